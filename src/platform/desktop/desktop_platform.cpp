@@ -1,0 +1,24 @@
+#include "platform/desktop/desktop_platform.h"
+
+#include <cstdio>
+
+#include "platform/desktop/system_clock.h"
+#include "platform/log.h"
+
+namespace kelvo {
+namespace {
+
+class ConsoleLog : public Log {
+  void Write(Level level, const QString& line) override {
+    std::fprintf(stderr, "%s%s\n", level == Level::Error ? "error: " : "", qUtf8Printable(line));
+  }
+};
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(Options options) : Platform(std::move(options)), m_frameDriver(*frameLoop) {
+  log = std::make_shared<ConsoleLog>();
+  clock = std::make_shared<SystemClock>();
+}
+
+}  // namespace kelvo

@@ -1,0 +1,17 @@
+#include "platform/platform.h"
+
+#include "platform/frame_loop.h"
+#include "platform/screen_metrics.h"
+#include "platform/text_table.h"
+
+namespace kelvo {
+
+Platform::Platform(Options options)
+    : options(std::move(options)),
+      frameLoop(std::make_shared<FrameLoop>()),
+      texts(std::make_shared<TextTable>()),
+      screen(std::make_shared<ScreenMetrics>(this->options.device)) {}
+
+Platform::~Platform() = default;
+
+}  // namespace kelvo
