@@ -7,10 +7,13 @@
 
 namespace kelvo {
 
+class AudioPlayer;
 class Clock;
 class FrameLoop;
+class HttpClient;
 class Log;
 class TextTable;
+class WebSocketClient;
 struct ScreenMetrics;
 
 // Owns everything that the device supplies; each service is reached through its own Instance(). DesktopPlatform fills
@@ -25,6 +28,9 @@ struct Platform : SingleInstance<Platform> {
   std::shared_ptr<FrameLoop> frameLoop;
   std::shared_ptr<TextTable> texts;
   std::shared_ptr<ScreenMetrics> screen;
+  std::shared_ptr<HttpClient> http;
+  std::shared_ptr<WebSocketClient> webSockets;
+  std::shared_ptr<AudioPlayer> audio;
 };
 
 }  // namespace kelvo

@@ -4,7 +4,11 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include "platform/desktop/desktop_http_client.h"
+#include "platform/desktop/desktop_web_socket_client.h"
 #include "platform/frame_loop.h"
+#include "support/fake_audio_player.h"
+#include "support/fake_web_socket_client.h"
 
 namespace kelvo {
 namespace {
@@ -23,6 +27,18 @@ TestDevice::TestDevice(Options given) : Platform(std::move(given)) {
   if (options.dataDir.isEmpty()) options.dataDir = path();
   log = std::make_shared<RecordedLog>();
   clock = std::make_shared<SteppedClock>();
+  http = std::make_shared<DesktopHttpClient>(options.caFile);
+  webSockets = std::make_shared<DesktopWebSocketClient>(options.caFile);
+  audio = std::make_shared<FakeAudioPlayer>();
+}
+
+FakeAudioPlayer& TestDevice::Audio() { return static_cast<FakeAudioPlayer&>(*audio); }
+
+FakeWebSocketClient& TestDevice::UseFakeWebSockets() {
+  // The old one goes first, or it would stay the instance.
+  webSockets.reset();
+  webSockets = std::make_shared<FakeWebSocketClient>();
+  return static_cast<FakeWebSocketClient&>(*webSockets);
 }
 
 void TestDevice::RunFrames(int count) {
@@ -54,6 +70,10 @@ bool TestDevice::WaitUntil(const std::function<bool()>& condition) {
     DeliverEvents(QEventLoop::WaitForMoreEvents);
   }
   return true;
+}
+
+bool TestDevice::WaitForAnswers() {
+  return WaitUntil([this] { return http->IsIdle(); });
 }
 
 void TestDevice::RunFrameAt(double time) {

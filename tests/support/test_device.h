@@ -11,6 +11,9 @@
 
 namespace kelvo {
 
+class FakeAudioPlayer;
+class FakeWebSocketClient;
+
 // A clock that moves only when it is told to. It starts on a Wednesday morning, 12 March 2025, in UTC.
 class SteppedClock : public Clock {
  public:
@@ -46,6 +49,9 @@ class TestDevice : private QTemporaryDir, public Platform {
 
   SteppedClock& Time() { return static_cast<SteppedClock&>(*clock); }
   const QStringList& LogLines() const { return static_cast<RecordedLog&>(*log).lines; }
+  FakeAudioPlayer& Audio();
+  // HTTP and websockets are the real ones, for servers on loopback. Call this before anything uses the latter.
+  FakeWebSocketClient& UseFakeWebSockets();
 
   // Runs frames one sixtieth of a second apart.
   void RunFrames(int count = 1);
@@ -55,6 +61,8 @@ class TestDevice : private QTemporaryDir, public Platform {
   void PauseFor(double seconds);
   // Serves sockets and threads, with the clock standing still, until `condition` holds. False if it never does.
   bool WaitUntil(const std::function<bool()>& condition);
+  // Waits until no HTTP request is in flight, those that the answers set off included.
+  bool WaitForAnswers();
 
  private:
   void RunFrameAt(double time);

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "platform/desktop/desktop_audio_player.h"
+#include "platform/desktop/desktop_http_client.h"
+#include "platform/desktop/desktop_web_socket_client.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/log.h"
 
@@ -19,6 +22,9 @@ class ConsoleLog : public Log {
 DesktopPlatform::DesktopPlatform(Options options) : Platform(std::move(options)), m_frameDriver(*frameLoop) {
   log = std::make_shared<ConsoleLog>();
   clock = std::make_shared<SystemClock>();
+  http = std::make_shared<DesktopHttpClient>(this->options.caFile);
+  webSockets = std::make_shared<DesktopWebSocketClient>(this->options.caFile);
+  audio = std::make_shared<DesktopAudioPlayer>();
 }
 
 }  // namespace kelvo
