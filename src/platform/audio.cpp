@@ -64,7 +64,8 @@ std::optional<double> WavLength(const QByteArray& bytes) {
   for (qsizetype at = 12; at + 8 <= bytes.size();) {
     const QByteArray name = bytes.sliced(at, 4);
     const qsizetype content = at + 8;
-    const auto size = std::min<qsizetype>(qFromLittleEndian<quint32>(bytes.constData() + at + 4), bytes.size() - content);
+    const auto size =
+        std::min<qsizetype>(qFromLittleEndian<quint32>(bytes.constData() + at + 4), bytes.size() - content);
     if (name == "fmt " && size >= 12) bytesPerSecond = qFromLittleEndian<quint32>(bytes.constData() + content + 8);
     if (name == "data" && bytesPerSecond > 0) return static_cast<double>(size) / bytesPerSecond;
     at = content + size + size % 2;

@@ -24,7 +24,8 @@ QByteArray Wav(quint32 claimedBytes, int actualBytes) {
 TEST(AudioClip, KnowsItsLength) {
   const QByteArray tag = QByteArray("ID3\4\0\0\0\0\1\2", 10) + QByteArray(130, 'x');
   // 22,050 samples a second at 32 kbit/s, as speech is; the second frame is padded.
-  const QByteArray speech = QByteArray("\xFF\xF3\x40\xC0").leftJustified(104) + QByteArray("\xFF\xF3\x42\xC0").leftJustified(105);
+  const QByteArray speech =
+      QByteArray("\xFF\xF3\x40\xC0").leftJustified(104) + QByteArray("\xFF\xF3\x42\xC0").leftJustified(105);
   const struct {
     const char* name;
     QByteArray bytes;

@@ -66,7 +66,8 @@ TEST_F(Http, APostGoesOutOnceHoweverItEnds) {
     SCOPED_TRACE(&each - cases);
     server.requests.clear();
     server.Script("/spend", {each.answer});
-    const HttpExchange exchange = Exchange(device, {.url = server.Url("/spend"), .form = {{.fields = {{"spend", "1"}}}}});
+    const HttpExchange exchange =
+        Exchange(device, {.url = server.Url("/spend"), .form = {{.fields = {{"spend", "1"}}}}});
     EXPECT_EQ(exchange.result, each.result);
     EXPECT_EQ(exchange.statusCode, each.status);
     EXPECT_EQ(exchange.body, each.result == Result::Success ? "{}" : "");
@@ -77,7 +78,8 @@ TEST_F(Http, APostGoesOutOnceHoweverItEnds) {
 TEST_F(Http, TimesOutOnTheAppsClock) {
   server.Script("/", {ScriptedAnswer::Hold()});
   std::vector<Result> results;
-  device.http->Send({.url = server.Url("/"), .timeOut = 60}, [&](const HttpExchange& done) { results.push_back(done.result); });
+  device.http->Send({.url = server.Url("/"), .timeOut = 60},
+                    [&](const HttpExchange& done) { results.push_back(done.result); });
   ASSERT_TRUE(device.WaitUntil([&] { return server.HeldCount() == 1; }));
   device.Advance(59.9);
   EXPECT_FALSE(device.http->IsIdle());
@@ -130,9 +132,10 @@ TEST_F(Http, ACancelledRequestNeverCallsBack) {
 struct SocketDiary {
   SocketDiary(TestDevice& device, const QUrl& url)
       : connection(device.webSockets->Open(
-            url.toString(), {.onOpened = [this] { events << "opened"; },
-                             .onText = [this](const QString& text) { events << text; },
-                             .onClosed = [this](const QString& error) { events << (error.isEmpty() ? "closed" : "failed"); }})) {}
+            url.toString(),
+            {.onOpened = [this] { events << "opened"; },
+             .onText = [this](const QString& text) { events << text; },
+             .onClosed = [this](const QString& error) { events << (error.isEmpty() ? "closed" : "failed"); }})) {}
 
   QStringList events;
   std::unique_ptr<WebSocketConnection> connection;
@@ -175,8 +178,9 @@ TEST(WebSocket, ReportsOnceThatItCouldNotConnect) {
 // Makes a self-signed certificate in `file` and gives what a server needs to present it.
 QSslConfiguration MakeCertificate(const QString& file, const QString& address) {
   QProcess openssl;
-  openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-subj",
-                            "/CN=Test", "-addext", "subjectAltName=IP:" + address, "-keyout", file + ".key", "-out", file});
+  openssl.start("openssl",
+                {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-subj", "/CN=Test",
+                 "-addext", "subjectAltName=IP:" + address, "-keyout", file + ".key", "-out", file});
   EXPECT_TRUE(openssl.waitForFinished());
   QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
   tls.setLocalCertificate(QSslCertificate(ReadFile(file)));
@@ -204,7 +208,8 @@ TEST(Certificates, MustBeTrustedAndNameTheServer) {
     TestDevice device({.caFile = each.isTrusted ? file : QString()});
 
     ScriptedServer web(tls);
-    EXPECT_EQ(Exchange(device, {.url = web.Url("/")}).result, each.connects ? Result::Success : Result::ConnectionError);
+    EXPECT_EQ(Exchange(device, {.url = web.Url("/")}).result,
+              each.connects ? Result::Success : Result::ConnectionError);
 
     QWebSocketServer sockets("test", QWebSocketServer::SecureMode);
     sockets.setSslConfiguration(tls);

@@ -19,6 +19,8 @@ class FakeAudioPlayer : public AudioPlayer {
 };
 
 // A silent MP3 file; each frame lasts 24 ms.
-inline QByteArray SilentMp3(int frames) { return QByteArray("\xFF\xFB\x14\xC0").leftJustified(96, '\0').repeated(frames); }
+inline QByteArray SilentMp3(int frames) {
+  return QByteArray("\xFF\xFB\x14\xC0").leftJustified(96, '\0').repeated(frames);
+}
 
 }  // namespace kelvo

@@ -22,7 +22,8 @@ struct EncodedForm {
 EncodedForm EncodeAsUrl(const HttpForm& form) {
   QByteArrayList pairs;
   // Not QUrlQuery, which leaves "+" as it is and takes "%41" for an escape.
-  for (const auto& [key, value] : form.fields) pairs << QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+  for (const auto& [key, value] : form.fields)
+    pairs << QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
   return {"application/x-www-form-urlencoded", pairs.join('&')};
 }
 
@@ -72,7 +73,9 @@ HttpExchange Failure(Result result, const QString& error, int statusCode = 0) {
   return {.result = result, .statusCode = statusCode, .error = error};
 }
 
-int StatusCodeOf(const QNetworkReply& reply) { return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+int StatusCodeOf(const QNetworkReply& reply) {
+  return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
 
 HttpExchange ReadAnswer(QNetworkReply& reply) {
   const int status = StatusCodeOf(reply);
