@@ -8,10 +8,14 @@
 namespace kelvo {
 
 class AudioPlayer;
+class AndroidBridge;
 class Clock;
+class CredentialStore;
 class FrameLoop;
 class HttpClient;
 class Log;
+class Preferences;
+class PushClient;
 class TextTable;
 class WebSocketClient;
 struct ScreenMetrics;
@@ -26,6 +30,10 @@ struct Platform : SingleInstance<Platform> {
   std::shared_ptr<Log> log;
   std::shared_ptr<Clock> clock;
   std::shared_ptr<FrameLoop> frameLoop;
+  std::shared_ptr<Preferences> preferences;
+  std::shared_ptr<CredentialStore> credentials;
+  std::shared_ptr<AndroidBridge> android;
+  std::shared_ptr<PushClient> push;
   std::shared_ptr<TextTable> texts;
   std::shared_ptr<ScreenMetrics> screen;
   std::shared_ptr<HttpClient> http;

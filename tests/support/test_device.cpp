@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop_http_client.h"
 #include "platform/desktop/desktop_web_socket_client.h"
 #include "platform/frame_loop.h"
+#include "platform/preferences.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_web_socket_client.h"
 
@@ -26,6 +27,10 @@ void DeliverEvents(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents)
 TestDevice::TestDevice(Options given) : Platform(std::move(given)) {
   if (options.dataDir.isEmpty()) options.dataDir = path();
   log = std::make_shared<RecordedLog>();
+  preferences = std::make_shared<Preferences>(options.dataDir);
+  credentials = std::make_shared<FakeCredentialStore>();
+  android = std::make_shared<FakeAndroid>();
+  push = std::make_shared<FakePushClient>();
   clock = std::make_shared<SteppedClock>();
   http = std::make_shared<DesktopHttpClient>(options.caFile);
   webSockets = std::make_shared<DesktopWebSocketClient>(options.caFile);

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "support/fake_phone.h"
 #include "support/printers.h"
 
 namespace kelvo {
@@ -47,6 +48,8 @@ class TestDevice : private QTemporaryDir, public Platform {
  public:
   explicit TestDevice(Options options = {});
 
+  FakeAndroid& Android() { return static_cast<FakeAndroid&>(*android); }
+  FakePushClient& Push() { return static_cast<FakePushClient&>(*push); }
   SteppedClock& Time() { return static_cast<SteppedClock&>(*clock); }
   const QStringList& LogLines() const { return static_cast<RecordedLog&>(*log).lines; }
   FakeAudioPlayer& Audio();

@@ -2,11 +2,15 @@
 
 #include <cstdio>
 
+#include "platform/desktop/desktop_android.h"
 #include "platform/desktop/desktop_audio_player.h"
 #include "platform/desktop/desktop_http_client.h"
+#include "platform/desktop/desktop_push_client.h"
 #include "platform/desktop/desktop_web_socket_client.h"
+#include "platform/desktop/keyring_credential_store.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 
 namespace kelvo {
 namespace {
@@ -21,6 +25,10 @@ class ConsoleLog : public Log {
 
 DesktopPlatform::DesktopPlatform(Options options) : Platform(std::move(options)), m_frameDriver(*frameLoop) {
   log = std::make_shared<ConsoleLog>();
+  preferences = std::make_shared<Preferences>(this->options.dataDir);
+  credentials = std::make_shared<KeyringCredentialStore>(this->options.dataDir);
+  android = std::make_shared<DesktopAndroid>(QLocale::system());
+  push = std::make_shared<DesktopPushClient>();
   clock = std::make_shared<SystemClock>();
   http = std::make_shared<DesktopHttpClient>(this->options.caFile);
   webSockets = std::make_shared<DesktopWebSocketClient>(this->options.caFile);
