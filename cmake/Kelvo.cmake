@@ -58,9 +58,6 @@ function(kelvo_library name)
   foreach(template ${templates})
     cmake_path(GET template FILENAME file)
     set_source_files_properties(${template} PROPERTIES QT_RESOURCE_ALIAS ${file})
-    if(file STREQUAL "Theme.qml")
-      set_source_files_properties(${template} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
-    endif()
   endforeach()
 
   # Templates are compiled ahead of time for release only; elsewhere that would double the build time.
