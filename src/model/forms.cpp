@@ -1,0 +1,84 @@
+#include "model/forms.h"
+
+#include <nlohmann/json.hpp>
+
+#include "model/collections.h"
+#include "model/json_writer.h"
+#include "model/profile_locale.h"
+
+namespace kelvo {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json ToJson(ExtraAccount account) {
+  account.OnBeforeSerialize();
+  return {
+      {"pk", account.pk},
+      {"name", account.name.toStdString()},
+      {"currency", account.currency.toStdString()},
+      {"inserted", account.inserted},
+      {"total", account.total.toStdString()},
+      {"goal", account.goal.toStdString()},
+      {"order", account.order},
+      {"autodeposit", account.autodeposit.toStdString()},
+      {"image", account.image.toStdString()},
+      {"stopatgoal", account.stopatgoal},
+  };
+}
+
+}  // namespace
+
+void BaseSetupEntity::SetFlag(const QString& key, bool flag) { SetKey(key, BoolToIntStr(flag)); }
+
+void BaseSetupEntity::SetNumber(const QString& key, int number) { SetKey(key, QString::number(number)); }
+
+void BaseSetupEntity::SetNumbers(const QString& key, const std::vector<int>& numbers) {
+  SetKey(key, List::ConcatValuesWithComma(numbers));
+}
+
+void BaseSetupEntity::SetAmount(const QString& key, const Decimal& amount) {
+  SetKey(key, ProfileLocale::AsCurrencyNoSymbolUSLocale(amount));
+}
+
+QString ExtraAccountsDetails::ToJsonString() const {
+  Json list = Json::array();
+  for (const ExtraAccountPtr& account : accounts) list.push_back(ToJson(*account));
+  return ToJsonText({{"accounts", list}});
+}
+
+AllowanceDetails::AllowanceDetails(const Allowance* child) {
+  if (!child) return;
+  SetName(child->name);
+  SetPin(child->pin);
+  SetTotal(child->totalDV);
+  SetDaily(child->dailyDV);
+  SetWeekly(child->weeklyDV);
+  SetMonthly(child->monthlyDV);
+  SetAvatar(child->avatar);
+  SetExtraAccounts(child->extraaccounts);
+}
+
+void AllowanceDetails::SetExtraAccounts(const std::vector<ExtraAccountPtr>& accounts) {
+  SetKey("extraaccounts", ExtraAccountsDetails{accounts}.ToJsonString());
+}
+
+void ChoreEventDetails::SetImageDone(const QString& address) {
+  if (!address.isEmpty()) SetKey("imageDone", address);
+}
+
+void EventsApprovalDetails::SetApproveValueEvents(const OrderedMap<int, Decimal>& amounts) {
+  QStringList entries;
+  for (const auto& [pk, amount] : amounts) {
+    entries << QString::number(pk) + ":" + ProfileLocale::AsCurrencyNoSymbolUSLocale(amount);
+  }
+  SetKey("approvevalueevents", entries.join(u','));
+}
+
+void EventsApprovalDetails::SetUpdateDescriptions(const OrderedMap<int, QString>& descriptions) {
+  Json object = Json::object();
+  for (const auto& [pk, text] : descriptions) object[std::to_string(pk)] = text.toStdString();
+  SetKey("descriptions", ToJsonText(object));
+}
+
+}  // namespace kelvo

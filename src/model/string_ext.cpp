@@ -1,0 +1,35 @@
+#include "model/string_ext.h"
+
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include "platform/log.h"
+
+namespace kelvo::StringExt {
+
+bool IsValidEmail(const QString& text) {
+  const qsizetype at = text.indexOf(u'@');
+  const qsizetype dot = text.lastIndexOf(u'.');
+  return at >= 1 && text.lastIndexOf(u'@') == at && dot > at + 1 && dot < text.size() - 1;
+}
+
+qint64 getVersionLong(const QString& version) {
+  if (version.isEmpty()) return 0;
+  const QStringList parts = version.split(u'.');
+  if (parts.size() != 3) {
+    Log::Error("version string must have 3 parts");
+    return 0;
+  }
+  // Unsigned, so that absurdly large parts wrap around instead of overflowing.
+  quint64 number = 0;
+  for (const QString& part : parts) number = number * 1000 + static_cast<quint64>(part.trimmed().toLongLong());
+  return static_cast<qint64>(number);
+}
+
+QString RandomString(int length) {
+  QByteArray bytes((qsizetype{6} * qMax(length, 0) + 7) / 8, 0);
+  for (char& byte : bytes) byte = static_cast<char>(QRandomGenerator::system()->generate());
+  return QString::fromLatin1(bytes.toBase64());
+}
+
+}  // namespace kelvo::StringExt

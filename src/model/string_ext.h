@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace kelvo::StringExt {
+
+// A loose check that catches slips of the finger; the service has the last word.
+bool IsValidEmail(const QString& text);
+// "2.13.5" gives 2013005, so that versions compare as numbers. Anything without three parts gives 0.
+qint64 getVersionLong(const QString& version);
+// Base64 text from the system's secure generator, at least `length` characters long.
+QString RandomString(int length);
+
+}  // namespace kelvo::StringExt

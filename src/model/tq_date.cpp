@@ -1,0 +1,56 @@
+#include "model/tq_date.h"
+
+#include <algorithm>
+
+// The calendar alone, which the local service shares. What needs a clock, a zone or a culture is in tq_date_local.cpp.
+
+namespace kelvo {
+namespace {
+
+constexpr int kLastYear = 9999;
+constexpr qint64 kLongestSpan = kLastYear * 366;
+
+}  // namespace
+
+TQDate::TQDate(int year, int month, int day)
+    : m_year(std::clamp(year, 1, kLastYear)),
+      m_month(std::clamp(month, 1, 12)),
+      m_day(std::clamp(day, 1, QDate(m_year, m_month, 1).daysInMonth())) {}
+
+TQDate::TQDate(QDate date) {
+  std::clamp(date, QDate(1, 1, 1), QDate(kLastYear, 12, 31)).getDate(&m_year, &m_month, &m_day);
+}
+
+std::optional<TQDate> TQDate::FromIsoDateString(QStringView isodate) {
+  const QList<QStringView> pieces = isodate.split(u'-');
+  if (pieces.size() != 3) return std::nullopt;
+  // A piece that is no number reads as 0, which no date has.
+  const QDate date(pieces[0].trimmed().toInt(), pieces[1].trimmed().toInt(), pieces[2].trimmed().toInt());
+  if (!date.isValid() || date.year() > kLastYear) return std::nullopt;
+  return TQDate(date);
+}
+
+int TQDate::DayOfWeek() const { return ToQDate().dayOfWeek() % 7; }
+
+int TQDate::WireWeekday() const { return ToQDate().dayOfWeek() - 1; }
+
+QString TQDate::ToIsoDateString() const { return ToQDate().toString(Qt::ISODate); }
+
+QDateTime TQDate::ToDateTime() const { return ToQDate().startOfDay(Qt::UTC); }
+
+TQDate TQDate::AddDays(qint64 days) const {
+  return TQDate(ToQDate().addDays(std::clamp(days, -kLongestSpan, kLongestSpan)));
+}
+
+TQDate TQDate::AddMonths(int months) const {
+  const auto count = static_cast<int>(std::clamp<qint64>(qint64{months} + m_year * 12 + m_month - 1, 12, kLastYear * 12 + 11));
+  return {count / 12, count % 12 + 1, m_day};
+}
+
+int TQDate::operator-(const TQDate& other) const { return static_cast<int>(other.ToQDate().daysTo(ToQDate())); }
+
+int TQDate::CompareTo(const std::optional<TQDate>& other) const { return (*this > other) - (*this < other); }
+
+int TQDate::GetHashCode() const { return ((m_year * 397) ^ m_month) * 397 ^ m_day; }
+
+}  // namespace kelvo
