@@ -13,7 +13,10 @@ namespace kelvo {
 namespace {
 
 auto ComparedFields(const Allowance& r) {
-  return std::tie(r.updated, r.name, r.pin, r.level, r.image, r.order, r.unapproved, r.avatar, r.allowancepk, r.chorestoday, r.requiredtoday, r.totalDV, r.dailyDV, r.weeklyDV, r.monthlyDV, r.inserted, r.chorecount, r.nextchore, r.lastchore, r.IsEventsLoad, r.IsAssignmentsLoad, r.Events, r.ChoreEvents, r.DayTotals);
+  return std::tie(r.updated, r.name, r.pin, r.level, r.image, r.order, r.unapproved, r.avatar, r.allowancepk,
+                  r.chorestoday, r.requiredtoday, r.totalDV, r.dailyDV, r.weeklyDV, r.monthlyDV, r.inserted,
+                  r.chorecount, r.nextchore, r.lastchore, r.IsEventsLoad, r.IsAssignmentsLoad, r.Events, r.ChoreEvents,
+                  r.DayTotals);
 }
 
 template <typename Records>

@@ -10,7 +10,10 @@ namespace kelvo {
 namespace {
 
 auto ComparedFields(const ChoreAssignment& r) {
-  return std::tie(r.repeatperiod, r.offsets, r.assigned, r.image, r.paused, r.choretype, r.keepundone, r.keepmaxdays, r.repeattype, r.choredesc, r.choredefinitionpk, r.inserted, r.valueDV, r.start, r.rotoffset, r.rotperiod, r.pk, r.chorename, r.order, r.theme, r.groupid, r.grouporder, r.groupcount, r.scheduletype, r.allowancepk, r.firstweekday);
+  return std::tie(r.repeatperiod, r.offsets, r.assigned, r.image, r.paused, r.choretype, r.keepundone, r.keepmaxdays,
+                  r.repeattype, r.choredesc, r.choredefinitionpk, r.inserted, r.valueDV, r.start, r.rotoffset,
+                  r.rotperiod, r.pk, r.chorename, r.order, r.theme, r.groupid, r.grouporder, r.groupcount,
+                  r.scheduletype, r.allowancepk, r.firstweekday);
 }
 
 }  // namespace
@@ -51,13 +54,9 @@ void ChoreAssignment::Read(JsonReader& reader) {
   OnAfterDeserialize();
 }
 
-void ChoreAssignment::OnBeforeSerialize() {
-  value = ProfileLocale::AsCurrencyNoSymbolUSLocale(valueDV);
-}
+void ChoreAssignment::OnBeforeSerialize() { value = ProfileLocale::AsCurrencyNoSymbolUSLocale(valueDV); }
 
-void ChoreAssignment::OnAfterDeserialize() {
-  ProfileLocale::TryParseUSLocaleDecimal(value, valueDV);
-}
+void ChoreAssignment::OnAfterDeserialize() { ProfileLocale::TryParseUSLocaleDecimal(value, valueDV); }
 
 bool ChoreAssignment::IsAssignedOn(const TQDate& date) const {
   return std::ranges::any_of(assigned, [&](const AssignedPtr& period) { return period->AssignedOn(date); });

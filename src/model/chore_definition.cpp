@@ -1,6 +1,5 @@
 #include "model/chore_definition.h"
 
-
 #include "model/json_reader.h"
 
 namespace kelvo {

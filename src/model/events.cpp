@@ -9,16 +9,16 @@
 namespace kelvo {
 namespace {
 
-auto CommonFields(const BaseEvent& r) {
-  return std::tie(r.pk, r.ignored, r.inserted, r.approved, r.valueDV);
-}
+auto CommonFields(const BaseEvent& r) { return std::tie(r.pk, r.ignored, r.inserted, r.approved, r.valueDV); }
 
 auto OwnFields(const AllowanceEvent& r) {
-  return std::tie(r.code, r.level, r.accountpk, r.otheraccountpk, r.parentallowanceeventpk, r.parentchoreeventpk, r.desc);
+  return std::tie(r.code, r.level, r.accountpk, r.otheraccountpk, r.parentallowanceeventpk, r.parentchoreeventpk,
+                  r.desc);
 }
 
 auto OwnFields(const ChoreEvent& r) {
-  return std::tie(r.image, r.done, r.choretype, r.date, r.enddate, r.choredesc, r.choredefinitionpk, r.choreassignmentpk, r.allowancepk, r.chorename, r.order, r.theme, r.donedate, r.donebypk, r.groupid);
+  return std::tie(r.image, r.done, r.choretype, r.date, r.enddate, r.choredesc, r.choredefinitionpk,
+                  r.choreassignmentpk, r.allowancepk, r.chorename, r.order, r.theme, r.donedate, r.donebypk, r.groupid);
 }
 
 template <typename Event>
@@ -39,13 +39,9 @@ void BaseEvent::ReadCommonFields(JsonReader& reader) {
 
 bool BaseEvent::Equals(const BaseEvent* other) const { return other && CommonFields(*this) == CommonFields(*other); }
 
-void BaseEvent::OnBeforeSerialize() {
-  value = ProfileLocale::AsCurrencyNoSymbolUSLocale(valueDV);
-}
+void BaseEvent::OnBeforeSerialize() { value = ProfileLocale::AsCurrencyNoSymbolUSLocale(valueDV); }
 
-void BaseEvent::OnAfterDeserialize() {
-  ProfileLocale::TryParseUSLocaleDecimal(value, valueDV);
-}
+void BaseEvent::OnAfterDeserialize() { ProfileLocale::TryParseUSLocaleDecimal(value, valueDV); }
 
 TQDate BaseEvent::Inserted() const {
   return m_inserted.Get([this] { return FamilyDateOf(inserted); });

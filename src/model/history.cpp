@@ -1,6 +1,5 @@
 #include "model/history.h"
 
-
 #include "model/json_reader.h"
 #include "model/model_delegate.h"
 #include "platform/clock.h"
@@ -55,7 +54,8 @@ void HistoryCache::Get(const AllowanceHistory& page, const PageCallback& deliver
     return deliver(HistoryDataPtr(found->second));
   }
   // The child's record may be replaced before the answer comes, and the caller still waits for it.
-  const auto receive = [self = shared_from_this(), page, deliver](int status, const QByteArray& answer, const QString&) {
+  const auto receive = [self = shared_from_this(), page, deliver](int status, const QByteArray& answer,
+                                                                  const QString&) {
     self->Receive(page, status, answer, deliver);
   };
   const QString url = page.url;

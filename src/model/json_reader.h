@@ -17,13 +17,16 @@ class JsonReader;
 
 // A record that takes its fields from a JSON object.
 template <typename T>
-concept JsonRecord = requires(T record, JsonReader& reader) { record.Read(reader); };
+concept JsonRecord = requires(T record, JsonReader& reader) {
+  record.Read(reader);
+};
 
 // Hands the keys of one JSON object to a record's Read(). A key that is missing or null leaves its field as it is; a
 // value of the wrong type or beyond the field's range fails the whole reading.
 class JsonReader {
  public:
-  // Runs `read` on the object that `text` holds. Gives the reason for a failure, which never quotes the text, or nothing.
+  // Runs `read` on the object that `text` holds. Gives the reason for a failure, which never quotes the text, or
+  // nothing.
   static QString Parse(const QByteArray& text, const std::function<void(JsonReader&)>& read);
 
   bool Has(const char* key) const { return Find(key).has_value(); }

@@ -47,13 +47,9 @@ void AssigneeInfo::Read(JsonReader& reader) {
   OnAfterDeserialize();
 }
 
-void AssigneeInfo::OnBeforeSerialize() {
-  reward = ProfileLocale::AsCurrencyNoSymbolUSLocale(rewardDV);
-}
+void AssigneeInfo::OnBeforeSerialize() { reward = ProfileLocale::AsCurrencyNoSymbolUSLocale(rewardDV); }
 
-void AssigneeInfo::OnAfterDeserialize() {
-  ProfileLocale::TryParseUSLocaleDecimal(reward, rewardDV);
-}
+void AssigneeInfo::OnAfterDeserialize() { ProfileLocale::TryParseUSLocaleDecimal(reward, rewardDV); }
 
 MultiAssignmentDetails::MultiAssignmentDetails(std::vector<AssigneeInfo> children, const ChoreAssignment& assignment)
     : assignees(std::move(children)),

@@ -1,25 +1,16 @@
 #include "model/payloads.h"
 
-
 #include "model/json_reader.h"
 
 namespace kelvo {
 
-void AllowancePkData::Read(JsonReader& reader) {
-  reader.Read("allowancepk", allowancepk);
-}
+void AllowancePkData::Read(JsonReader& reader) { reader.Read("allowancepk", allowancepk); }
 
-void AllowanceData::Read(JsonReader& reader) {
-  reader.ReadIfKeyed("allowance", allowance, "allowancepk");
-}
+void AllowanceData::Read(JsonReader& reader) { reader.ReadIfKeyed("allowance", allowance, "allowancepk"); }
 
-void ChoreAssignmentsData::Read(JsonReader& reader) {
-  reader.Read("choreassignments", choreassignments);
-}
+void ChoreAssignmentsData::Read(JsonReader& reader) { reader.Read("choreassignments", choreassignments); }
 
-void ChoreAssignmentPkData::Read(JsonReader& reader) {
-  reader.Read("choreassignmentpk", choreassignmentpk);
-}
+void ChoreAssignmentPkData::Read(JsonReader& reader) { reader.Read("choreassignmentpk", choreassignmentpk); }
 
 void ChoreAssignmentData::Read(JsonReader& reader) {
   reader.ReadIfKeyed("allowance", allowance, "allowancepk");
@@ -27,17 +18,11 @@ void ChoreAssignmentData::Read(JsonReader& reader) {
   reader.ReadIfKeyed("choredefinition", choredefinition, "pk");
 }
 
-void ChoreDefinitionsData::Read(JsonReader& reader) {
-  reader.Read("choredefinitions", choredefinitions);
-}
+void ChoreDefinitionsData::Read(JsonReader& reader) { reader.Read("choredefinitions", choredefinitions); }
 
-void ChoreDefinitionPkData::Read(JsonReader& reader) {
-  reader.Read("choredefinitionpk", choredefinitionpk);
-}
+void ChoreDefinitionPkData::Read(JsonReader& reader) { reader.Read("choredefinitionpk", choredefinitionpk); }
 
-void ChoreDefinitionData::Read(JsonReader& reader) {
-  reader.ReadIfKeyed("choredefinition", choredefinition, "pk");
-}
+void ChoreDefinitionData::Read(JsonReader& reader) { reader.ReadIfKeyed("choredefinition", choredefinition, "pk"); }
 
 void ChoreEventData::Read(JsonReader& reader) {
   reader.ReadIfKeyed("choreevent", choreevent, "pk");
@@ -88,9 +73,6 @@ void ImageSearchElement::Read(JsonReader& reader) {
   reader.Read("thumb", thumb);
 }
 
-void CodeData::Read(JsonReader& reader) {
-  reader.Read("code", code);
-}
-
+void CodeData::Read(JsonReader& reader) { reader.Read("code", code); }
 
 }  // namespace kelvo

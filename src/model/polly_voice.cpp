@@ -30,9 +30,6 @@ int PollyVoice::CompareTo(const PollyVoice* other) const {
   return (order > 0) - (order < 0);
 }
 
-void PollyVoices::Read(JsonReader& reader) {
-  reader.Read("voices", voices);
-}
-
+void PollyVoices::Read(JsonReader& reader) { reader.Read("voices", voices); }
 
 }  // namespace kelvo

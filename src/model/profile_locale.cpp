@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "model/locale.h"
-#include "platform/tq_native_android.h"
 #include "platform/culture.h"
 #include "platform/log.h"
+#include "platform/tq_native_android.h"
 
 namespace kelvo {
 namespace {

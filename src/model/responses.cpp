@@ -1,7 +1,5 @@
 #include "model/responses.h"
 
-
-
 namespace kelvo {
 
 void EmptyResponse::Read(JsonReader& reader) {

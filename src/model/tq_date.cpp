@@ -43,7 +43,8 @@ TQDate TQDate::AddDays(qint64 days) const {
 }
 
 TQDate TQDate::AddMonths(int months) const {
-  const auto count = static_cast<int>(std::clamp<qint64>(qint64{months} + m_year * 12 + m_month - 1, 12, kLastYear * 12 + 11));
+  const auto count =
+      static_cast<int>(std::clamp<qint64>(qint64{months} + m_year * 12 + m_month - 1, 12, kLastYear * 12 + 11));
   return {count / 12, count % 12 + 1, m_day};
 }
 

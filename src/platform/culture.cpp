@@ -42,7 +42,8 @@ NumberFormatInfo ReadNumberFormat(const icu::DecimalFormat& format) {
     return FromIcu(format.getDecimalFormatSymbols()->getSymbol(which));
   };
   icu::UnicodeString pattern;
-  const QStringList patterns = FromIcu(format.toPattern(pattern)).replace(QRegularExpression("[#0,.]+"), "#").split(u';');
+  const QStringList patterns =
+      FromIcu(format.toPattern(pattern)).replace(QRegularExpression("[#0,.]+"), "#").split(u';');
   const int groupSize = format.isGroupingUsed() ? format.getGroupingSize() : 0;
   return {
       .negativeSign = symbol(Symbols::kMinusSignSymbol),

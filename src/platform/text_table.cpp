@@ -12,14 +12,11 @@ constexpr auto kEnglish = "EN"_L1;
 
 }  // namespace
 
-TextTable::TextTable(QString folder) : m_folder(std::move(folder)), m_language(kEnglish), m_english(Load(kEnglish)) {}
-
-QStringList TextTable::Languages() const {
-  QStringList languages{kEnglish};
+TextTable::TextTable(QString folder)
+    : m_folder(std::move(folder)), m_languages{kEnglish}, m_language(kEnglish), m_english(Load(kEnglish)) {
   for (const QString& name : QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-    if (name.toUpper() != kEnglish) languages << name.toUpper();
+    if (name.toUpper() != kEnglish) m_languages << name.toUpper();
   }
-  return languages;
 }
 
 void TextTable::SetLanguage(const QString& language) {

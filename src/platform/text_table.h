@@ -20,7 +20,7 @@ class TextTable : public QObject, public SingleInstance<TextTable> {
   explicit TextTable(QString folder = ":/assets/texts");
 
   // Language codes are two capitals, such as "EN". English comes first.
-  QStringList Languages() const;
+  QStringList Languages() const { return m_languages; }
   QString Language() const { return m_language; }
   // Takes a code in either case; one without texts gives English.
   void SetLanguage(const QString& language);
@@ -35,6 +35,7 @@ class TextTable : public QObject, public SingleInstance<TextTable> {
   QHash<QString, QString> Load(const QString& language) const;
 
   QString m_folder;
+  QStringList m_languages;
   QString m_language;
   QHash<QString, QString> m_english;
   QHash<QString, QString> m_texts;
