@@ -1,0 +1,55 @@
+import QtQuick
+
+// A button with a caption and perhaps an icon. A page has one Primary button at the most.
+ButtonBase {
+    id: button
+
+    enum Kind { Primary, Secondary, Quiet, Danger }
+
+    property int kind: Button.Primary
+    readonly property color foreground: kind === Button.Primary ? Theme.textOnDark
+                                      : kind === Button.Danger ? Theme.danger : Theme.buttonPressed
+    readonly property real iconRoom: glyph ? icon.width + Theme.spaceTiny * 1.5 : 0
+
+    implicitWidth: caption.implicitWidth + iconRoom + 2 * (kind === Button.Quiet ? Theme.space : Theme.spaceLarge)
+    implicitHeight: kind === Button.Quiet ? Theme.touchSize : Theme.controlHeight
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: {
+            switch (button.kind) {
+            case Button.Primary: return button.pressed ? Theme.buttonPressed : Theme.buttonNormal
+            case Button.Secondary: return button.pressed ? Theme.buttonSelected : Theme.tintPressed
+            case Button.Danger: return button.pressed ? Theme.negBalanceLight : Theme.dangerTint
+            default: return button.pressed ? Theme.tintPressed : Theme.clear
+            }
+        }
+        border.width: button.keyboardFocus ? Theme.borderWidth : 0
+        border.color: Theme.sun
+    }
+    Icon {
+        id: icon
+
+        x: caption.x - button.iconRoom
+        anchors.verticalCenter: parent.verticalCenter
+        size: Theme.iconSize - Theme.spaceTiny
+        text: button.glyph
+        color: button.foreground
+    }
+    Label {
+        id: caption
+
+        x: (button.width - width + button.iconRoom) / 2
+        width: Math.min(implicitWidth, button.width - button.iconRoom - 2 * Theme.space)
+        anchors.verticalCenter: parent.verticalCenter
+        text: button.text
+        color: button.foreground
+        bold: true
+        shrink: true
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,43 @@
+#include "controls/canvas_window.h"
+
+#include "controls/theme.h"
+#include "platform/clock.h"
+#include "platform/screen_metrics.h"
+
+namespace kelvo {
+namespace {
+
+constexpr QSize kSmallestWindow(240, 320);
+
+}  // namespace
+
+CanvasWindow::CanvasWindow() {
+  setTitle("Kelvo");
+  setColor(Theme::Background);
+  setMinimumSize(kSmallestWindow);
+  resize(ScreenMetrics::Instance().size);
+  m_canvas = std::make_unique<CanvasUtility>(*this);
+
+  connect(this, &QWindow::windowStateChanged, this, [](Qt::WindowState state) {
+    if (state == Qt::WindowMinimized) {
+      FrameLoop::Instance().Pause(Clock::Instance().Now());
+    } else {
+      FrameLoop::Instance().Resume();
+    }
+  });
+}
+
+CanvasWindow::~CanvasWindow() = default;
+
+void CanvasWindow::resizeEvent(QResizeEvent* event) {
+  QQuickWindow::resizeEvent(event);
+  m_canvas->FitToWindow();
+}
+
+void CanvasWindow::keyReleaseEvent(QKeyEvent* event) {
+  const bool isBackKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
+  if (!isBackKey) return QQuickWindow::keyReleaseEvent(event);
+  if (!event->isAutoRepeat()) emit BackKeyReleased();
+}
+
+}  // namespace kelvo

@@ -1,0 +1,27 @@
+import QtQuick
+
+// A count or a word in a small pill.
+LabelBase {
+    id: badge
+
+    property color fill: Theme.coral
+
+    implicitHeight: Theme.smallSize + Theme.spaceSmall + Theme.borderWidth
+    implicitWidth: Math.max(implicitHeight, caption.implicitWidth + Theme.space)
+    color: Theme.textOnDark
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: badge.fill
+    }
+    Label {
+        id: caption
+
+        anchors.centerIn: parent
+        text: badge.text
+        color: badge.color
+        size: Theme.smallSize
+        bold: true
+    }
+}

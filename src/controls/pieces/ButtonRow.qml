@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+
+// Shares its width equally between its visible children.
+Item {
+    id: row
+
+    default property alias content: line.data
+    property alias spacing: line.spacing
+
+    Layout.fillWidth: true
+    implicitHeight: line.implicitHeight
+
+    Row {
+        id: line
+
+        readonly property real share: (row.width + spacing) / Math.max(1, visibleChildren.length) - spacing
+
+        spacing: Theme.spaceSmall
+        Component.onCompleted: {
+            for (let i = 0; i < children.length; ++i)
+                children[i].width = Qt.binding(() => share)
+        }
+    }
+}

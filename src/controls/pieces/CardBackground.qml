@@ -1,0 +1,24 @@
+import QtQuick
+
+// The raised, rounded surface of a card, for items that lay out their own content on it.
+Item {
+    property alias color: face.color
+    property alias radius: face.radius
+    property alias border: face.border
+
+    Rectangle {
+        y: Theme.borderWidth + Theme.lineWidth
+        width: parent.width
+        height: parent.height
+        radius: face.radius
+        color: Theme.shadow
+    }
+    Rectangle {
+        id: face
+
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.backgroundLight
+        border.width: 0
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+Paragraph {
+    size: Theme.headingSize
+    bold: true
+    Accessible.role: Accessible.Heading
+}

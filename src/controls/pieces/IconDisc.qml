@@ -1,0 +1,19 @@
+import QtQuick
+
+// An icon on a coloured disc.
+Rectangle {
+    property alias glyph: icon.text
+    property alias iconColor: icon.color
+
+    implicitWidth: Theme.iconSize + Theme.space
+    implicitHeight: implicitWidth
+    radius: width / 2
+    color: Theme.tint
+
+    Icon {
+        id: icon
+
+        anchors.centerIn: parent
+        size: parent.width * 0.58
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+
+// Dims whatever lies behind an overlay and keeps taps from it.
+InputBlocker {
+    property alias color: shade.color
+
+    anchors.fill: parent
+
+    Rectangle {
+        id: shade
+
+        anchors.fill: parent
+        color: Theme.scrim
+    }
+}

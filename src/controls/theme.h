@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QQmlEngine>
+
+namespace kelvo {
+
+// Every colour, size and font of the app, for C++ and for templates. Sizes are layout units: three to a phone's point.
+class Theme : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(QColor background MEMBER Background CONSTANT)
+  Q_PROPERTY(QColor backgroundLight MEMBER Background_Light CONSTANT)
+  Q_PROPERTY(QColor highlight1 MEMBER Highlight_1 CONSTANT)
+  Q_PROPERTY(QColor highlight2 MEMBER Highlight_2 CONSTANT)
+  Q_PROPERTY(QColor buttonSelected MEMBER Button_Selected CONSTANT)
+  Q_PROPERTY(QColor buttonNormal MEMBER Button_Normal CONSTANT)
+  Q_PROPERTY(QColor buttonPressed MEMBER Button_Pressed CONSTANT)
+  Q_PROPERTY(QColor textNormal MEMBER Text_Normal CONSTANT)
+  Q_PROPERTY(QColor disabledGrey MEMBER Disabled_Grey CONSTANT)
+  Q_PROPERTY(QColor posBalanceDark MEMBER Pos_Balance_Dark CONSTANT)
+  Q_PROPERTY(QColor negBalanceDark MEMBER Neg_Balance_Dark CONSTANT)
+  Q_PROPERTY(QColor posBalanceLight MEMBER Pos_Balance_Light CONSTANT)
+  Q_PROPERTY(QColor negBalanceLight MEMBER Neg_Balance_Light CONSTANT)
+  Q_PROPERTY(QColor textMuted MEMBER Text_Muted CONSTANT)
+  Q_PROPERTY(QColor textOnDark MEMBER Text_On_Dark CONSTANT)
+  Q_PROPERTY(QColor line MEMBER Line CONSTANT)
+  Q_PROPERTY(QColor field MEMBER Field CONSTANT)
+  Q_PROPERTY(QColor tint MEMBER Tint CONSTANT)
+  Q_PROPERTY(QColor tintPressed MEMBER Tint_Pressed CONSTANT)
+  Q_PROPERTY(QColor danger MEMBER Danger CONSTANT)
+  Q_PROPERTY(QColor dangerPressed MEMBER Danger_Pressed CONSTANT)
+  Q_PROPERTY(QColor dangerTint MEMBER Danger_Tint CONSTANT)
+  Q_PROPERTY(QColor scrim MEMBER Scrim CONSTANT)
+  Q_PROPERTY(QColor shadow MEMBER Shadow CONSTANT)
+  Q_PROPERTY(QColor outline MEMBER Outline CONSTANT)
+  Q_PROPERTY(QColor sun MEMBER Sun CONSTANT)
+  Q_PROPERTY(QColor sunTint MEMBER Sun_Tint CONSTANT)
+  Q_PROPERTY(QColor orange MEMBER Orange CONSTANT)
+  Q_PROPERTY(QColor coral MEMBER Coral CONSTANT)
+  Q_PROPERTY(QColor leaf MEMBER Leaf CONSTANT)
+  Q_PROPERTY(QColor leafDark MEMBER Leaf_Dark CONSTANT)
+  Q_PROPERTY(QColor sky MEMBER Sky CONSTANT)
+  Q_PROPERTY(QColor plum MEMBER Plum CONSTANT)
+  Q_PROPERTY(int smallSize MEMBER SmallSize CONSTANT)
+  Q_PROPERTY(int captionSize MEMBER CaptionSize CONSTANT)
+  Q_PROPERTY(int bodySize MEMBER BodySize CONSTANT)
+  Q_PROPERTY(int headingSize MEMBER HeadingSize CONSTANT)
+  Q_PROPERTY(int titleSize MEMBER TitleSize CONSTANT)
+  Q_PROPERTY(int displaySize MEMBER DisplaySize CONSTANT)
+  Q_PROPERTY(int spaceTiny MEMBER SpaceTiny CONSTANT)
+  Q_PROPERTY(int spaceSmall MEMBER SpaceSmall CONSTANT)
+  Q_PROPERTY(int space MEMBER Space CONSTANT)
+  Q_PROPERTY(int spaceLarge MEMBER SpaceLarge CONSTANT)
+  Q_PROPERTY(int margin MEMBER Margin CONSTANT)
+  Q_PROPERTY(int radius MEMBER Radius CONSTANT)
+  Q_PROPERTY(int radiusSmall MEMBER RadiusSmall CONSTANT)
+  Q_PROPERTY(int lineWidth MEMBER LineWidth CONSTANT)
+  Q_PROPERTY(int borderWidth MEMBER BorderWidth CONSTANT)
+  Q_PROPERTY(int iconSize MEMBER IconSize CONSTANT)
+  Q_PROPERTY(int touchSize MEMBER TouchSize CONSTANT)
+  Q_PROPERTY(int controlHeight MEMBER ControlHeight CONSTANT)
+  Q_PROPERTY(int rowHeight MEMBER RowHeight CONSTANT)
+  Q_PROPERTY(int barHeight MEMBER BarHeight CONSTANT)
+  Q_PROPERTY(int dialogWidth MEMBER DialogWidth CONSTANT)
+  Q_PROPERTY(int pageWidth MEMBER PageWidth CONSTANT)
+  Q_PROPERTY(QColor clear MEMBER Clear CONSTANT)
+  Q_PROPERTY(double disabledOpacity MEMBER DisabledOpacity CONSTANT)
+  Q_PROPERTY(QString font MEMBER Font CONSTANT)
+  Q_PROPERTY(QString iconFont MEMBER IconFont CONSTANT)
+
+ public:
+  // The palette that screens share.
+  static constexpr QColor Background{0xF2, 0xEE, 0xE1};
+  static constexpr QColor Background_Light{0xFF, 0xFB, 0xEE};
+  static constexpr QColor Highlight_1{0xE0, 0xFF, 0xFF};
+  static constexpr QColor Highlight_2{0xA1, 0xFE, 0xFF};
+  static constexpr QColor Button_Selected{0x6A, 0xCC, 0xC6};
+  static constexpr QColor Button_Normal{0x00, 0x91, 0x93};
+  static constexpr QColor Button_Pressed{0x01, 0x6C, 0x6D};
+  static constexpr QColor Text_Normal{0x00, 0x5B, 0x5B};
+  static constexpr QColor Disabled_Grey{0xA0, 0xA0, 0xA0};
+  static constexpr QColor Pos_Balance_Dark{0x00, 0x5F, 0x60};
+  static constexpr QColor Neg_Balance_Dark{0xD8, 0x00, 0x00};
+  static constexpr QColor Pos_Balance_Light{0xF2, 0xEE, 0xE1};
+  static constexpr QColor Neg_Balance_Light{0xFF, 0x99, 0x99};
+
+  // Quieter text, lines and surfaces.
+  static constexpr QColor Text_Muted{0x5C, 0x7F, 0x7C};
+  static constexpr QColor Text_On_Dark{0xFF, 0xFF, 0xFF};
+  static constexpr QColor Line{0xE2, 0xDC, 0xC8};
+  static constexpr QColor Field{0xFF, 0xFF, 0xFF};
+  static constexpr QColor Tint{0xDC, 0xF1, 0xEC};
+  static constexpr QColor Tint_Pressed{0xBF, 0xE5, 0xDF};
+  static constexpr QColor Danger{0xC9, 0x46, 0x3A};
+  static constexpr QColor Danger_Pressed{0xA3, 0x34, 0x2A};
+  static constexpr QColor Danger_Tint{0xFC, 0xE6, 0xDF};
+  static constexpr QColor Scrim{0x0B, 0x33, 0x35, 0xA0};
+  static constexpr QColor Shadow{0x5A, 0x4A, 0x1E, 0x1C};
+
+  // Accents, which the pictures use too.
+  static constexpr QColor Outline{0x16, 0x48, 0x4A};
+  static constexpr QColor Sun{0xFF, 0xC9, 0x4D};
+  static constexpr QColor Sun_Tint{0xFF, 0xF0, 0xC7};
+  static constexpr QColor Orange{0xF7, 0x96, 0x46};
+  static constexpr QColor Coral{0xF2, 0x69, 0x5C};
+  static constexpr QColor Leaf{0x7C, 0xC3, 0x6B};
+  static constexpr QColor Leaf_Dark{0x3C, 0x8A, 0x45};
+  static constexpr QColor Sky{0x7F, 0xC4, 0xF0};
+  static constexpr QColor Plum{0x9B, 0x7F, 0xD1};
+
+  // Type sizes.
+  static constexpr int SmallSize = 34;
+  static constexpr int CaptionSize = 40;
+  static constexpr int BodySize = 48;
+  static constexpr int HeadingSize = 57;
+  static constexpr int TitleSize = 72;
+  static constexpr int DisplaySize = 114;
+
+  // Spaces between things, and around a page's content.
+  static constexpr int SpaceTiny = 12;
+  static constexpr int SpaceSmall = 24;
+  static constexpr int Space = 36;
+  static constexpr int SpaceLarge = 60;
+  static constexpr int Margin = 48;
+
+  // Shapes.
+  static constexpr int Radius = 48;
+  static constexpr int RadiusSmall = 30;
+  static constexpr int LineWidth = 3;
+  static constexpr int BorderWidth = 6;
+  static constexpr int IconSize = 72;
+  static constexpr int TouchSize = 132;
+  static constexpr int ControlHeight = 150;
+  static constexpr int RowHeight = 168;
+  static constexpr int BarHeight = 168;
+  static constexpr int DialogWidth = 1080;
+  static constexpr int PageWidth = 1500;
+
+  static constexpr QColor Clear{0, 0, 0, 0};
+  static constexpr double DisabledOpacity = 0.45;
+  static constexpr QLatin1StringView Font{"Quicksand"};
+  static constexpr QLatin1StringView IconFont{"Material Icons"};
+};
+
+}  // namespace kelvo

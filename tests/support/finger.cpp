@@ -1,0 +1,161 @@
+#include "support/finger.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickWindow>
+#include <QtTest/qtest.h>
+#include <QtTest/qtest_gui.h>
+
+#include "controls/canvas_utility.h"
+#include "controls/label.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+
+void Collect(QQuickItem* item, std::vector<QQuickItem*>& items) {
+  items.push_back(item);
+  for (QQuickItem* child : PaintOrder(item)) Collect(child, items);
+}
+
+bool IsInWindow(const QQuickItem* item) { return CanvasUtility::Instance().contains(Finger::Middle(item)); }
+
+}  // namespace
+
+Finger::Finger(TestDevice& device, QQuickWindow& window) : m_device(device), m_window(window) {
+  window.show();
+  window.requestActivate();
+  EXPECT_TRUE(device.WaitUntil([&window] { return window.isExposed() && window.isActive(); }));
+}
+
+void Finger::UseTouch() {
+  static QPointingDevice* const screen = QTest::createTouchDevice();
+  m_touch = screen;
+}
+
+void Finger::Press(QPointF point) {
+  LayOut();
+  m_position = ToWindow(point);
+  if (m_touch) {
+    QTest::touchEvent(&m_window, m_touch).press(0, m_position);
+  } else {
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, m_position);
+  }
+  m_device.RunFrames();
+}
+
+void Finger::MoveTo(QPointF point) {
+  m_position = ToWindow(point);
+  if (m_touch) {
+    QTest::touchEvent(&m_window, m_touch).move(0, m_position);
+    // Qt Quick holds touch moves back until it next draws.
+    Picture();
+  } else {
+    QTest::mouseMove(&m_window, m_position);
+  }
+  m_device.RunFrames();
+}
+
+void Finger::Release() {
+  if (m_touch) {
+    QTest::touchEvent(&m_window, m_touch).release(0, m_position);
+  } else {
+    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, m_position);
+  }
+  m_device.RunFrames();
+}
+
+void Finger::Tap(QPointF point) {
+  Press(point);
+  Release();
+}
+
+void Finger::Tap(QQuickItem* item) {
+  ASSERT_NE(item, nullptr);
+  LayOut();
+  ASSERT_TRUE(item->isVisible() && IsInWindow(item)) << item->metaObject()->className() << " is out of sight";
+  Tap(Middle(item));
+}
+
+void Finger::Tap(const QString& text) {
+  QQuickItem* item = Find(text);
+  ASSERT_NE(item, nullptr) << "No \"" << text << "\" among: " << Texts().join(" | ");
+  Tap(item);
+}
+
+void Finger::Drag(QPointF from, QPointF distance, double seconds) {
+  const int steps = std::max(1, qRound(seconds / FrameLoop::kFrameSeconds));
+  Press(from);
+  for (int step = 1; step <= steps; ++step) MoveTo(from + distance * step / steps);
+  Release();
+}
+
+void Finger::Wheel(QPointF point, double notches) {
+  LayOut();
+  const QPoint position = ToWindow(point);
+  QWheelEvent event(position, m_window.mapToGlobal(position), {}, {0, qRound(notches * kNotch)},
+                    Qt::NoButton, {}, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&m_window, &event);
+  m_device.RunFrames();
+}
+
+void Finger::Type(const QString& text) {
+  for (const QChar character : text) {
+    const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Click, &m_window, key, QString(character), {});
+  }
+  m_device.RunFrames();
+}
+
+void Finger::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(&m_window, key, modifiers);
+  m_device.RunFrames();
+}
+
+void Finger::Resize(QSize pixels) {
+  m_window.resize(pixels);
+  EXPECT_TRUE(m_device.WaitUntil([&] { return m_window.contentItem()->size() == pixels; }));
+  m_device.RunFrames();
+}
+
+QPointF Finger::Middle(const QQuickItem* item) {
+  return item->mapToItem(&CanvasUtility::Instance(), item->boundingRect().center());
+}
+
+QQuickItem* Finger::Find(const QString& text, QQuickItem* root) {
+  LayOut();
+  const std::vector<CaptionedItem*> items = All<CaptionedItem>(root);
+  const auto found = std::find_if(items.rbegin(), items.rend(), [&text](auto* item) { return item->Text() == text; });
+  return found == items.rend() ? nullptr : *found;
+}
+
+QStringList Finger::Texts(QQuickItem* root) {
+  QStringList texts;
+  for (const Label* label : All<Label>(root)) {
+    if (!label->Text().isEmpty()) texts << label->Text();
+  }
+  return texts;
+}
+
+void Finger::LayOut() {
+  // A layout's new size can change how a text in it wraps, and so the layout around it.
+  for (int pass = 0; pass < 3; ++pass) {
+    const std::vector<QQuickItem*> items = VisibleItems(nullptr);
+    for (const QPointer<QQuickItem>& item : std::vector<QPointer<QQuickItem>>(items.begin(), items.end())) {
+      if (item) item->ensurePolished();
+    }
+  }
+}
+
+QImage Finger::Picture() { return m_window.grabWindow(); }
+
+std::vector<QQuickItem*> Finger::VisibleItems(QQuickItem* root) {
+  std::vector<QQuickItem*> items;
+  Collect(root ? root : m_window.contentItem(), items);
+  return items;
+}
+
+QPoint Finger::ToWindow(QPointF point) { return CanvasUtility::Instance().mapToScene(point).toPoint(); }
+
+}  // namespace kelvo

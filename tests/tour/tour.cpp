@@ -1,0 +1,31 @@
+#include "tour/tour.h"
+
+#include <QDir>
+
+namespace kelvo {
+namespace {
+
+QString NameOf(DeviceKind kind) { return kind == DeviceKind::Tablet ? "tablet" : "phone"; }
+
+}  // namespace
+
+QString Tour::Language() { return qEnvironmentVariable("KELVO_TOUR_LANGUAGE", "EN").toUpper(); }
+
+void Tour::Save(Finger& finger, const QString& name) {
+  finger.LayOut();
+  Save(finger.Picture(), name);
+}
+
+void Tour::Save(const QImage& picture, const QString& name) {
+  ASSERT_FALSE(picture.isNull()) << name;
+  const QString folder = qEnvironmentVariable("KELVO_TOUR_DIR");
+  if (folder.isEmpty()) return;
+  const QDir device(folder + "/" + NameOf(GetParam()));
+  device.mkpath(".");
+  EXPECT_TRUE(picture.save(device.filePath(name + ".png"))) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(On, Tour, testing::Values(DeviceKind::Phone, DeviceKind::Tablet),
+                         [](const auto& info) { return NameOf(info.param).toStdString(); });
+
+}  // namespace kelvo

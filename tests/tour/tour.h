@@ -1,0 +1,19 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "support/finger.h"
+
+namespace kelvo {
+
+// The base of the tour's stops. Each runs once as a phone and once as a tablet. They are ordinary tests; scripts/tour
+// runs them with a folder to save their pictures in and a language to show.
+class Tour : public testing::TestWithParam<DeviceKind> {
+ protected:
+  static QString Language();
+  // Draws the window and saves it as <device>/<name>.png.
+  static void Save(Finger& finger, const QString& name);
+  static void Save(const QImage& picture, const QString& name);
+};
+
+}  // namespace kelvo
