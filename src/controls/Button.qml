@@ -1,4 +1,5 @@
 import QtQuick
+import Kelvo.Controls
 
 // A button with a caption and perhaps an icon. A page has one Primary button at the most.
 ButtonBase {

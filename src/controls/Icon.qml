@@ -1,4 +1,5 @@
 import QtQuick
+import Kelvo.Controls
 
 // A Material icon; `text` is its name, such as "check".
 LabelBase {

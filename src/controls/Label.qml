@@ -1,4 +1,5 @@
 import QtQuick
+import Kelvo.Controls
 
 LabelBase {
     id: label

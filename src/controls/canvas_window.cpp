@@ -27,7 +27,10 @@ CanvasWindow::CanvasWindow() {
   });
 }
 
-CanvasWindow::~CanvasWindow() = default;
+// What is shown goes before the canvas, so that no binding finds its parent missing.
+CanvasWindow::~CanvasWindow() {
+  while (auto* item = m_canvas->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly)) delete item;
+}
 
 void CanvasWindow::resizeEvent(QResizeEvent* event) {
   QQuickWindow::resizeEvent(event);

@@ -15,7 +15,8 @@ class InputBlocker : public QQuickItem {
 
   // A blocker that lies over everything else in `item`, and keeps its size.
   static InputBlocker* Over(QQuickItem* item);
-  // Whether a blocker lies over `item`. Keys go by focus and not by place, so a control asks this before it acts on one.
+  // Whether a blocker lies over `item`. Keys go by focus and not by place, so a control asks this before it acts on
+  // one.
   static bool Covers(const QQuickItem* item);
 
  signals:

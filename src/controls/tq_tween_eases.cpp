@@ -27,7 +27,9 @@ float Circ(float t) { return 1 - std::sqrt(1 - t * t); }
 
 float Bounce(float t) {
   const float out = 1 - t;
-  const auto arc = [out](float centre, float floor) { return 1 - (7.5625F * std::pow(out - centre / 2.75F, 2.F) + floor); };
+  const auto arc = [out](float centre, float floor) {
+    return 1 - (7.5625F * std::pow(out - centre / 2.75F, 2.F) + floor);
+  };
   if (out < 1 / 2.75F) return arc(0, 0);
   if (out < 2 / 2.75F) return arc(1.5F, 0.75F);
   if (out < 2.5F / 2.75F) return arc(2.25F, 0.9375F);

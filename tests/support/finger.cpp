@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QQuickWindow>
 #include <QtTest/qtest.h>
 #include <QtTest/qtest_gui.h>
+#include <QQuickWindow>
 
 #include "controls/canvas_utility.h"
 #include "controls/label.h"
@@ -94,8 +94,8 @@ void Finger::Drag(QPointF from, QPointF distance, double seconds) {
 void Finger::Wheel(QPointF point, double notches) {
   LayOut();
   const QPoint position = ToWindow(point);
-  QWheelEvent event(position, m_window.mapToGlobal(position), {}, {0, qRound(notches * kNotch)},
-                    Qt::NoButton, {}, Qt::NoScrollPhase, false);
+  QWheelEvent event(position, m_window.mapToGlobal(position), {}, {0, qRound(notches * kNotch)}, Qt::NoButton, {},
+                    Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(&m_window, &event);
   m_device.RunFrames();
 }

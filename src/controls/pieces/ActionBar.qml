@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kelvo.Controls
 
 // The strip at the foot of a screen that holds its main buttons.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kelvo.Controls
 
 // A count or a word in a small pill.
 LabelBase {

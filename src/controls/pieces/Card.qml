@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kelvo.Controls
 
 // A card that stacks its children in a column and is as high as they need.
 CardBackground {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kelvo.Controls
 
 // The raised, rounded surface of a card, for items that lay out their own content on it.
 Item {

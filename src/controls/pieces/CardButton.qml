@@ -1,4 +1,5 @@
 import QtQuick
+import Kelvo.Controls
 
 // A whole card that is tapped. Whoever uses it lays out the content.
 ButtonBase {

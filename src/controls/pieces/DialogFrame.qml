@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kelvo.Controls
 
 // The box of a dialog, in the middle of its parent: a title over a column. Taps on it go no further.
 InputBlocker {

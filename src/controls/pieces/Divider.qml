@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kelvo.Controls
 
 // The line between two rows of a section.
 Rectangle {

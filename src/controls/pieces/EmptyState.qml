@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kelvo.Controls
 
 // What stands in the middle of a list that has nothing to show.
 ColumnLayout {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kelvo.Controls
 
 // A caption over a field, or over any control that needs the whole width.
 ColumnLayout {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kelvo.Controls
 
 // A row of a section: an icon, a caption with a note under it, and its children at the right.
 Item {

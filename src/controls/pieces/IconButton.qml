@@ -1,4 +1,5 @@
 import QtQuick
+import Kelvo.Controls
 
 // A round button that shows only its glyph. Its text isn't drawn: it is the name that a screen reader says.
 ButtonBase {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kelvo.Controls
 
 // An icon on a coloured disc.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kelvo.Controls
 
 // A row of a section that leads somewhere, with its present value at the right.
 ButtonBase {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kelvo.Controls
 
 // What a flat row shows behind itself while its button is pressed or has the keyboard.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kelvo.Controls
 
 // Dims whatever lies behind an overlay and keeps taps from it.
 InputBlocker {

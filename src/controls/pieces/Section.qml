@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kelvo.Controls
 
 // A titled card. Rows bring their own margins, so it is `padded` only for other content.
 ColumnLayout {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kelvo.Controls
 
 // One of a row or grid of actions: a large icon over a caption.
 CardButton {
