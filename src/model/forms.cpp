@@ -60,6 +60,7 @@ AllowanceDetails::AllowanceDetails(const Allowance* child) {
 }
 
 void AllowanceDetails::SetExtraAccounts(const std::vector<ExtraAccountPtr>& accounts) {
+  m_addsAccount = std::ranges::any_of(accounts, [](const ExtraAccountPtr& account) { return account->pk <= 0; });
   SetKey("extraaccounts", ExtraAccountsDetails{accounts}.ToJsonString());
 }
 

@@ -49,6 +49,12 @@ class AllowanceDetails : public BaseSetupEntity {
   void SetAvatar(int avatar) { SetNumber("avatar", avatar); }
   void SetLevel(int level) { SetNumber("level", level); }
   void SetExtraAccounts(const std::vector<ExtraAccountPtr>& accounts);
+
+  // One of the accounts has no key yet, so the service will create it.
+  bool AddsAccount() const { return m_addsAccount; }
+
+ private:
+  bool m_addsAccount = false;
 };
 
 // One chore given to one child.

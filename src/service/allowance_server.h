@@ -133,11 +133,12 @@ class AllowanceServer : public QObject, public SingleInstance<AllowanceServer> {
   void FinishedHandlingErrorEvent(const kelvo::ErrorResponse& error);
 
  private:
+  // A call with its own fields alone; behind the sign-in's; and with the push token after those.
   ServiceCall PlainCall(const QString& path, const FormFields& fields = {}) const;
   ServiceCall AuthCall(const QString& path, const FormFields& fields = {}) const;
   ServiceCall TokenCall(const QString& path, const FormFields& fields = {}) const;
   void AddToken(FormFields& form) const;
-  void BookMoney(const QString& path, const FormFields& fields, const QString& description,
+  void BookMoney(const QString& path, FormFields fields, const QString& description,
                  Success<AllowanceResponse> onSuccess, FailureCallback onFailure);
   template <class Response>
   void Start(ServiceCall call, Success<Response> onSuccess, std::optional<FailureCallback> onFailure);

@@ -37,7 +37,7 @@ class EndPoint : public std::enable_shared_from_this<EndPoint> {
   template <class Response>
   void Post(Transport& transport, Callback<const Response&> onSuccess) {
     Post(transport, [this, onSuccess](const QByteArray& answer, FailedCall& failure) {
-      const std::optional<Response> response = ReadResponse<Response>(answer, failure.parse_exception);
+      const std::optional<Response> response = Read<Response>(answer, failure);
       return response && Deliver(*response, HasProfile(*response), failure, [&] { onSuccess(*response); });
     });
   }
@@ -47,6 +47,13 @@ class EndPoint : public std::enable_shared_from_this<EndPoint> {
  private:
   // Reads an answer and delivers it, or returns false and notes what was wrong with it.
   using Reader = std::function<bool(const QByteArray& answer, FailedCall& failure)>;
+
+  template <class Response>
+  static std::optional<Response> Read(const QByteArray& answer, FailedCall& failure) {
+    auto [record, error] = ReadJson<Response>(answer);
+    failure.parse_exception = error;
+    return std::move(record);
+  }
 
   static bool HasProfile(const UserResponse& response) { return response.data != nullptr; }
   static bool HasProfile(const IBaseResponse&) { return false; }
