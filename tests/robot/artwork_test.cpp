@@ -1,0 +1,26 @@
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QSvgRenderer>
+
+#include "support/environment.h"
+#include "support/printers.h"
+
+namespace kelvo {
+namespace {
+
+// Qt skips what SVG Tiny lacks without a word, so a picture that looks right in an editor can be wrong in the app.
+TEST(Artwork, UsesOnlyWhatQtDraws) {
+  const QRegularExpression unsupported("<(clipPath|mask|filter|pattern|symbol|style|text)\\b");
+  for (const QString folder : {"avatars", "pictures", "themes"}) {
+    const QFileInfoList files = QDir(":/assets/" + folder).entryInfoList({"*.svg"});
+    EXPECT_FALSE(files.isEmpty()) << folder;
+    for (const QFileInfo& file : files) {
+      EXPECT_TRUE(QSvgRenderer(file.filePath()).isValid()) << file.fileName();
+      EXPECT_FALSE(QString(ReadFile(file.filePath())).contains(unsupported)) << file.fileName();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvo
