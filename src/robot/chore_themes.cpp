@@ -66,17 +66,15 @@ ThemeInfo MakeThemeInfo(const Row& row) {
   return info;
 }
 
-std::vector<QUrl> PicturesMatching(const QStringList& patterns) {
-  std::vector<QUrl> pictures;
-  for (const QFileInfo& file : QDir(":/assets/themes").entryInfoList(patterns)) {
-    pictures.emplace_back("qrc" + file.filePath());
-  }
+QStringList PicturesMatching(const QStringList& patterns) {
+  QStringList pictures;
+  for (const QString& file : QDir(":/assets/themes").entryList(patterns)) pictures << "themes/" + file;
   return pictures;
 }
 
-QHash<QString, QUrl> ByName(const std::vector<QUrl>& pictures) {
-  QHash<QString, QUrl> map;
-  for (const QUrl& picture : pictures) map.insert(QFileInfo(picture.fileName()).baseName(), picture);
+QHash<QString, QString> ByName(const QStringList& pictures) {
+  QHash<QString, QString> map;
+  for (const QString& picture : pictures) map.insert(QFileInfo(picture).baseName(), picture);
   return map;
 }
 
@@ -130,7 +128,7 @@ int ThemeInfo::GetBestThemeIndexForChoreEvent(const ChoreEvent* chore) {
   return GetBestThemeIndexForText(chore->chorename + ' ' + chore->choredesc);
 }
 
-void ThemeInfo::MakeSpriteMaps(const std::vector<QUrl>& themeSprites, const std::vector<QUrl>& thumbSprites) {
+void ThemeInfo::MakeSpriteMaps(const QStringList& themeSprites, const QStringList& thumbSprites) {
   ChoreThemes& themes = Instance();
   if (themes.m_hasSpriteMaps) return;
   themes.m_hasSpriteMaps = true;
@@ -140,11 +138,11 @@ void ThemeInfo::MakeSpriteMaps(const std::vector<QUrl>& themeSprites, const std:
       QString("made sprite maps %1 %2").arg(themes.m_mapThemeSprites.size()).arg(themes.m_mapThumbSprites.size()));
 }
 
-QUrl ThemeInfo::CleanSprite() const { return Instance().m_mapThemeSprites.value(clean_bg); }
+QString ThemeInfo::CleanSprite() const { return Instance().m_mapThemeSprites.value(clean_bg); }
 
-QUrl ThemeInfo::MessySprite() const { return Instance().m_mapThemeSprites.value(messy_bg); }
+QString ThemeInfo::MessySprite() const { return Instance().m_mapThemeSprites.value(messy_bg); }
 
-QUrl ThemeInfo::ThumbSprite() const { return Instance().m_mapThumbSprites.value(thumb); }
+QString ThemeInfo::ThumbSprite() const { return Instance().m_mapThumbSprites.value(thumb); }
 
 std::optional<ThemeData> ThemeData::GetThemeData(const ChoreEvent* chore) {
   const int theme = ThemeInfo::GetBestThemeIndexForChoreEvent(chore);
@@ -173,7 +171,7 @@ ChoreThemes::State ChoreThemes::GetState(const Allowance* child) {
           .todo = ThemeData::GetThemeData(child->nextchore.get())};
 }
 
-QUrl ChoreThemes::GetRandomCleanImage() {
+QString ChoreThemes::GetRandomCleanImage() {
   return ThemeInfo::GetThemeInfo(ThemeInfo::GetRandomThemeIndex())->CleanSprite();
 }
 

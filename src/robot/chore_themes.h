@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QStringList>
-#include <QUrl>
 #include <optional>
 #include <vector>
 
@@ -14,7 +13,7 @@ class Allowance;
 class ChoreEvent;
 
 // The themes that a chore can wear: a thumbnail, a messy and a clean scene, and something for the robot to do.
-// A picture is the address of an asset, as an Image takes it; an empty address is no picture.
+// A picture is a path under assets/, as `Picture` takes it; an empty path is no picture.
 class ChoreThemes : public SingleInstance<ChoreThemes> {
  public:
   // The family of animations with which the robot acts a theme out.
@@ -33,11 +32,11 @@ class ChoreThemes : public SingleInstance<ChoreThemes> {
     // The chore's own theme when that is a row, else the best for its name and description. -1 without a chore.
     static int GetBestThemeIndexForChoreEvent(const ChoreEvent* chore);
     // Files the pictures under their names. Only the first call counts.
-    static void MakeSpriteMaps(const std::vector<QUrl>& themeSprites, const std::vector<QUrl>& thumbSprites);
+    static void MakeSpriteMaps(const QStringList& themeSprites, const QStringList& thumbSprites);
 
-    QUrl CleanSprite() const;
-    QUrl MessySprite() const;
-    QUrl ThumbSprite() const;
+    QString CleanSprite() const;
+    QString MessySprite() const;
+    QString ThumbSprite() const;
 
     QString name;
     QString clean_bg;
@@ -54,9 +53,9 @@ class ChoreThemes : public SingleInstance<ChoreThemes> {
 
     QString name;
     int theme = 0;
-    QUrl messy;
-    QUrl clean;
-    QUrl thumb;
+    QString messy;
+    QString clean;
+    QString thumb;
     ThemeBotAnimation bot_animation = ThemeBotAnimation::NONE;
   };
 
@@ -73,14 +72,14 @@ class ChoreThemes : public SingleInstance<ChoreThemes> {
   void Start();
 
   static State GetState(const Allowance* child);
-  static QUrl GetRandomCleanImage();
+  static QString GetRandomCleanImage();
 
  private:
   std::vector<ThemeInfo> m_themeInfos;
   QString m_themeInfosLanguage;
   bool m_hasSpriteMaps = false;
-  QHash<QString, QUrl> m_mapThemeSprites;
-  QHash<QString, QUrl> m_mapThumbSprites;
+  QHash<QString, QString> m_mapThemeSprites;
+  QHash<QString, QString> m_mapThumbSprites;
 };
 
 }  // namespace kelvo

@@ -44,12 +44,12 @@ TEST_F(ChoreThemesTest, EveryThemeHasItsPicturesOnceStarted) {
 
   ASSERT_EQ(ThemeInfo::ThemeInfos().size(), 19u);
   for (const ThemeInfo& info : ThemeInfo::ThemeInfos()) {
-    for (const QUrl& picture : {info.CleanSprite(), info.MessySprite(), info.ThumbSprite()}) {
-      EXPECT_TRUE(QFileInfo(":" + picture.path()).isFile()) << info.name;
+    for (const QString& picture : {info.CleanSprite(), info.MessySprite(), info.ThumbSprite()}) {
+      EXPECT_TRUE(QFileInfo(":/assets/" + picture).isFile()) << info.name;
     }
   }
   EXPECT_THAT(device.LogLines(), testing::ElementsAre("made sprite maps 36 19"));
-  EXPECT_TRUE(ChoreThemes::GetRandomCleanImage().path().endsWith("_clean.svg"));
+  EXPECT_TRUE(ChoreThemes::GetRandomCleanImage().endsWith("_clean.svg"));
 }
 
 TEST_F(ChoreThemesTest, EveryKeywordHasAnEnglishText) {
@@ -61,12 +61,12 @@ TEST_F(ChoreThemesTest, EveryKeywordHasAnEnglishText) {
 
 TEST_F(ChoreThemesTest, ProposesAFittingThemeForEverydayChores) {
   const std::vector<std::pair<QString, int>> chores = {
-      {"Make your bed", 0},        {"Clean the toilet", 1},    {"Scrub the kitchen sink", 2},
-      {"Vacuum the carpet", 3},    {"Set the table", 4},       {"Fold the towels", 5},
-      {"Mow the lawn", 6},         {"Scoop the litter", 7},    {"Take care of the dog", 8},
-      {"Feed the chickens", 9},    {"Get ready for bed", 10},  {"Get ready for school", 11},
-      {"Read for 20 minutes", 12}, {"Feed guinea pigs", 13},   {"Sort the recycling", 14},
-      {"Wash the car", 15},        {"Help cook dinner", 16},   {"Soccer practice", 17},
+      {"Make your bed", 0},        {"Clean the toilet", 1},   {"Scrub the kitchen sink", 2},
+      {"Vacuum the carpet", 3},    {"Set the table", 4},      {"Fold the towels", 5},
+      {"Mow the lawn", 6},         {"Scoop the litter", 7},   {"Take care of the dog", 8},
+      {"Feed the chickens", 9},    {"Get ready for bed", 10}, {"Get ready for school", 11},
+      {"Read for 20 minutes", 12}, {"Feed guinea pigs", 13},  {"Sort the recycling", 14},
+      {"Wash the car", 15},        {"Help cook dinner", 16},  {"Soccer practice", 17},
       {"Practice the trumpet", 18}};
   for (const auto& [text, theme] : chores) EXPECT_EQ(ThemeInfo::GetBestThemeIndexForText(text), theme) << text;
 }
@@ -88,8 +88,8 @@ TEST_F(ChoreThemesTest, AChildsStateHoldsItsLastAndNextChore) {
   themes.Start();
   const State state = StateOf(Chore(10), Chore(15));
   ASSERT_TRUE(state.done && state.todo);
-  EXPECT_EQ(state.done->messy.toString(), "qrc:/assets/themes/theme_get_ready_bed_mess.svg");
-  EXPECT_EQ(state.done->clean.toString(), "qrc:/assets/themes/theme_bathroom_clean.svg");
+  EXPECT_EQ(state.done->messy, "themes/theme_get_ready_bed_mess.svg");
+  EXPECT_EQ(state.done->clean, "themes/theme_bathroom_clean.svg");
   EXPECT_EQ(state.todo->name, "Car wash");
   EXPECT_EQ(state.todo->bot_animation, ChoreThemes::ThemeBotAnimation::WASH_CAR);
 
