@@ -1,0 +1,69 @@
+#include "model/tq_date.h"
+
+#include "model/date_time_ext.h"
+
+#include "model/model_fixture.h"
+
+namespace kelvo {
+namespace {
+
+using Dates = ModelFixture;
+
+TEST_F(Dates, ReadOnlyIsoTextThatNamesADay) {
+  EXPECT_EQ(IsoDay("2024-3- 5 ").ToIsoDateString(), "2024-03-05");
+  EXPECT_EQ(TQDate(999, 1, 2).ToIsoDateString(), "0999-01-02");
+  for (const QString text : {"", "2024/03/05", "2024-03", "2024-03-05T10:00", "2024-02-30", "2024--05", "0000-01-01",
+                             "10000-01-01", "-2024-03-05", "99999999999-1-1"}) {
+    EXPECT_EQ(TQDate::FromIsoDateString(text), std::nullopt) << text;
+    EXPECT_EQ(DateTimeExt::ToIsoDateString(DateTimeExt::ParseIsoDateString(text)), "0001-01-01");
+  }
+}
+
+TEST_F(Dates, CountDaysAndMonths) {
+  const std::pair<TQDate, QString> cases[] = {
+      {IsoDay("2024-02-28") + 1, "2024-02-29"},
+      {IsoDay("2024-01-01") - 1, "2023-12-31"},
+      {IsoDay("2023-12-15").AddMonths(1), "2024-01-15"},
+      {IsoDay("2024-03-10").AddMonths(-14), "2023-01-10"},
+      {IsoDay("2024-01-31").AddMonths(1), "2024-02-29"},
+      {TQDate() + std::numeric_limits<int>::max(), "9999-12-31"},
+      {TQDate().AddMonths(std::numeric_limits<int>::min()), "0001-01-01"},
+      {TQDate(std::numeric_limits<qint64>::max(), nullptr), "9999-12-31"},
+  };
+  for (const auto& [date, expected] : cases) EXPECT_EQ(date.ToIsoDateString(), expected);
+  EXPECT_EQ(IsoDay("2024-02-01") - IsoDay("2024-03-01"), -29);
+  EXPECT_EQ(IsoDay("2025-03-09").DayOfWeek(), 0);
+  EXPECT_EQ(IsoDay("2025-03-09").WireWeekday(), 6);
+}
+
+TEST_F(Dates, ComeAfterAnAbsentDate) {
+  EXPECT_EQ(TQDate(1, 1, 1).CompareTo(std::nullopt), 1);
+  EXPECT_EQ(IsoDay("2023-12-31").CompareTo(IsoDay("2024-01-01")), -1);
+  EXPECT_EQ(TQDate().CompareTo(IsoDay("1970-01-01")), 0);
+}
+
+TEST_F(Dates, TakeTodayInTheFamilysZone) {
+  SetNow("2025-03-12T20:00Z");
+  EXPECT_EQ(FamilyToday(), IsoDay("2025-03-12"));
+  SignIn(10);
+  EXPECT_EQ(FamilyToday(), IsoDay("2025-03-13"));
+  EXPECT_EQ(TQDate::Today(profile->GetProfileTimeZone()), IsoDay("2025-03-13"));
+
+  device.Time().zone = QTimeZone(-3 * 3600);
+  EXPECT_EQ(DateTimeExt::ConvertFromUnixTimestamp(1.5, "ignored").time(), QTime(21, 0, 1, 500));
+}
+
+TEST_F(Dates, AreNamedInTheChosenLanguage) {
+  const auto names = [date = IsoDay("2025-02-05")] {
+    return QStringList{date.ToLocaleShortDateString(), date.ToLocaleLongDateString(), date.ToShortMonthDayString(),
+                       date.AbbreviatedWeekdayName(),  date.WeekdayName(),            date.AbbreviatedMonthName(),
+                       date.MonthName()}
+        .join('|');
+  };
+  EXPECT_EQ(names(), "2/5/2025|Wednesday, February 5, 2025|Feb 05|Wed|Wednesday|Feb|February");
+  chosenLanguage = "FR";
+  EXPECT_EQ(names(), "05/02/2025|mercredi 5 février 2025|févr 05|mer|mercredi|févr|février");
+}
+
+}  // namespace
+}  // namespace kelvo
