@@ -18,7 +18,7 @@ using Currency = ProfileLocale::Currency;
 const std::vector<Currency>& CurrencyTable() {
   using enum ProfileLocale::CentsTypes;
   // clang-format off
-  static const std::vector<Currency> table{
+  static const std::vector<Currency> s_CurrenciesArray{
       {"un", "∪"}, {"st", "★"}, {"pt", "•"}, {"sm", "☺"}, {"dm", "♦"}, {"si", "§"}, {"kr", "☼"}, {"fc", "₢"},
       {"lb", "Ł"}, {"AFN", "Af"}, {"ALL", "Lek"}, {"ARS", "$", Cents}, {"AUD", "$", Cents}, {"AZN", "man"},
       {"BAM", "KM"}, {"BGN", "лв"}, {"BND", "$", Cents}, {"BOB", "$b"}, {"BRL", "R$", Cents}, {"BYR", "р"},
@@ -37,7 +37,7 @@ const std::vector<Currency>& CurrencyTable() {
       {"XXX", " "},
   };
   // clang-format on
-  return table;
+  return s_CurrenciesArray;
 }
 
 // Codes that a device may report in place of one of ours.
@@ -90,8 +90,12 @@ QString ProfileLocale::GetCurrencyCode() {
 }
 
 const Currency* ProfileLocale::GetCurrencyForCode(const QString& code) {
-  const auto found = std::ranges::find(CurrencyTable(), CurrencyCodeMapping().value(code, code), &Currency::code);
-  return found != CurrencyTable().end() ? &*found : nullptr;
+  static const auto s_mapCode2Currency = [] {
+    QHash<QString, const Currency*> map;
+    for (const Currency& currency : CurrencyTable()) map.insert(currency.code, &currency);
+    return map;
+  }();
+  return s_mapCode2Currency.value(CurrencyCodeMapping().value(code, code));
 }
 
 const Currency* ProfileLocale::GetCurrency() { return GetCurrencyForCode(GetCurrencyCode()); }

@@ -21,8 +21,9 @@ AllowancePtr LoadedMia() {
 }
 
 TEST(ExtraAccount, ShowsProgressInWholePercent) {
-  const std::tuple<const char*, const char*, int> cases[] = {
-      {"50", "200", 25}, {"199.99", "200", 99}, {"250", "200", 100}, {"-10", "200", 0}, {"5", "0", 0}, {"7e28", "1e-28", 100}};
+  const std::tuple<const char*, const char*, int> cases[] = {{"50", "200", 25},   {"199.99", "200", 99},
+                                                             {"250", "200", 100}, {"-10", "200", 0},
+                                                             {"5", "0", 0},       {"7e28", "1e-28", 100}};
   for (const auto& [total, goal, percent] : cases) {
     const ExtraAccount account{.totalDV = Amount(total), .goalDV = Amount(goal)};
     EXPECT_EQ(account.GetProgressPercent(), percent) << total;
@@ -32,7 +33,8 @@ TEST(ExtraAccount, ShowsProgressInWholePercent) {
 
 TEST_F(Child, NamesAndSumsItsAccounts) {
   const auto child = RecordFrom<Allowance>(kMia);
-  const std::tuple<int, const char*, int> cases[] = {{0, "Savings", 20}, {-1, "All accounts", 35}, {3, "Bike", 10}, {9, "", 0}};
+  const std::tuple<int, const char*, int> cases[] = {
+      {0, "Savings", 20}, {-1, "All accounts", 35}, {3, "Bike", 10}, {9, "", 0}};
   for (const auto& [pk, name, total] : cases) {
     EXPECT_EQ(child->GetAccountName(pk), name);
     EXPECT_EQ(child->GetAccountTotal(pk), total);

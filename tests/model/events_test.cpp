@@ -20,9 +20,9 @@ TEST_F(Events, LedgerEntriesAdjustABalanceByTheirKind) {
     bool isPossible;
     int possible;
   } cases[] = {
-      {Code::SPEND, 0, -3, 0, -3, true, -3},           {Code::MANUAL_TRANSFER, 1, 0, 5, 0, false, 0},
-      {Code::WEEKLY_ALLOWANCE, 0, 2, 5, 0, true, 5},   {Code::MONTHLY_ALLOWANCE, 1, 2, 5, 2, true, 5},
-      {Code::DAILY_ALLOWANCE, 0, 2, 0, 0, true, 0},    {Code::EDIT_DAILY, 1, 2, 2, 0, false, 0},
+      {Code::SPEND, 0, -3, 0, -3, true, -3},         {Code::MANUAL_TRANSFER, 1, 0, 5, 0, false, 0},
+      {Code::WEEKLY_ALLOWANCE, 0, 2, 5, 0, true, 5}, {Code::MONTHLY_ALLOWANCE, 1, 2, 5, 2, true, 5},
+      {Code::DAILY_ALLOWANCE, 0, 2, 0, 0, true, 0},  {Code::EDIT_DAILY, 1, 2, 2, 0, false, 0},
       {static_cast<Code>(99), 1, 2, 2, 0, false, 0},
   };
   for (const auto& c : cases) {
@@ -49,7 +49,8 @@ TEST_F(Events, ADailyAllowanceIsShownOnTheDayBeforeItCounts) {
 }
 
 TEST_F(Events, APaymentOutranksAChoreAsParent) {
-  EXPECT_EQ(RecordFrom<AllowanceEvent>(R"({"parentallowanceeventpk": 12, "parentchoreeventpk": 40})")->ParentEventPk(), 12);
+  EXPECT_EQ(RecordFrom<AllowanceEvent>(R"({"parentallowanceeventpk": 12, "parentchoreeventpk": 40})")->ParentEventPk(),
+            12);
   EXPECT_EQ(RecordFrom<AllowanceEvent>(R"({"parentchoreeventpk": 40})")->ParentEventPk(), 40);
   EXPECT_EQ(RecordFrom<AllowanceEvent>(R"({"parentchoreeventpk": 0})")->ParentEventPk(), -1);
 }

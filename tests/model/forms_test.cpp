@@ -38,8 +38,9 @@ TEST(Forms, KeepAReviewInTheOrderItWasMade) {
   form.SetIgnoreChoreEvents({3, -1, 12});
   form.SetUnapproveEvents({});
   form.SetUpdateDescriptions({{44, "a \"treat\""}, {31, ""}});
-  EXPECT_EQ(Shown(form), "[approvevalueevents:44:2.50,31:5.00, ignorechoreevents:3,-1,12, unapproveevents:, "
-                         R"(descriptions:{"44":"a \"treat\"","31":""}])");
+  EXPECT_EQ(Shown(form),
+            "[approvevalueevents:44:2.50,31:5.00, ignorechoreevents:3,-1,12, unapproveevents:, "
+            R"(descriptions:{"44":"a \"treat\"","31":""}])");
 }
 
 TEST(Forms, SendOnlyWhatWasSet) {
@@ -54,8 +55,9 @@ TEST(Forms, SendOnlyWhatWasSet) {
   chore.SetCheckedDate(TQDate(2025, 3, 5));
   EXPECT_EQ(Shown(chore), "[done:1, checkeddate:2025-03-05]");
 
-  EXPECT_EQ(Dictionary::debugString(RecordFrom<ChoreDefinition>(R"({"pk": 2, "name": "n", "desc": "d"})")->GetPostData()),
-            "[name:n, description:d, choredefinitionpk:2]");
+  EXPECT_EQ(
+      Dictionary::debugString(RecordFrom<ChoreDefinition>(R"({"pk": 2, "name": "n", "desc": "d"})")->GetPostData()),
+      "[name:n, description:d, choredefinitionpk:2]");
 }
 
 TEST(Forms, DescribeAChoreGroupInOneDocument) {

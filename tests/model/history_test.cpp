@@ -23,7 +23,8 @@ class Archive : public ModelFixture {
 
   void Note(const HistoryDataPtr& page) {
     const QStringList states{"empty", "loading", "valid", "error"};
-    delivered << states[static_cast<int>(page->state)] + (page->IsEmpty() ? "" : " " + page->DateStart.AbbreviatedMonthName());
+    delivered << states[static_cast<int>(page->state)] +
+                     (page->IsEmpty() ? "" : " " + page->DateStart.AbbreviatedMonthName());
     lastPage = page;
   }
 

@@ -49,7 +49,8 @@ TEST_F(Amounts, AreShownInTheDevicesCultureWithTheFamilysSymbol) {
 }
 
 TEST_F(Amounts, InAnEditFieldReadBackTheSameInEveryCulture) {
-  for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyCountry)) {
+  for (const QLocale& locale :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyCountry)) {
     UseLocale(locale.name());
     for (const char* value : {"-5", "2.50", "-1234567.89", "0"}) {
       for (const bool useMinusSign : {false, true}) {
@@ -79,8 +80,9 @@ TEST_F(Amounts, InAnEditFieldUseTheKeyboardsSeparator) {
 
 TEST_F(Amounts, AsPlainNumbersHaveNoNeedlessZeros) {
   UseLocale("de_DE");
-  const std::pair<const char*, const char*> cases[] = {{"12.50", "12,5"},    {"1000.00", "1000"},  {"0.00", "0"},
-                                                       {"0.0001", "0,0001"}, {"0.00001", "1E-05"}, {"-1.2e-12", "-1,2E-12"}};
+  const std::pair<const char*, const char*> cases[] = {{"12.50", "12,5"},    {"1000.00", "1000"},
+                                                       {"0.00", "0"},        {"0.0001", "0,0001"},
+                                                       {"0.00001", "1E-05"}, {"-1.2e-12", "-1,2E-12"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(ProfileLocale::AsLocaleString(Amount(value)), text);
 }
 
@@ -100,7 +102,8 @@ TEST_F(Amounts, AreSpoken) {
       {"st", "-2.50", "-2.5 Stars"},
       {"XXX", "0", "0"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ProfileLocale::GetCurrencyForCode(c.currency)->speakable(Amount(c.value)), c.text);
+  for (const auto& c : cases)
+    EXPECT_EQ(ProfileLocale::GetCurrencyForCode(c.currency)->speakable(Amount(c.value)), c.text);
   UseLocale("ja_JP");
   EXPECT_EQ(ProfileLocale::GetCurrencyForCode("JPY")->speakable(100), "100 Japanese yen");
 }

@@ -122,7 +122,8 @@ TEST(Responses, FailOnAnUnreadableDate) {
        }) {
     EXPECT_TRUE(ErrorOf<ChoreEventResponse>(Success("{" + fields + "}")).startsWith("ISO date could not be parsed"));
   }
-  EXPECT_NE(ErrorOf<ChoreAssignmentArrayResponse>(Success(R"({"choreassignments": [{"assigned": [{"d": "x"}]}]})")), "");
+  EXPECT_NE(ErrorOf<ChoreAssignmentArrayResponse>(Success(R"({"choreassignments": [{"assigned": [{"d": "x"}]}]})")),
+            "");
 }
 
 }  // namespace

@@ -55,8 +55,12 @@ TEST_F(Dates, TakeTodayInTheFamilysZone) {
 
 TEST_F(Dates, AreNamedInTheChosenLanguage) {
   const auto names = [date = IsoDay("2025-02-05")] {
-    return QStringList{date.ToLocaleShortDateString(), date.ToLocaleLongDateString(), date.ToShortMonthDayString(),
-                       date.AbbreviatedWeekdayName(),  date.WeekdayName(),            date.AbbreviatedMonthName(),
+    return QStringList{date.ToLocaleShortDateString(),
+                       date.ToLocaleLongDateString(),
+                       date.ToShortMonthDayString(),
+                       date.AbbreviatedWeekdayName(),
+                       date.WeekdayName(),
+                       date.AbbreviatedMonthName(),
                        date.MonthName()}
         .join('|');
   };

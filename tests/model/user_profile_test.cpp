@@ -12,9 +12,10 @@ TimezoneTransition Change(const QString& utc, int hoursAhead, bool isDaylight, c
 }
 
 TEST(ProfileTimeZone, ChangesItsClocksAtTheListedInstants) {
-  const ProfileTimeZone sydney("Australia/Sydney", 0,
-                               {Change("2024-10-05T16:00Z", 11, true, "AEDT"), Change("2025-04-05T16:00Z", 10, false, "AEST"),
-                                Change("2025-10-04T16:00Z", 11, true, "AEDT")});
+  const ProfileTimeZone sydney(
+      "Australia/Sydney", 0,
+      {Change("2024-10-05T16:00Z", 11, true, "AEDT"), Change("2025-04-05T16:00Z", 10, false, "AEST"),
+       Change("2025-10-04T16:00Z", 11, true, "AEDT")});
   EXPECT_EQ(sydney.StandardName(), "AEST");
   EXPECT_EQ(sydney.DaylightName(), "AEDT");
   const std::pair<const char*, int> cases[] = {
@@ -36,7 +37,8 @@ TEST_F(Profile, NoticesWhenTheServicesDayIsNotTheFamilys) {
   SignIn(-5);
   EXPECT_EQ(profile->GetProfileTimeZoneNow().time(), QTime(21, 30));
   EXPECT_EQ(profile->GetProfileTimeZoneToday().toSecsSinceEpoch(), UnixSeconds("2025-03-11T05:00Z"));
-  const std::pair<const char*, bool> cases[] = {{"", false}, {"2025-03-11", false}, {"2025-03-12", true}, {"2025-03-10", true}};
+  const std::pair<const char*, bool> cases[] = {
+      {"", false}, {"2025-03-11", false}, {"2025-03-12", true}, {"2025-03-10", true}};
   for (const auto& [day, isChanged] : cases) {
     profile->updatedate = day;
     EXPECT_EQ(profile->IsUpdateDateChanged(), isChanged) << day;
@@ -45,7 +47,8 @@ TEST_F(Profile, NoticesWhenTheServicesDayIsNotTheFamilys) {
 
 TEST_F(Profile, TidiesItsLocale) {
   SignIn();
-  const std::pair<const char*, const char*> cases[] = {{"EN_us", "en-US"}, {" de - at", "de-AT"}, {"DE", "DE"}, {"zh-Hant-TW", "zh-Hant-TW"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"EN_us", "en-US"}, {" de - at", "de-AT"}, {"DE", "DE"}, {"zh-Hant-TW", "zh-Hant-TW"}};
   for (const auto& [locale, fixed] : cases) {
     profile->locale = locale;
     EXPECT_EQ(profile->FixedLocale(), fixed);
@@ -64,7 +67,8 @@ TEST_F(Profile, ReadsAndOrdersItsVoices) {
   auto voices = voicesOf(R"({'voices': [{'ID': 'f', 'ctry': 'GB'}, {'ID': 'e', 'ctry': 'AU'},
       {'ID': 'd', 'ctry': 'US', 'sex': 'Male', 'neural': 1}, {'ID': 'c', 'ctry': 'US', 'sex': 'Female', 'name': 'Bea'},
       {'ID': 'b', 'ctry': 'US', 'sex': 'Female', 'name': 'Ada'},
-      {'ID': 'a', 'ctry': 'US', 'sex': 'Female', 'name': 'Zoe', 'neural': 1}]})").value();
+      {'ID': 'a', 'ctry': 'US', 'sex': 'Female', 'name': 'Zoe', 'neural': 1}]})")
+                    .value();
   std::sort(voices.begin(), voices.end());
   QString order;
   for (const PollyVoice& voice : voices) order += voice.IsMale() ? voice.ID.toUpper() : voice.ID;

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "model/decimal.h"
 #include "model/json_reader.h"
 #include "model/tq_date.h"
 #include "support/printers.h"
 
-// Short ways to write amounts, days and records in a test, and to show them in a failure.
+// Short ways to write amounts, days and records in a test.
 namespace kelvo {
 
 inline Decimal Amount(const QString& text) { return Decimal::Parse(text).value(); }
@@ -23,8 +21,5 @@ std::shared_ptr<Record> RecordFrom(const QByteArray& json) {
   EXPECT_EQ(JsonReader::Parse(json, [&](JsonReader& reader) { record->Read(reader); }), "");
   return record;
 }
-
-inline void PrintTo(const Decimal& amount, std::ostream* out) { *out << amount.ToString().toStdString(); }
-inline void PrintTo(const TQDate& date, std::ostream* out) { *out << date.ToIsoDateString().toStdString(); }
 
 }  // namespace kelvo

@@ -4,7 +4,17 @@
 #include <QString>
 #include <ostream>
 
+#include "model/decimal.h"
+#include "model/tq_date.h"
+
 // Lets GoogleTest show Qt's texts in a failure.
 inline std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text << '"'; }
 inline void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << '"' << bytes.toStdString() << '"'; }
+
+namespace kelvo {
+
+inline void PrintTo(const Decimal& amount, std::ostream* out) { *out << amount.ToString().toStdString(); }
+inline void PrintTo(const TQDate& date, std::ostream* out) { *out << date.ToIsoDateString().toStdString(); }
+
+}  // namespace kelvo
