@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QUrl>
 
 #include "platform/log.h"
 
@@ -45,7 +46,8 @@ void DesktopAudioPlayer::Play(const AudioClipPtr& clip) {
   connect(&playback->player, &QMediaPlayer::errorOccurred, playback, onError, Qt::QueuedConnection);
 
   playback->player.setAudioOutput(&playback->output);
-  playback->player.setSourceDevice(&playback->source);
+  // The GStreamer backend stays silent for a source without an address, although it never opens it.
+  playback->player.setSourceDevice(&playback->source, QUrl("clip"));
   playback->player.play();
 }
 
