@@ -1,5 +1,6 @@
 #include "controls/canvas_window.h"
 
+#include "controls/drag_receiver.h"
 #include "controls/theme.h"
 #include "platform/clock.h"
 #include "platform/screen_metrics.h"
@@ -16,6 +17,7 @@ CanvasWindow::CanvasWindow() {
   setColor(Theme::Background);
   setMinimumSize(kSmallestWindow);
   resize(ScreenMetrics::Instance().size);
+  SetDragThresholdFor(ScreenMetrics::Instance().dotsPerInch);
   m_canvas = std::make_unique<CanvasUtility>(*this);
 
   connect(this, &QWindow::windowStateChanged, this, [](Qt::WindowState state) {

@@ -41,4 +41,7 @@ class ComponentExt : public QQuickItem {
   std::vector<Routine> m_delayed;
 };
 
+// Lays out `item` and everything in it now rather than before the next drawing, so that sizes can be read.
+void LayOutNow(QQuickItem* item);
+
 }  // namespace kelvo

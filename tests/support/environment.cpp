@@ -22,6 +22,8 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 TestEnvironment::TestEnvironment(int& argc, char** argv) {
   for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
     qputenv(name, m_home.path().toUtf8());
+    // Qt Quick would hold touch moves back until it next draws.
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
   }
   qputenv("LC_ALL", "C.UTF-8");
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -8,11 +8,13 @@
 
 #include "controls/canvas_utility.h"
 #include "controls/label.h"
+#include "controls/tq_2d_scroll_rect.h"
 
 namespace kelvo {
 namespace {
 
 constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+constexpr double kEdge = 6;
 
 void Collect(QQuickItem* item, std::vector<QQuickItem*>& items) {
   items.push_back(item);
@@ -49,8 +51,6 @@ void Finger::MoveTo(QPointF point) {
   m_position = ToWindow(point);
   if (m_touch) {
     QTest::touchEvent(&m_window, m_touch).move(0, m_position);
-    // Qt Quick holds touch moves back until it next draws.
-    Picture();
   } else {
     QTest::mouseMove(&m_window, m_position);
   }
@@ -73,7 +73,7 @@ void Finger::Tap(QPointF point) {
 
 void Finger::Tap(QQuickItem* item) {
   ASSERT_NE(item, nullptr);
-  LayOut();
+  ScrollTo(item);
   ASSERT_TRUE(item->isVisible() && IsInWindow(item)) << item->metaObject()->className() << " is out of sight";
   Tap(Middle(item));
 }
@@ -98,6 +98,19 @@ void Finger::Wheel(QPointF point, double notches) {
                     Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(&m_window, &event);
   m_device.RunFrames();
+}
+
+void Finger::ScrollTo(QQuickItem* item) {
+  LayOut();
+  for (QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
+    auto* view = qobject_cast<TQ2DScrollRect*>(outer);
+    if (!view || !view->IsActive() || !view->Content()->isAncestorOf(item)) continue;
+    const QPointF middle = item->mapToItem(view->Viewport(), item->boundingRect().center());
+    // The very edge of a viewport can round to a pixel outside it.
+    if (view->Viewport()->boundingRect().adjusted(kEdge, kEdge, -kEdge, -kEdge).contains(middle)) continue;
+    view->ScrollIntoView(item);
+    m_device.RunFrames();
+  }
 }
 
 void Finger::Type(const QString& text) {

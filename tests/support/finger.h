@@ -25,7 +25,7 @@ class Finger {
   void MoveTo(QPointF point);
   void Release();
   void Tap(QPointF point);
-  // Taps the middle of an item. The test fails if that is hidden or outside the window.
+  // Taps the middle of an item, scrolling to it first. The test fails if that is hidden or outside the window.
   void Tap(QQuickItem* item);
   // Taps the topmost item that shows exactly this text, or has it as its accessible name.
   void Tap(const QString& text);
@@ -33,6 +33,8 @@ class Finger {
   void Drag(QPointF from, QPointF distance, double seconds = 0.3);
   // Turns the wheel by that many notches; positive is away from the user.
   void Wheel(QPointF point, double notches);
+  // Scrolls the views around `item` until its middle can be seen.
+  void ScrollTo(QQuickItem* item);
   void Type(const QString& text);
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   void Resize(QSize pixels);
