@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+class QWebSocket;
+
+namespace kelvo::devserver {
+
+// What a family's devices are told after a request.
+struct News {
+  int family = 0;
+  std::vector<QString> messages;
+  // The device that made the request knows its outcome from the answer, so it gets a shorter list.
+  std::optional<QString> actor;
+  std::vector<QString> actorMessages;
+};
+
+// The open change-notice sockets.
+class SocketHub : public QObject {
+ public:
+  // Gives the message with a family's stored notices, or none if the device has never signed in to that family.
+  using Greeter = std::function<std::optional<QString>(int family, const QString& device)>;
+
+  explicit SocketHub(Greeter greeter);
+  ~SocketHub() override;
+
+  void Adopt(std::unique_ptr<QWebSocket> socket);
+  void Publish(const News& news);
+  void DropAll();
+  // Of the sockets that have greeted.
+  std::set<int> Families() const;
+  int Count() const { return static_cast<int>(m_members.size()); }
+
+ private:
+  struct Member {
+    QWebSocket* socket;
+    int family;
+    QString device;
+  };
+
+  void Receive(QWebSocket* socket, int family, const QString& message);
+  void Forget(QWebSocket* socket);
+
+  Greeter m_greeter;
+  std::vector<Member> m_members;
+};
+
+}  // namespace kelvo::devserver

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+
+#include "devserver/net/http.h"
+#include "devserver/net/socket_hub.h"
+#include "devserver/requests/presenter.h"
+#include "devserver/requests/reader.h"
+#include "devserver/rules/change.h"
+#include "devserver/server.h"
+#include "devserver/storage/store.h"
+
+namespace kelvo::devserver {
+
+// What all requests share.
+struct Context {
+  Options options;
+  Store store;
+  QString origin;
+};
+
+// One request, inside its transaction: its form, the family it works on, and what is to be sent besides the data.
+class Call {
+ public:
+  Call(Context& context, const Form& posted);
+
+  // Loads a family and brings it up to today.
+  bool Open(int family);
+  // Stores what has changed, and returns what the family's devices are to be told.
+  News Close();
+  // Forgets the family, which has been deleted.
+  void Abandon() { m_change.reset(); }
+
+  // These need an open family.
+  Change& Changing() { return *m_change; }
+  Family& Data() { return m_family; }
+  // The child named by "allowancepk"; null, and the request refused, if the family has no such child.
+  Child* NamedChild();
+  // Stores an uploaded picture under a new name and returns its path. Empty if none was sent.
+  QString TakePicture(const QString& part);
+  // Ends the changing; answers are written after it so that they carry the new stamps.
+  Presenter Present();
+  QJsonObject Profile() { return Present().Profile(owner); }
+
+  bool Ok() const { return m_status == Status::Ok; }
+  Status Outcome() const { return m_status; }
+  qint64 UpdateCount() const { return m_change ? m_family.updateCount : 0; }
+  // Puts a message into the outbox.
+  void Mail(const QString& to, const QString& subject, const QString& text);
+
+  Context& context;
+  Store& store;
+  const QDateTime now;
+  const Reader form;
+  // Who has signed in, and whose family is open. They differ while staff act for a family.
+  User user;
+  User owner;
+  // A sign-in token for the answer.
+  QString token;
+  // Sent in place of the JSON answer.
+  std::optional<Reply> reply;
+
+ private:
+  const Form& m_posted;
+  Status m_status = Status::Ok;
+  int m_familyKey = 0;
+  Family m_family;
+  Family m_before;
+  std::optional<Change> m_change;
+  bool m_concluded = false;
+};
+
+// Does what a path stands for and returns the answer's "data", or null for none.
+using Handler = QJsonValue (*)(Call&);
+
+// A path under the service's prefix.
+struct Route {
+  const char* path;
+  Handler handler;
+  bool needsSignIn = true;
+};
+
+}  // namespace kelvo::devserver

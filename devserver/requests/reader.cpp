@@ -1,0 +1,76 @@
+#include "devserver/requests/reader.h"
+
+#include <QJsonDocument>
+
+namespace kelvo::devserver {
+
+bool Reader::Check(Status status) const {
+  if (m_status == Status::Ok) m_status = status;
+  return m_status == Status::Ok;
+}
+
+int Reader::ToNumber(const QJsonValue& value, int least, int most) const {
+  bool read = false;
+  const QString text = value.isBool() ? QString::number(value.toBool()) : value.toVariant().toString();
+  const int number = text.toInt(&read);
+  Require(read && number >= least && number <= most);
+  return std::clamp(number, least, most);
+}
+
+Cents Reader::ToAmount(const QString& text) const {
+  const auto amount = ParseAmount(text);
+  Require(amount.has_value());
+  return amount.value_or(0);
+}
+
+QString Reader::Text(const QString& key) const {
+  Require(m_values[key].isString());
+  return OptionalText(key);
+}
+
+int Reader::Number(const QString& key, int least, int most) const { return ToNumber(m_values[key], least, most); }
+
+Cents Reader::Amount(const QString& key) const { return ToAmount(Text(key)); }
+
+QDate Reader::Date(const QString& key) const {
+  const QDate date = QDate::fromString(Text(key), "yyyy-MM-dd");
+  return Require(date.isValid(), Status::BadDate) ? date : QDate(2000, 1, 1);
+}
+
+std::vector<int> Reader::Numbers(const QString& key, int least, int most) const {
+  const QJsonArray list = m_values[key].isArray()
+                              ? m_values[key].toArray()
+                              : QJsonArray::fromStringList(OptionalText(key).split(',', Qt::SkipEmptyParts));
+  std::vector<int> numbers;
+  for (const QJsonValue value : list) numbers.push_back(ToNumber(value, least, most));
+  return numbers;
+}
+
+std::vector<std::pair<int, Cents>> Reader::KeyedAmounts(const QString& key) const {
+  std::vector<std::pair<int, Cents>> amounts;
+  for (const QString& pair : OptionalText(key).split(',', Qt::SkipEmptyParts)) {
+    amounts.emplace_back(ToNumber(pair.section(':', 0, 0)), ToAmount(pair.section(':', 1)));
+  }
+  return amounts;
+}
+
+std::vector<std::pair<int, QString>> Reader::KeyedTexts() const {
+  std::vector<std::pair<int, QString>> texts;
+  for (const QString& key : m_values.keys()) texts.emplace_back(ToNumber(key), Text(key));
+  return texts;
+}
+
+Reader Reader::Document(const QString& key) const {
+  const QJsonDocument document = QJsonDocument::fromJson(Text(key).toUtf8());
+  Require(document.isObject());
+  return {document.object(), m_status};
+}
+
+std::vector<Reader> Reader::Objects(const QString& key) const {
+  Require(m_values[key].isArray());
+  std::vector<Reader> objects;
+  for (const QJsonValue value : m_values[key].toArray()) objects.emplace_back(value.toObject(), m_status);
+  return objects;
+}
+
+}  // namespace kelvo::devserver

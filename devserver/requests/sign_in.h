@@ -1,0 +1,18 @@
+#pragma once
+
+#include "devserver/requests/call.h"
+
+namespace kelvo::devserver {
+
+inline constexpr int kLeastPasswordLength = 6;
+
+// The form in which addresses are stored and compared.
+QString NormalEmail(const QString& email);
+// Stores a new user with an empty family.
+User AddUser(Context& context, const QString& email, const QString& password, const Family& family, bool superuser);
+// Checks the request's credentials and opens the family that it acts for.
+bool SignIn(Call& call);
+// Makes a hash the user's password. Every token but the request's own stops working, and so does a mailed password.
+void ReplacePassword(Call& call, const QByteArray& hash);
+
+}  // namespace kelvo::devserver

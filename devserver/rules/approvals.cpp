@@ -1,0 +1,88 @@
+#include "devserver/rules/approvals.h"
+
+#include "devserver/rules/ledger.h"
+
+namespace kelvo::devserver {
+
+Status ApproveEntry(Change& change, Child& child, int key, Cents amount) {
+  Entry* entry = Find(child.entries, key);
+  if (!entry) return Status::NoSuchEntry;
+  if (entry->IsPayment()) {
+    if (amount < 0) return Status::BadField;
+    if (entry->approved && entry->value == amount) return Status::Ok;
+    entry->value = amount;
+    entry->approved = true;
+    entry->ignored = false;
+    entry->approval = Approval::Manual;
+    RedoDeposits(change, child, *entry);
+    return Status::Ok;
+  }
+  if (!entry->IsEditable()) return Status::NotAllowed;
+
+  // Only a correction of the total can change its direction.
+  const bool outgoing = entry->code == Code::Transfer ? entry->value < 0 : entry->code != Code::Reward;
+  const Cents size = std::abs(amount);
+  if (entry->code == Code::Transfer && size == 0) return Status::BadTransfer;
+  entry->value = entry->code == Code::EditTotal ? amount : (outgoing ? -size : size);
+  if (Entry* mirror = Find(child.entries, entry->mirror)) mirror->value = -entry->value;
+  return Status::Ok;
+}
+
+Status UnapproveEntry(Change& change, Child& child, int key) {
+  Entry* entry = Find(child.entries, key);
+  if (!entry) return Status::NoSuchEntry;
+  if (!entry->IsPayment()) return Status::NotAllowed;
+  entry->value = 0;
+  entry->approved = false;
+  entry->approval = Approval::Unset;
+  RedoDeposits(change, child, *entry);
+  return Status::Ok;
+}
+
+Status IgnoreEntry(Child& child, int key, bool ignored) {
+  Entry* entry = Find(child.entries, key);
+  if (!entry) return Status::NoSuchEntry;
+  entry->ignored = ignored && !entry->approved;
+  return Status::Ok;
+}
+
+Status DescribeEntry(Child& child, int key, const QString& description) {
+  Entry* entry = Find(child.entries, key);
+  if (!entry) return Status::NoSuchEntry;
+  entry->description = description;
+  if (Entry* mirror = Find(child.entries, entry->mirror)) mirror->description = description;
+  return Status::Ok;
+}
+
+Status DeleteEntry(Child& child, int key) {
+  const Entry* entry = Find(child.entries, key);
+  if (!entry) return Status::NoSuchEntry;
+  if (!entry->IsEditable()) return Status::NotAllowed;
+  std::erase_if(child.entries, [key](const Entry& other) { return other.key == key || other.mirror == key; });
+  return Status::Ok;
+}
+
+Status ApproveInstance(Change& change, Child& child, int key, bool approved) {
+  Instance* instance = Find(child.instances, key);
+  if (!instance) return Status::NoSuchInstance;
+  if (instance->approved == approved) return Status::Ok;
+  if (approved && instance->doneBy > 0 && instance->doneBy != child.key) return Status::AlreadyGrabbed;
+  instance->approved = approved;
+  instance->ignored = false;
+  RedoDeposits(change, child, *instance);
+  return Status::Ok;
+}
+
+Status IgnoreInstance(Child& child, int key, bool ignored) {
+  Instance* instance = Find(child.instances, key);
+  if (!instance) return Status::NoSuchInstance;
+  instance->ignored = ignored && !instance->approved;
+  return Status::Ok;
+}
+
+int WaitingCount(const Child& child) {
+  return static_cast<int>(std::ranges::count_if(child.entries, &Entry::IsWaiting) +
+                          std::ranges::count_if(child.instances, &Instance::IsWaiting));
+}
+
+}  // namespace kelvo::devserver

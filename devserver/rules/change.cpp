@@ -1,0 +1,58 @@
+#include "devserver/rules/change.h"
+
+#include "devserver/rules/zones.h"
+
+namespace kelvo::devserver {
+namespace {
+
+constexpr size_t kKeptNotices = 30;
+
+// The app words a notice in its own language for the list; this text is for the banner.
+QString NoticeText(NoticeKind kind, const QString& name, Cents value, const QString& subject) {
+  const QString amount = AmountText(value);
+  switch (kind) {
+    case NoticeKind::ChoresToday:
+      return name + " has chores to do today.";
+    case NoticeKind::ChoreDone:
+      return name + " finished a chore: " + subject;
+    case NoticeKind::PaymentsWaiting:
+      return name + " has a payment waiting for approval.";
+    case NoticeKind::Spent:
+      return name + " spent " + amount + ".";
+    case NoticeKind::Deposit:
+      return name + " received " + amount + ".";
+    case NoticeKind::Deduction:
+      return amount + " was deducted from " + name + ".";
+    case NoticeKind::Withholding:
+      return "Payments withheld from " + name + ": " + QString::number(value / 100);
+    case NoticeKind::PaymentApproved:
+      return amount + " was approved for " + name + ".";
+    case NoticeKind::GoalReached:
+      return name + " reached a savings goal: " + subject;
+    case NoticeKind::Message:
+      break;
+  }
+  return subject;
+}
+
+}  // namespace
+
+Change::Change(Family& family, const QDateTime& now, std::function<int()> newKey)
+    : family(family), m_newKey(std::move(newKey)) {
+  SetNow(now);
+}
+
+void Change::SetNow(const QDateTime& now) {
+  const QDateTime local = now.toTimeZone(ZoneNamed(family.settings.zone));
+  m_now = now.toSecsSinceEpoch();
+  m_today = local.date();
+  m_secondOfDay = local.time().msecsSinceStartOfDay() / 1000;
+}
+
+void Change::Notify(NoticeKind kind, const Child& child, Cents value, const QString& subject) {
+  auto& notices = family.notices;
+  notices.push_back({NewKey(), kind, child.key, subject, value, NoticeText(kind, child.name, value, subject), m_now});
+  if (notices.size() > kKeptNotices) notices.erase(notices.begin());
+}
+
+}  // namespace kelvo::devserver
