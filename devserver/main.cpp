@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
   if (parser.isSet(today)) {
     const QDate date = QDate::fromString(parser.value(today), "yyyy-MM-dd");
     if (!date.isValid()) return Complain("--today takes a date like 2025-03-14", 2);
-    options.now = [days = QDate::currentDate().daysTo(date)] { return QDateTime::currentDateTime().addDays(days).toUTC(); };
+    options.now = [days = QDate::currentDate().daysTo(date)] {
+      return QDateTime::currentDateTime().addDays(days).toUTC();
+    };
   }
 
   Server server(options);
@@ -51,7 +53,8 @@ int main(int argc, char** argv) {
   if (options.sample) {
     // A password that somebody chose is theirs to remember, and stays out of the output.
     const QString shown = parser.isSet(password) ? "the one you gave" : options.samplePassword;
-    out << "sample family: " << kSampleLogin << ", password " << shown << ", parental passcode " << kSamplePasscode << '\n';
+    out << "sample family: " << kSampleLogin << ", password " << shown << ", parental passcode " << kSamplePasscode
+        << '\n';
   }
   out << "listening on https://" << server.Host() << Qt::endl;
   return QCoreApplication::exec();

@@ -43,16 +43,10 @@ class Server::Private {
     if (const auto* status = std::get_if<Status>(&fault)) return Listener::Send(*connection, Service::Refusal(*status));
 
     switch (std::get<Fault>(fault)) {
-      case Fault::HttpError:
-        return Listener::Send(*connection, {"text/plain", "Failed on purpose", 500});
-      case Fault::NotJson:
-        return Listener::Send(*connection, {"text/html", "<p>Failed on purpose</p>"});
-      case Fault::Stall:
-        stalled.emplace_back(request, connection);
-        return;
-      case Fault::DropAnswer:
-        Answer(request, nullptr);
-        [[fallthrough]];
+      case Fault::HttpError: return Listener::Send(*connection, {"text/plain", "Failed on purpose", 500});
+      case Fault::NotJson: return Listener::Send(*connection, {"text/html", "<p>Failed on purpose</p>"});
+      case Fault::Stall: stalled.emplace_back(request, connection); return;
+      case Fault::DropAnswer: Answer(request, nullptr); [[fallthrough]];
       case Fault::Drop:
         // Not from inside the connection's own read.
         QMetaObject::invokeMethod(connection, &QTcpSocket::abort, Qt::QueuedConnection);
@@ -118,7 +112,9 @@ quint16 Server::Port() const { return m_private->port; }
 
 QString Server::Host() const { return QString("localhost:%1").arg(Port()); }
 
-QString Server::CertificatePath() const { return QDir(m_private->context.options.dataDir).absoluteFilePath("cert.pem"); }
+QString Server::CertificatePath() const {
+  return QDir(m_private->context.options.dataDir).absoluteFilePath("cert.pem");
+}
 
 QByteArray Server::Post(const QString& path, const Fields& fields) {
   const Service::Outcome outcome = m_private->service.Post(path, {fields, {}});
@@ -135,10 +131,13 @@ void Server::FailNext(const QString& path, Fault fault, int times) {
   faults.insert(faults.end(), times, fault);
 }
 
-void Server::RefuseNext(const QString& path, int status) { m_private->faults[path].emplace_back(static_cast<Status>(status)); }
+void Server::RefuseNext(const QString& path, int status) {
+  m_private->faults[path].emplace_back(static_cast<Status>(status));
+}
 
 void Server::ReleaseStalled() {
-  for (const auto& [request, connection] : std::exchange(m_private->stalled, {})) m_private->Answer(request, connection);
+  for (const auto& [request, connection] : std::exchange(m_private->stalled, {}))
+    m_private->Answer(request, connection);
 }
 
 void Server::DropSockets() { m_private->sockets.DropAll(); }

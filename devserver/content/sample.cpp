@@ -40,13 +40,25 @@ struct Person {
 
 std::vector<Person> People() {
   return {
-      {"Maya", 7, 24'00, 8'00, 94,
+      {"Maya",
+       7,
+       24'00,
+       8'00,
+       94,
        {{"New bike", "bike", 180'00, 40}, {"Paint set", "paints", 25'00, 15}},
        {{"Sketchbook", 6'50}, {"Movie with Zoe", 9'00}, {"Smoothie", 4'25}, {"Book fair", 7'99}, {"Gel pens", 5'40}}},
-      {"Leo", 2, 12'50, 6'00, 82,
+      {"Leo",
+       2,
+       12'50,
+       6'00,
+       82,
        {{"Skateboard", "skateboard", 120'00, 30}},
        {{"Trading cards", 4'99}, {"Comic book", 5'50}, {"Ice cream", 3'25}, {"Model plane", 11'00}}},
-      {"Nora", 15, 5'00, 4'00, 88,
+      {"Nora",
+       15,
+       5'00,
+       4'00,
+       88,
        {{"Rainbow kite", "kite", 45'00, 25}},
        {{"Stickers", 2'50}, {"Bubble wand", 3'00}, {"Plush bunny", 8'75}, {"Lemonade", 1'50}}},
   };
@@ -68,7 +80,13 @@ std::vector<Chore> Chores() {
   using enum ChoreKind;
   return {
       {"Make your bed", "Pillows on top, teddy too.", 0, Required, 1'00, {Maya, Leo, Nora}, {}},
-      {"Set the dinner table", "Plates, forks and a glass for everyone.", 4, Required, 2'00, {Maya, Leo, Nora}, {},
+      {"Set the dinner table",
+       "Plates, forks and a glass for everyone.",
+       4,
+       Required,
+       2'00,
+       {Maya, Leo, Nora},
+       {},
        Sharing::Rotating},
       {"Feed the cat", "One scoop for Biscuit, and fresh water.", 7, Required, 1'00, {Nora}, {}},
       {"Walk the dog", "Once around the park with Pepper.", 8, Required, 3'00, {Leo}, {}},
@@ -77,8 +95,24 @@ std::vector<Chore> Chores() {
       {"Take out the trash", "The blue bin goes out as well.", 14, Required, 2'00, {Maya, Leo}, {3}, Sharing::Rotating},
       {"Fold the laundry", "Match the socks, too.", 5, Reward, 1'50, {Maya}, {1, 5}, Sharing::AllTheSame, true},
       {"Empty the dishwasher", "", 2, Reward, 75, {Leo}, {0, 2, 4}, Sharing::AllTheSame, true},
-      {"Water the garden", "The tomatoes are the thirstiest.", 6, Reward, 50, {Nora}, {2, 6}, Sharing::AllTheSame, true},
-      {"Wash the car", "First come, first paid!", 15, UpForGrabs, 3'00, {Maya, Leo, Nora}, {5}, Sharing::AllTheSame, true},
+      {"Water the garden",
+       "The tomatoes are the thirstiest.",
+       6,
+       Reward,
+       50,
+       {Nora},
+       {2, 6},
+       Sharing::AllTheSame,
+       true},
+      {"Wash the car",
+       "First come, first paid!",
+       15,
+       UpForGrabs,
+       3'00,
+       {Maya, Leo, Nora},
+       {5},
+       Sharing::AllTheSame,
+       true},
   };
 }
 
@@ -169,7 +203,8 @@ class Story {
     }
     if (Chance(12)) {
       const auto& [what, price] = person.purchases[m_dice() % person.purchases.size()];
-      if (Balance(child, kMainAccount) >= price + 10'00) MoveMoney(m_change, child, Code::Spend, kMainAccount, price, what);
+      if (Balance(child, kMainAccount) >= price + 10'00)
+        MoveMoney(m_change, child, Code::Spend, kMainAccount, price, what);
     }
     Happenings(who, daysAgo);
   }
@@ -177,7 +212,9 @@ class Story {
   void Happenings(Who who, qint64 daysAgo) {
     Child& child = Kid(who);
     const auto on = [&](Who whom, int day) { return who == whom && daysAgo == day; };
-    const auto book = [&](Code code, Cents amount, const char* why) { MoveMoney(m_change, child, code, kMainAccount, amount, why); };
+    const auto book = [&](Code code, Cents amount, const char* why) {
+      MoveMoney(m_change, child, code, kMainAccount, amount, why);
+    };
     if (on(Leo, 120)) book(Code::Reward, 20'00, "Birthday money from Grandpa");
     if (on(Maya, 96)) book(Code::Reward, 10'00, "Great report card");
     if (on(Leo, 75)) Withhold(m_change, child, -1, "Skateboarding in the kitchen");
@@ -214,7 +251,8 @@ void AddSample(Context& context) {
   const Options& options = context.options;
   Store& store = context.store;
   Family family;
-  if (options.sampleZone.contains('/') && !options.sampleZone.startsWith("Etc/")) family.settings.zone = options.sampleZone;
+  if (options.sampleZone.contains('/') && !options.sampleZone.startsWith("Etc/"))
+    family.settings.zone = options.sampleZone;
   const QDateTime now = options.now().toTimeZone(ZoneNamed(family.settings.zone));
   Change change(family, now, [&store] { return store.NewKey(); });
   Story(change, now).Tell();

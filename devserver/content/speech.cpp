@@ -47,7 +47,7 @@ QByteArray EncodeMp3(const Samples& samples, int sampleRate) {
 
 const std::vector<Voice>& Voices() {
   static const std::vector<Voice> voices = {
-      {"Willow", false, "en", "US", "US English", "en-us+f3"}, {"Jasper", true, "en", "US", "US English", "en-us+m3"},
+      {"Willow", false, "en", "US", "US English", "en-us+f3"},  {"Jasper", true, "en", "US", "US English", "en-us+m3"},
       {"Poppy", false, "en", "GB", "British English", "en+f4"}, {"Alfie", true, "en", "GB", "British English", "en+m2"},
       {"Frieda", false, "de", "DE", "Deutsch", "de+f3"},        {"Anton", true, "de", "DE", "Deutsch", "de+m3"},
       {"Paloma", false, "es", "ES", "Español", "es+f3"},        {"Mateo", true, "es", "ES", "Español", "es+m3"},
@@ -61,7 +61,8 @@ QByteArray Speak(const QString& text, const Voice& voice) {
   if (!started || espeak_ng_SetVoiceByName(voice.synthesiserVoice.constData()) != ENS_OK) return {};
   // Control characters would be commands to the synthesiser.
   QString plain = text;
-  std::ranges::replace_if(plain, [](QChar c) { return c.category() == QChar::Other_Control; }, QChar(' '));
+  std::ranges::replace_if(
+      plain, [](QChar c) { return c.category() == QChar::Other_Control; }, QChar(' '));
   const QByteArray bytes = plain.toUtf8();
   Samples samples;
   const auto result = espeak_ng_Synthesize(bytes.constData(), bytes.size() + 1, 0, POS_CHARACTER, 0,

@@ -48,7 +48,9 @@ bool MakeCertificate(const QString& certificatePath, const QString& keyPath) {
          AddExtension(certificate, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1,IP:::1") &&
          X509_sign(certificate, key.get(), EVP_sha256()) &&
          WritePem(keyPath,
-                  [&](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); }) &&
+                  [&](BIO* out) {
+                    return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+                  }) &&
          WritePem(certificatePath, [&](BIO* out) { return PEM_write_bio_X509(out, certificate); });
 }
 

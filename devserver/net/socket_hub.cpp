@@ -41,7 +41,8 @@ void SocketHub::Receive(QWebSocket* socket, int family, const QString& message) 
   Forget(socket);
   m_members.push_back({socket, family, device});
   const QJsonObject relayed{{"deviceid", device}, {"websocketid", greeting["websocketid"].toString()}};
-  Publish({family, {"connectinit," + QString::fromUtf8(QJsonDocument(relayed).toJson(QJsonDocument::Compact))}, {}, {}});
+  Publish(
+      {family, {"connectinit," + QString::fromUtf8(QJsonDocument(relayed).toJson(QJsonDocument::Compact))}, {}, {}});
   socket->sendTextMessage(*notices);
 }
 

@@ -63,7 +63,8 @@ QJsonValue ResetPassword(Call& call) {
   KeepCode(call, user->key, CodeKind::Password, password);
   call.Mail(user->email, "Your new Kelvo password",
             "Sign in with this password within an hour, then choose your own in the settings. "
-            "Until then your old one keeps working.\n\nPassword: " + password);
+            "Until then your old one keeps working.\n\nPassword: " +
+                password);
   return {};
 }
 

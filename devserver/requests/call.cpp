@@ -21,7 +21,9 @@ bool IsEcho(NoticeKind kind) {
   return kind != NoticeKind::GoalReached && kind != NoticeKind::PaymentsWaiting && kind != NoticeKind::Message;
 }
 
-QString Message(const char* prefix, const QJsonObject& content) { return prefix + QString::fromUtf8(JsonText(content)); }
+QString Message(const char* prefix, const QJsonObject& content) {
+  return prefix + QString::fromUtf8(JsonText(content));
+}
 
 }  // namespace
 

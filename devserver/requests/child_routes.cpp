@@ -50,7 +50,8 @@ QJsonValue Edit(Call& call) {
     form.Require(child->passcode.isEmpty() || IsPasscode(child->passcode), Status::BadPasscode);
   }
   if (form.Has("total")) SetTotal(change, *child, form.Amount("total"));
-  for (const auto& [key, period] : {std::pair{"daily", Period::Daily}, {"weekly", Period::Weekly}, {"monthly", Period::Monthly}}) {
+  for (const auto& [key, period] :
+       {std::pair{"daily", Period::Daily}, {"weekly", Period::Weekly}, {"monthly", Period::Monthly}}) {
     if (form.Has(key) && form.Require(form.Amount(key) >= 0)) SetRate(change, *child, period, form.Amount(key));
   }
   if (form.Has("level")) Withhold(change, *child, form.Number("level", -kMostWithheld, 0), {});

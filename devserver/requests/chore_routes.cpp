@@ -78,7 +78,8 @@ QJsonValue Preview(Call& call) {
   if (!call.form.Require(rows.size() <= 100)) return {};
 
   std::map<qint64, QJsonArray> byDay;
-  for (const Occurrence& occurrence : Occurrences(schedule, static_cast<int>(rows.size()), start, start.addDays(days - 1))) {
+  for (const Occurrence& occurrence :
+       Occurrences(schedule, static_cast<int>(rows.size()), start, start.addDays(days - 1))) {
     byDay[start.daysTo(occurrence.first)].push_back(
         QJsonObject{{"a", occurrence.assignee}, {"k", occurrence.first.daysTo(occurrence.last)}});
   }
@@ -102,7 +103,8 @@ QJsonValue ListChildAssignments(Call& call) {
 
 QJsonValue SetOrder(Call& call) {
   call.form.Require(call.form.Has("choreorder"));
-  if (Child* child = call.NamedChild()) call.form.Check(OrderChores(call.Data(), *child, call.form.Numbers("choreorder")));
+  if (Child* child = call.NamedChild())
+    call.form.Check(OrderChores(call.Data(), *child, call.form.Numbers("choreorder")));
   return {};
 }
 
@@ -110,7 +112,8 @@ QJsonValue ListDefinitions(Call& call) { return QJsonObject{{"choredefinitions",
 
 QJsonValue DeleteDefinition(Call& call) {
   const int key = call.form.Number("choredefinitionpk");
-  const auto removed = std::erase_if(call.Data().definitions, [key](const Definition& other) { return other.key == key; });
+  const auto removed =
+      std::erase_if(call.Data().definitions, [key](const Definition& other) { return other.key == key; });
   call.form.Require(removed > 0, Status::NoSuchDefinition);
   return QJsonObject{{"choredefinitionpk", key}};
 }

@@ -33,7 +33,8 @@ QJsonValue MoveBetweenAccounts(Call& call) {
 QJsonValue SetLevel(Call& call) {
   Child* child = call.NamedChild();
   if (!child) return {};
-  Withhold(call.Changing(), *child, call.form.Number("newlevel", -kMostWithheld, 0), call.form.OptionalText("description"));
+  Withhold(call.Changing(), *child, call.form.Number("newlevel", -kMostWithheld, 0),
+           call.form.OptionalText("description"));
   return ChildAnswer(call, *child);
 }
 
@@ -68,14 +69,16 @@ QJsonValue Review(Call& call) {
   for (const int key : form.Numbers("unapproveevents")) form.Check(UnapproveEntry(change, child, key));
   for (const int key : form.Numbers("unapprovechoreevents")) form.Check(ApproveInstance(change, child, key, false));
   const Cents earnedBefore = Earned(child);
-  for (const auto& [key, amount] : form.KeyedAmounts("approvevalueevents")) form.Check(ApproveEntry(change, child, key, amount));
+  for (const auto& [key, amount] : form.KeyedAmounts("approvevalueevents"))
+    form.Check(ApproveEntry(change, child, key, amount));
   for (const int key : form.Numbers("approvechoreevents")) form.Check(ApproveInstance(change, child, key, true));
   for (const int key : form.Numbers("ignoreevents")) form.Check(IgnoreEntry(child, key, true));
   for (const int key : form.Numbers("unignoreevents")) form.Check(IgnoreEntry(child, key, false));
   for (const int key : form.Numbers("ignorechoreevents")) form.Check(IgnoreInstance(child, key, true));
   for (const int key : form.Numbers("unignorechoreevents")) form.Check(IgnoreInstance(child, key, false));
   if (!form.OptionalText("descriptions").isEmpty()) {
-    for (const auto& [key, text] : form.Document("descriptions").KeyedTexts()) form.Check(DescribeEntry(child, key, text));
+    for (const auto& [key, text] : form.Document("descriptions").KeyedTexts())
+      form.Check(DescribeEntry(child, key, text));
   }
 
   const Cents approved = Earned(child) - earnedBefore;

@@ -40,13 +40,14 @@ QJsonValue RegisterDevice(Call& call) {
 }  // namespace
 
 std::vector<Route> OtherRoutes() {
-  return {{"/imagesearch", SearchPictures},
-          {"/getspokentext", SpeakText},
-          {"/adddevicetoken", RegisterDevice},
-          // The sign-in screen offers feedback too, and a failure can happen before anybody has signed in.
-          {"/sendfeedback", [](Call& call) { return MailToMakers(call, "Feedback", call.form.Text("fromemail")); }, false},
-          {"/reportunexpectederror",
-           [](Call& call) { return MailToMakers(call, "Error report", call.form.OptionalText("username")); }, false}};
+  return {
+      {"/imagesearch", SearchPictures},
+      {"/getspokentext", SpeakText},
+      {"/adddevicetoken", RegisterDevice},
+      // The sign-in screen offers feedback too, and a failure can happen before anybody has signed in.
+      {"/sendfeedback", [](Call& call) { return MailToMakers(call, "Feedback", call.form.Text("fromemail")); }, false},
+      {"/reportunexpectederror",
+       [](Call& call) { return MailToMakers(call, "Error report", call.form.OptionalText("username")); }, false}};
 }
 
 }  // namespace kelvo::devserver

@@ -140,7 +140,9 @@ QJsonObject Presenter::ChildRecord(const Child& child) const {
   const Instance* last = nullptr;
   int open = 0;
   int required = 0;
-  const auto rank = [](const Instance& instance) { return std::pair(instance.kind != ChoreKind::Required, instance.order); };
+  const auto rank = [](const Instance& instance) {
+    return std::pair(instance.kind != ChoreKind::Required, instance.order);
+  };
   for (const Instance& instance : child.instances) {
     if (instance.ShownOn(m_today) != m_today) continue;
     if (instance.IsDone() && (!last || instance.doneRank > last->doneRank)) last = &instance;
@@ -184,7 +186,8 @@ QJsonObject Presenter::ChildRecord(const Child& child) const {
 
 QJsonArray Presenter::Children(int first) const {
   QJsonArray records;
-  for (const Child& child : m_family.children) records.insert(child.key == first ? 0 : records.size(), ChildRecord(child));
+  for (const Child& child : m_family.children)
+    records.insert(child.key == first ? 0 : records.size(), ChildRecord(child));
   return records;
 }
 

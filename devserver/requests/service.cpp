@@ -11,7 +11,8 @@ namespace {
 Reply JsonReply(const QJsonObject& object) { return {"application/json", JsonText(object)}; }
 
 QJsonObject Envelope(Status status, const QString& token, qint64 updateCount) {
-  return {{"status", static_cast<int>(status)}, {"messagetext", ""}, {"authtoken", token}, {"updatecount", updateCount}};
+  return {
+      {"status", static_cast<int>(status)}, {"messagetext", ""}, {"authtoken", token}, {"updatecount", updateCount}};
 }
 
 Reply Failure(const QString& reason) {
@@ -27,7 +28,8 @@ Reply PictureReply(const QByteArray& bytes) {
 }  // namespace
 
 Service::Service(Context& context) : m_context(context) {
-  for (const auto& routes : {AccountRoutes(), SettingsRoutes(), ChildRoutes(), LedgerRoutes(), ChoreRoutes(), OtherRoutes()}) {
+  for (const auto& routes :
+       {AccountRoutes(), SettingsRoutes(), ChildRoutes(), LedgerRoutes(), ChoreRoutes(), OtherRoutes()}) {
     for (const Route& route : routes) m_routes.emplace(route.path, route);
   }
 }
@@ -92,7 +94,8 @@ std::optional<QString> Service::StoredNotices(int family, const QString& device)
   if (!stored) return std::nullopt;
   QJsonArray notices;
   for (const Notice& notice : stored->notices) notices.push_back(NoticeRecord(notice));
-  return "notifications," + QString::fromUtf8(JsonText({{"notifications", notices}, {"updatecount", stored->updateCount}}));
+  return "notifications," +
+         QString::fromUtf8(JsonText({{"notifications", notices}, {"updatecount", stored->updateCount}}));
 }
 
 }  // namespace kelvo::devserver

@@ -46,7 +46,8 @@ QJsonValue ListZones(Call& call) {
   QJsonArray zones;
   for (const QString& name : ZoneNames()) {
     const int minutes = ZoneNamed(name).offsetFromUtc(call.now) / 60;
-    const QString offset = QString::asprintf("%c%02d%02d", minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
+    const QString offset =
+        QString::asprintf("%c%02d%02d", minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
     zones.push_back(QJsonObject{{"name", name}, {"offset", offset}});
   }
   return zones;

@@ -55,7 +55,8 @@ void ArchiveOldHistory(Change& change, Child& child) {
     (account ? account->opening : child.opening) = total.end;
   }
   std::erase_if(child.accounts, [&](const Account& account) {
-    return account.deleted && account.opening == 0 && std::ranges::count(child.entries, account.key, &Entry::account) == 0;
+    return account.deleted && account.opening == 0 &&
+           std::ranges::count(child.entries, account.key, &Entry::account) == 0;
   });
 
   const QString name = RandomName();

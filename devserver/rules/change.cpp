@@ -11,26 +11,16 @@ constexpr size_t kKeptNotices = 30;
 QString NoticeText(NoticeKind kind, const QString& name, Cents value, const QString& subject) {
   const QString amount = AmountText(value);
   switch (kind) {
-    case NoticeKind::ChoresToday:
-      return name + " has chores to do today.";
-    case NoticeKind::ChoreDone:
-      return name + " finished a chore: " + subject;
-    case NoticeKind::PaymentsWaiting:
-      return name + " has a payment waiting for approval.";
-    case NoticeKind::Spent:
-      return name + " spent " + amount + ".";
-    case NoticeKind::Deposit:
-      return name + " received " + amount + ".";
-    case NoticeKind::Deduction:
-      return amount + " was deducted from " + name + ".";
-    case NoticeKind::Withholding:
-      return "Payments withheld from " + name + ": " + QString::number(value / 100);
-    case NoticeKind::PaymentApproved:
-      return amount + " was approved for " + name + ".";
-    case NoticeKind::GoalReached:
-      return name + " reached a savings goal: " + subject;
-    case NoticeKind::Message:
-      break;
+    case NoticeKind::ChoresToday: return name + " has chores to do today.";
+    case NoticeKind::ChoreDone: return name + " finished a chore: " + subject;
+    case NoticeKind::PaymentsWaiting: return name + " has a payment waiting for approval.";
+    case NoticeKind::Spent: return name + " spent " + amount + ".";
+    case NoticeKind::Deposit: return name + " received " + amount + ".";
+    case NoticeKind::Deduction: return amount + " was deducted from " + name + ".";
+    case NoticeKind::Withholding: return "Payments withheld from " + name + ": " + QString::number(value / 100);
+    case NoticeKind::PaymentApproved: return amount + " was approved for " + name + ".";
+    case NoticeKind::GoalReached: return name + " reached a savings goal: " + subject;
+    case NoticeKind::Message: break;
   }
   return subject;
 }

@@ -41,7 +41,9 @@ Instance& AddInstance(Change& change, Child& child, const Group& group, const Oc
 
 // Shows on every child's instance of an occurrence who has grabbed it, if anybody has.
 void ShareGrab(Family& family, const Instance& instance) {
-  const auto isSame = [&](const Instance& other) { return other.group == instance.group && other.first == instance.first; };
+  const auto isSame = [&](const Instance& other) {
+    return other.group == instance.group && other.first == instance.first;
+  };
   int grabber = -1;
   for (const Child& child : family.children) {
     const Instance* own = SiblingInstance(child, instance);

@@ -32,14 +32,10 @@ Points PointsBefore(const Child& child, QDate payday) {
 // What is paid without asking a parent, if anything.
 std::optional<Cents> AutomaticAmount(Approval approval, Cents whole, Points points) {
   switch (approval) {
-    case Approval::Always:
-      return whole;
-    case Approval::AllRequired:
-      return points.done == points.all ? std::optional(whole) : std::nullopt;
-    case Approval::Percentage:
-      return points.all == 0 ? whole : Share(whole, points.done, points.all);
-    default:
-      return std::nullopt;
+    case Approval::Always: return whole;
+    case Approval::AllRequired: return points.done == points.all ? std::optional(whole) : std::nullopt;
+    case Approval::Percentage: return points.all == 0 ? whole : Share(whole, points.done, points.all);
+    default: return std::nullopt;
   }
 }
 

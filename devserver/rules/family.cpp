@@ -33,22 +33,14 @@ std::vector<Occurrence> Group::Due(QDate from, QDate to) const {
 }
 
 std::map<QString, bool> Settings::DefaultFlags() {
-  return {{"showsavings", true},
-          {"showribbon", true},
-          {"allowpastchores", true},
-          {"allowfuturechores", false},
-          {"requiredchoresfirst", false},
-          {"hiderewardchoresuntilrequireddone", false},
-          {"parentuncheckchores", false},
-          {"parentcheckchores", false},
-          {kApproveChores, false},
-          {"childpass_avatar", true},
-          {"childpass_imagesearch", true},
-          {"childpass_childscreen", false},
-          {"childpass_chores", true},
-          {"childpass_spend", true},
-          {"childpass_transfer", true},
-          {"childpass_editaccounts", true}};
+  return {{"showsavings", true},           {"showribbon", true},
+          {"allowpastchores", true},       {"allowfuturechores", false},
+          {"requiredchoresfirst", false},  {"hiderewardchoresuntilrequireddone", false},
+          {"parentuncheckchores", false},  {"parentcheckchores", false},
+          {kApproveChores, false},         {"childpass_avatar", true},
+          {"childpass_imagesearch", true}, {"childpass_childscreen", false},
+          {"childpass_chores", true},      {"childpass_spend", true},
+          {"childpass_transfer", true},    {"childpass_editaccounts", true}};
 }
 
 bool Settings::IsPayday(QDate day) const {

@@ -96,7 +96,7 @@ struct Instance {
   QDate first;
   QDate last;
   QDate doneOn;
-  int doneBy = -1;  // For an up-for-grabs chore this may be a sibling.
+  int doneBy = -1;      // For an up-for-grabs chore this may be a sibling.
   qint64 doneRank = 0;  // Rises in the order in which chores were ticked.
   QString photo;
   bool approved = false;

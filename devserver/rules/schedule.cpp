@@ -45,7 +45,9 @@ std::optional<qint64> TurnOn(const Schedule& schedule, const std::set<int>& posi
   if (cycles % schedule.period != 0 || !positions.contains(place.position)) return std::nullopt;
   const qint64 periods = cycles / schedule.period;
   if (schedule.rotation == Rotation::EachPeriod) return periods;
-  const auto dueBefore = [&](int position) { return std::distance(positions.begin(), positions.lower_bound(position)); };
+  const auto dueBefore = [&](int position) {
+    return std::distance(positions.begin(), positions.lower_bound(position));
+  };
   return periods * std::ssize(positions) + dueBefore(place.position) - dueBefore(start.position);
 }
 

@@ -112,7 +112,9 @@ void Store::SaveFamily(int user, const Family& family) {
   Run("INSERT OR REPLACE INTO families VALUES (?, ?)", {user, Encode(family)});
 }
 
-void Store::AddToken(int user, const QString& token) { Run("INSERT INTO tokens VALUES (?, ?)", {HashToken(token), user}); }
+void Store::AddToken(int user, const QString& token) {
+  Run("INSERT INTO tokens VALUES (?, ?)", {HashToken(token), user});
+}
 
 bool Store::HasToken(int user, const QString& token) {
   return Value("SELECT 1 FROM tokens WHERE hash = ? AND user = ?", {HashToken(token), user}).isValid();
@@ -127,7 +129,8 @@ void Store::SetCode(int user, CodeKind kind, const QByteArray& hash, qint64 expi
 }
 
 QByteArray Store::CodeHash(int user, CodeKind kind, qint64 now) {
-  return Value("SELECT hash FROM codes WHERE user = ? AND kind = ? AND expires > ?", {user, static_cast<int>(kind), now})
+  return Value("SELECT hash FROM codes WHERE user = ? AND kind = ? AND expires > ?",
+               {user, static_cast<int>(kind), now})
       .toByteArray();
 }
 
