@@ -8,13 +8,14 @@ ButtonBase {
     enum Kind { Primary, Secondary, Quiet, Danger }
 
     property int kind: Button.Primary
-    readonly property color foreground: kind === Button.Primary ? Theme.textOnDark
+    readonly property color foreground: !enabled ? Theme.disabledGrey
+                                      : kind === Button.Primary ? Theme.textOnDark
                                       : kind === Button.Danger ? Theme.danger : Theme.buttonPressed
     readonly property real iconRoom: glyph ? icon.width + Theme.spaceTiny * 1.5 : 0
 
     implicitWidth: caption.implicitWidth + iconRoom + 2 * (kind === Button.Quiet ? Theme.space : Theme.spaceLarge)
-    implicitHeight: kind === Button.Quiet ? Theme.touchSize : Theme.controlHeight
-    opacity: enabled ? 1 : Theme.disabledOpacity
+    implicitHeight: Theme.controlHeight
+    opacity: enabled ? 1 : Theme.disabledButtonOpacity
     Accessible.role: Accessible.Button
     Accessible.name: text
 
@@ -22,6 +23,8 @@ ButtonBase {
         anchors.fill: parent
         radius: height / 2
         color: {
+            if (!button.enabled && button.kind !== Button.Quiet)
+                return Theme.line
             switch (button.kind) {
             case Button.Primary: return button.pressed ? Theme.buttonPressed : Theme.buttonNormal
             case Button.Secondary: return button.pressed ? Theme.buttonSelected : Theme.tintPressed

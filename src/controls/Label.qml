@@ -32,9 +32,9 @@ LabelBase {
         textFormat: label.markup ? Text.StyledText : Text.PlainText
         color: label.color
         linkColor: Theme.buttonNormal
-        font.family: Theme.font
+        font.family: label.bold ? Theme.boldFont : Theme.font
         font.pixelSize: label.size
-        font.weight: label.bold ? Font.Bold : Font.Medium
+        font.bold: label.bold
         font.hintingPreference: Font.PreferNoHinting
         fontSizeMode: label.shrink ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: label.size / 2

@@ -68,7 +68,9 @@ class Theme : public QObject {
   Q_PROPERTY(int pageWidth MEMBER PageWidth CONSTANT)
   Q_PROPERTY(QColor clear MEMBER Clear CONSTANT)
   Q_PROPERTY(double disabledOpacity MEMBER DisabledOpacity CONSTANT)
+  Q_PROPERTY(double disabledButtonOpacity MEMBER DisabledButtonOpacity CONSTANT)
   Q_PROPERTY(QString font MEMBER Font CONSTANT)
+  Q_PROPERTY(QString boldFont MEMBER BoldFont CONSTANT)
   Q_PROPERTY(QString iconFont MEMBER IconFont CONSTANT)
 
  public:
@@ -88,7 +90,7 @@ class Theme : public QObject {
   static constexpr QColor Neg_Balance_Light{0xFF, 0x99, 0x99};
 
   // Quieter text, lines and surfaces.
-  static constexpr QColor Text_Muted{0x5C, 0x7F, 0x7C};
+  static constexpr QColor Text_Muted{0x52, 0x74, 0x71};
   static constexpr QColor Text_On_Dark{0xFF, 0xFF, 0xFF};
   static constexpr QColor Line{0xE2, 0xDC, 0xC8};
   static constexpr QColor Field{0xFF, 0xFF, 0xFF};
@@ -141,7 +143,10 @@ class Theme : public QObject {
 
   static constexpr QColor Clear{0, 0, 0, 0};
   static constexpr double DisabledOpacity = 0.45;
-  static constexpr QLatin1StringView Font{"Quicksand"};
+  // A button also turns grey, so it needn't fade as far.
+  static constexpr double DisabledButtonOpacity = 0.75;
+  static constexpr QLatin1StringView Font{"Quicksand Medium"};
+  static constexpr QLatin1StringView BoldFont{"Quicksand"};
   static constexpr QLatin1StringView IconFont{"Material Icons"};
 };
 

@@ -17,8 +17,17 @@ constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
 constexpr double kEdge = 6;
 
 void Collect(QQuickItem* item, std::vector<QQuickItem*>& items) {
+  if (item->opacity() == 0) return;
   items.push_back(item);
   for (QQuickItem* child : PaintOrder(item)) Collect(child, items);
+}
+
+void Polish(QQuickItem* item) {
+  item->ensurePolished();
+  const QList<QQuickItem*> children = PaintOrder(item);
+  for (const auto& child : QList<QPointer<QQuickItem>>(children.begin(), children.end())) {
+    if (child) Polish(child);
+  }
 }
 
 bool IsInWindow(const QQuickItem* item) { return CanvasUtility::Instance().contains(Finger::Middle(item)); }
@@ -154,10 +163,7 @@ QStringList Finger::Texts(QQuickItem* root) {
 void Finger::LayOut() {
   // A layout's new size can change how a text in it wraps, and so the layout around it.
   for (int pass = 0; pass < 3; ++pass) {
-    const std::vector<QQuickItem*> items = VisibleItems(nullptr);
-    for (const QPointer<QQuickItem>& item : std::vector<QPointer<QQuickItem>>(items.begin(), items.end())) {
-      if (item) item->ensurePolished();
-    }
+    Polish(m_window.contentItem());
   }
 }
 

@@ -22,6 +22,7 @@ InputBlocker {
 
         anchors.fill: parent
         padding: Theme.spaceLarge
+        spacing: Theme.margin
         radius: Theme.radius * 1.5
 
         IconDisc {
