@@ -42,10 +42,13 @@ template <typename Payload>
 struct DataResponse : EmptyResponse {
   void Read(JsonReader& reader) {
     EmptyResponse::Read(reader);
-    if (status == StatusCode::SUCCESS) reader.Read("data", data);
+    hasData = status == StatusCode::SUCCESS && reader.Has("data");
+    if (hasData) reader.Read("data", data);
   }
 
   Payload data;
+  // Tells a missing payload from one whose lists are empty.
+  bool hasData = false;
 };
 
 // An answer that carries the family's profile, or none.

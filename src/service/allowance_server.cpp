@@ -379,7 +379,7 @@ void AllowanceServer::AddDeviceToken(const std::optional<QString>& reminderOptio
   fields.Set("type", Wire(kAndroidDeviceType));
   if (reminderOptions) fields.Set("reminders", *reminderOptions);
   fields.Set(kLanguage, Locale::GetCurrentLanguage());
-  Start(TokenCall("/adddevicetoken", fields), onSuccess, onFailure);
+  Start(TokenCall("/adddevicetoken", fields), onSuccess, onFailure ? std::optional(onFailure) : std::nullopt);
 }
 
 void AllowanceServer::SendUnexpectedError(const QString& message) {

@@ -124,6 +124,7 @@ class AllowanceServer : public QObject, public SingleInstance<AllowanceServer> {
                      Callback<const AudioClipPtr&> onSuccess, FailureCallback onFailure);
   void SendFeedback(const QString& fromEmail, const QString& message, Success<EmptyResponse> onSuccess,
                     FailureCallback onFailure);
+  // Without a failure callback, a failure is dropped and leads nowhere.
   void AddDeviceToken(const std::optional<QString>& reminderOptions, Success<EmptyResponse> onSuccess,
                       FailureCallback onFailure);
   void SendUnexpectedError(const QString& message);
