@@ -1,0 +1,56 @@
+#include <QPainter>
+
+#include "core/local_data_keeper.h"
+#include "robot/robot_group.h"
+#include "support/stage.h"
+#include "tour/tour.h"
+
+namespace kelvo {
+namespace {
+
+TEST_P(Tour, Robot) {
+  Stage stage(GetParam());
+  LocalDataKeeper settings;
+  QQuickItem* canvas = stage.window.Canvas();
+  auto* robot = Templates::Make<RobotGroup>("Robot/RobotGroup", canvas);
+  robot->Screen = canvas;
+  robot->setPosition({(canvas->width() - robot->width()) / 2 - 130, canvas->height() - robot->height() - 69});
+  robot->ShowChore(2);
+  robot->SpeachBubbleSetText("You have some chores to do today. Let's get going, I'll bring my mop!");
+  stage.device.Advance(7);
+  Save(stage.finger, "Robot-speaking");
+}
+
+TEST_P(Tour, RobotClips) {
+  if (GetParam() != DeviceKind::Phone) return;
+  constexpr int kFrames = 8;
+  Stage stage(GetParam());
+  QQuickItem* set = stage.Show(R"(
+    import Kelvo.Robot
+    Item {
+      width: 1100; height: 780
+      FigureItem { figure: "bucket"; x: 460; y: 740 }
+      FigureItem { figure: "mop"; x: 460; y: 740 }
+      FigureItem { figure: "robot"; x: 460; y: 740 }
+    })");
+  const QRect view = set->mapRectToScene(set->boundingRect()).toRect();
+  const std::vector<FigureItem*> figures = stage.finger.All<FigureItem>();
+
+  for (const auto& [name, clip] : figures.back()->Player().Data().clips) {
+    if (name == "hidden") continue;
+    QImage strip(view.width() * kFrames, view.height(), QImage::Format_RGB32);
+    QPainter painter(&strip);
+    for (int frame = 0; frame < kFrames; ++frame) {
+      for (const FigureItem* figure : figures) {
+        if (!figure->Player().SetAnimation(0, name)) figure->Player().SetAnimation(0, "hidden");
+        figure->Player().Advance(clip.length * (frame + 0.4) / kFrames);
+      }
+      painter.drawImage(QPoint(frame * view.width(), 0), stage.finger.Picture(), view);
+    }
+    painter.end();
+    Save(strip, "RobotClip-" + name);
+  }
+}
+
+}  // namespace
+}  // namespace kelvo
