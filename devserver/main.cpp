@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   if (!isPort) return Complain("--port takes a number from 0 to 65535", 2);
   options.sample = parser.isSet(sample);
   options.samplePassword = parser.value(password);
+  if (options.samplePassword.size() < 6) return Complain("--sample-password takes six characters or more", 2);
   options.sampleZone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
   if (parser.isSet(today)) {
     const QDate date = QDate::fromString(parser.value(today), "yyyy-MM-dd");

@@ -90,8 +90,7 @@ QJsonValue DeleteAccount(Call& call) {
   const QByteArray hash = call.store.CodeHash(call.owner.key, CodeKind::Deletion, call.now.toSecsSinceEpoch());
   if (!call.form.Require(PasswordMatches(code, hash), Status::WrongDeleteCode)) return {};
   const QJsonObject profile = call.Profile();
-  call.store.DeleteUser(call.owner.key);
-  call.Abandon();
+  call.DeleteFamily();
   return profile;
 }
 

@@ -58,6 +58,7 @@ News Call::Close() {
   for (const auto& [name, page] : m_change->newPages) {
     if (Find(m_family.children, page.child)) store.AddPage(m_familyKey, name, page);
   }
+  if (m_deleted) store.DeleteUser(m_familyKey);
 
   News news;
   news.family = m_familyKey;
@@ -75,6 +76,11 @@ News Call::Close() {
     news.messages.push_back(Message("channel_name,", {{"update", 1}, {"updatecount", m_family.updateCount}}));
   }
   return news;
+}
+
+void Call::DeleteFamily() {
+  m_deleted = true;
+  ++m_family.updateCount;
 }
 
 Child* Call::NamedChild() {

@@ -28,8 +28,8 @@ class Call {
   bool Open(int family);
   // Stores what has changed, and returns what the family's devices are to be told.
   News Close();
-  // Forgets the family, which has been deleted.
-  void Abandon() { m_change.reset(); }
+  // Deletes the open family with its sign-in. Its other devices find out when they look for what has changed.
+  void DeleteFamily();
 
   // These need an open family.
   Change& Changing() { return *m_change; }
@@ -68,6 +68,7 @@ class Call {
   Family m_before;
   std::optional<Change> m_change;
   bool m_concluded = false;
+  bool m_deleted = false;
 };
 
 // Does what a path stands for and returns the answer's "data", or null for none.

@@ -67,6 +67,7 @@ Status ApproveInstance(Change& change, Child& child, int key, bool approved) {
   if (!instance) return Status::NoSuchInstance;
   if (instance->approved == approved) return Status::Ok;
   if (approved && instance->doneBy > 0 && instance->doneBy != child.key) return Status::AlreadyGrabbed;
+  if (!child.pages.empty() && instance->CreditDay() <= child.pages.back().last) return Status::NotAllowed;
   instance->approved = approved;
   instance->ignored = false;
   RedoDeposits(change, child, *instance);

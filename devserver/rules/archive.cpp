@@ -12,19 +12,15 @@ constexpr int kLeastPageDays = 28;
 // The day before which everything can be archived; not valid while that would make too short a page.
 QDate FindCut(const Family& family, const Child& child) {
   QDate cut = family.day.addDays(-kLeastLiveDays);
-  // The archive is final, so whatever can still move money stays out of it.
+  // The archive is final, so whatever waits for a decision stays out of it.
   for (const Entry& entry : child.entries) {
     if (entry.IsWaiting()) cut = std::min(cut, entry.day);
   }
   for (const Instance& instance : child.instances) {
-    if (instance.IsWaiting()) cut = std::min(cut, instance.first);
+    if (instance.IsWaiting()) cut = std::min(cut, instance.doneOn);
   }
-  const auto splitsAChore = [&](const Instance& instance) {
-    return instance.kind != ChoreKind::Required && instance.first < cut && cut <= instance.last &&
-           (!instance.IsDone() || instance.doneOn >= cut || instance.last >= family.day);
-  };
   for (; child.liveFrom.daysTo(cut) >= kLeastPageDays; cut = cut.addDays(-1)) {
-    if (family.settings.IsPayday(cut) && std::ranges::none_of(child.instances, splitsAChore)) return cut;
+    if (family.settings.IsPayday(cut)) return cut;
   }
   return {};
 }
@@ -49,7 +45,7 @@ void ArchiveOldHistory(Change& change, Child& child) {
   page.totals = DayTotals(child, today);
   std::erase_if(page.totals, [cut](const DayTotal& total) { return total.day >= cut; });
   page.entries = TakeOut(child.entries, [cut](const Entry& entry) { return entry.day < cut; });
-  page.instances = TakeOut(child.instances, [&](const Instance& instance) { return instance.ShownOn(today) < cut; });
+  page.instances = TakeOut(child.instances, [&](const Instance& instance) { return (instance.approved ? instance.CreditDay() : instance.ShownOn(today)) < cut; });
   for (const DayTotal& total : page.totals) {
     Account* account = Find(child.accounts, total.account);
     (account ? account->opening : child.opening) = total.end;

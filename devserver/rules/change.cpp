@@ -7,17 +7,24 @@ namespace {
 
 constexpr size_t kKeptNotices = 30;
 
+QString MoneyText(Cents amount, const QString& currency) {
+  static const std::map<QString, QString> symbols = {{"USD", "$"}, {"EUR", "€"}, {"GBP", "£"}};
+  const auto symbol = symbols.find(currency);
+  return symbol == symbols.end() ? (AmountText(amount) + ' ' + currency).trimmed() : symbol->second + AmountText(amount);
+}
+
 // The app words a notice in its own language for the list; this text is for the banner.
-QString NoticeText(NoticeKind kind, const QString& name, Cents value, const QString& subject) {
-  const QString amount = AmountText(value);
-  switch (kind) {
+QString NoticeText(const Notice& notice, const QString& name, const QString& currency) {
+  const QString amount = MoneyText(notice.value, currency);
+  const QString& subject = notice.subject;
+  switch (notice.kind) {
     case NoticeKind::ChoresToday: return name + " has chores to do today.";
     case NoticeKind::ChoreDone: return name + " finished a chore: " + subject;
     case NoticeKind::PaymentsWaiting: return name + " has a payment waiting for approval.";
     case NoticeKind::Spent: return name + " spent " + amount + ".";
     case NoticeKind::Deposit: return name + " received " + amount + ".";
     case NoticeKind::Deduction: return amount + " was deducted from " + name + ".";
-    case NoticeKind::Withholding: return "Payments withheld from " + name + ": " + QString::number(value / 100);
+    case NoticeKind::Withholding: return "Payments withheld from " + name + ": " + QString::number(notice.value / 100);
     case NoticeKind::PaymentApproved: return amount + " was approved for " + name + ".";
     case NoticeKind::GoalReached: return name + " reached a savings goal: " + subject;
     case NoticeKind::Message: break;
@@ -41,7 +48,8 @@ void Change::SetNow(const QDateTime& now) {
 
 void Change::Notify(NoticeKind kind, const Child& child, Cents value, const QString& subject) {
   auto& notices = family.notices;
-  notices.push_back({NewKey(), kind, child.key, subject, value, NoticeText(kind, child.name, value, subject), m_now});
+  Notice& notice = notices.emplace_back(Notice{NewKey(), kind, child.key, subject, value, {}, m_now});
+  notice.text = NoticeText(notice, child.name, family.settings.currency);
   if (notices.size() > kKeptNotices) notices.erase(notices.begin());
 }
 

@@ -1,0 +1,205 @@
+#include <QBuffer>
+
+#include "client_fixture.h"
+#include "model/multi_assignment_details.h"
+
+namespace kelvo {
+namespace {
+
+using Client = AllowanceServer;
+using ServiceAndClient = ClientTest;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+QByteArray Photo(Qt::GlobalColor colour) {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(colour);
+  QBuffer jpeg;
+  image.save(&jpeg, "JPEG");
+  return jpeg.data();
+}
+
+TEST_F(ServiceAndClient, AFamilySignsUpSetsItselfUpAndLeaves) {
+  device.Time().zone = QTimeZone("Asia/Kathmandu");
+  auth.SignUp("new@example.com", "a+b &ü%41", {}, {});
+  ASSERT_TRUE(device.WaitForAnswers());
+  ASSERT_TRUE(auth.IsLoggedIn());
+  EXPECT_FALSE(app.profile->IsPasscodeSetup() || app.profile->IsPeriodSetup() || app.profile->IsAutoApproveAllowancesSetup());
+  EXPECT_FALSE(app.profile->IsUpdateDateChanged());
+  EXPECT_EQ(app.profile->timezone_offset, (5 * 60 + 45) * 60);
+  EXPECT_EQ(app.profile->latest_app_version, BuildVersion());
+  EXPECT_EQ(service.Ask("/login", {{"password", "a+b &ü%41"}}, "new@example.com")["status"], 0);
+
+  Run<UserResponse>(&Client::SetAdminPin, "0042");
+  Run<UserResponse>(&Client::SendPasscodeEmail);
+  EXPECT_TRUE(service.LastMail().contains("0042"));
+
+  const auto zones = Run<TimeZonesResponse>(&Client::GetTimeZones).data;
+  const auto india = std::ranges::find(zones, "Asia/Kolkata", &TimeZoneData::name);
+  ASSERT_NE(india, zones.end());
+  EXPECT_EQ(india->offset, "+0530");
+  UserDetails details;
+  details.SetTimeZone("Pacific/Pago_Pago");
+  details.SetAllowancePeriod(AllowanceRepeatTypes::Monthly);
+  details.SetAllowanceOffsets({0, 14});
+  details.SetChildPassSpend(false);
+  const UserProfilePtr changed = Run<UserResponse>(&Client::SetUserDetails, details).data;
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->updatedate, "2025-03-11");
+  EXPECT_EQ(changed->allowanceoffsets, std::vector({0, 14}));
+  EXPECT_FALSE(changed->IsChildPassSpend());
+  EXPECT_EQ(changed->updatecount, app.profile->updatecount + 2);
+
+  Run<EmptyResponse>(&Client::ChangePassword, "another one");
+  Run<EmptyResponse>(&Client::ResetPassword, "new@example.com");
+  Run<EmptyResponse>(&Client::SendFeedback, "new@example.com", "Lovely robot");
+  EXPECT_TRUE(service.LastMail().contains("Lovely robot"));
+  Run<UserResponse>(&Client::GetCodeToDeleteAccount);
+  Run<UserResponse>(&Client::DeleteAccountWithCode, service.LastMail().section("Code: ", 1));
+  EXPECT_EQ(service.Ask("/login", {{"password", "another one"}}, "new@example.com")["status"], -102);
+}
+
+TEST_F(ServiceAndClient, AChildGetsPicturesAccountsAndMoney) {
+  SignIn();
+  const int key = Run<AllowancePkResponse>(&Client::AddAllowance, "Zoë", Amount("10")).data.allowancepk;
+  Allowance edited;
+  edited.name = "Zoë";
+  edited.totalDV = Amount("10");
+  for (const char* name : {"Tin", "Jar"}) edited.extraaccounts.emplace_back(std::make_shared<ExtraAccount>())->name = name;
+  const auto save = [&](const Allowance& child, const QByteArray& picture, const FileParts& accountPictures) {
+    return Run<AllowanceArrayResponse>(&Client::SetAllowanceParams, key, AllowanceDetails(&child), picture, accountPictures).data.at(0);
+  };
+  const AllowancePtr first = save(edited, Photo(Qt::red), {{"1", Photo(Qt::blue)}});
+  const AllowancePtr second = save(*first, Photo(Qt::green), {});
+  EXPECT_EQ(second->name, "Zoë");
+  EXPECT_NE(second->image, first->image);
+  EXPECT_EQ(Get(second->image), Photo(Qt::green));
+  EXPECT_EQ(second->extraaccounts.at(0)->image, "");
+  EXPECT_EQ(Get(second->extraaccounts.at(1)->image), Photo(Qt::blue));
+
+  const int jar = second->extraaccounts[1]->pk;
+  Run<AllowanceResponse>(&Client::AllowanceReward, key, jar, Amount("5"), "Birthday");
+  Run<AllowanceResponse>(&Client::AllowanceTransfer, key, 0, jar, Amount("2"), "");
+  Run<AllowanceResponse>(&Client::AllowanceDeduct, key, 0, Amount("0.25"), "");
+  Run<AllowanceResponse>(&Client::AllowanceSetLevel, key, -2, "");
+  Run<AllowanceResponse>(&Client::AllowanceSpend, key, jar, Amount("1.50"), "Gum");
+  const auto events = Run<EventsArraysResponse>(&Client::AllowanceGetEvents, key).data.events;
+  ASSERT_THAT(events, SizeIs(7));
+  EventsApprovalDetails review;
+  review.SetApproveValueEvents({{events.back()->pk, Amount("-1")}});
+  review.SetUpdateDescriptions({{events.back()->pk, "\"Gum\""}});
+  EXPECT_EQ(Run<EventsArraysResponse>(&Client::AllowanceApproveEvent, key, review, true).data.events.at(6)->desc, "\"Gum\"");
+  const auto child = Run<EventsArraysResponse>(&Client::AllowanceDeleteEvent, key, events[1]->pk).data.allowance;
+  ASSERT_TRUE(child);
+  EXPECT_EQ(child->totalDV, Amount("7.75"));
+  EXPECT_EQ(child->GetAccountTotal(jar), Amount("1"));
+  EXPECT_EQ(child->level, -2);
+
+  EXPECT_EQ(Run<UserResponse>(&Client::SetChildSort, 4, std::vector{key}).data->allowances.at(0)->name, "Zoë");
+  Run<EmptyResponse>(&Client::AddDeviceToken, "{}");
+  Run<AllowanceArrayResponse>(&Client::SendChoreReminder, key, "Teeth!");
+  EXPECT_THAT(Run<AllowanceArrayResponse>(&Client::DeleteAllowance, key).data, SizeIs(3));
+}
+
+TEST_F(ServiceAndClient, AChoreIsSavedCopiedOrderedDoneAndDeleted) {
+  SignIn();
+  const int nora = service.ChildKey("Nora");
+  const auto own = [&] { return Run<ChoreAssignmentArrayResponse>(&Client::AllowanceGetChoreAssignments, nora).data.choreassignments; };
+  MultiAssignmentDetails group({{.allowancepk = nora, .rewardDV = Amount("1.25")}}, *own().at(0));
+  group.groupid = -1;
+  group.chorename = "Dust";
+  group.choretype = ChoreTypes::Reward;
+  EXPECT_THAT(Run<QuickChoreScheduleResponse>(&Client::GetQuickChoreCalendar, group, FamilyToday(), 60, 1).data.schedule, SizeIs(60));
+  EXPECT_THAT(Run<MultiChoreAssignmentResponse>(&Client::SetSingleMultiAssignment, group, Photo(Qt::red)).data.allowances, SizeIs(3));
+  const ChoreAssignmentPtr saved = own().back();
+  EXPECT_TRUE(saved->IsAssignedOn(FamilyToday().AddDays(28)));
+
+  MultiAssignmentDetails copy(group.assignees, *saved);
+  copy.groupid = -1;
+  const MultipleMultiAssignmentDetails both{{copy, MultiAssignmentDetails({}, *saved)}};
+  Run<MultiChoreAssignmentResponse>(&Client::SetMultipleMultiAssignments, both);
+  Run<EmptyResponse>(&Client::SetChoreOrder, nora, std::vector{own().back()->pk});
+  const auto all = Run<ChoreAssignmentArrayResponse>(&Client::GetAllChoreAssignments).data.choreassignments;
+  EXPECT_EQ(std::ranges::count(all, "Dust", &ChoreAssignment::chorename), 1);
+  EXPECT_EQ(all.back()->order, 0);
+  EXPECT_EQ(Get(all.back()->image), Photo(Qt::red));
+
+  ChoreEventDetails check;
+  check.SetChoreAssignmentPk(all.back()->pk);
+  check.SetDate("2025-03-12");
+  check.SetDone(true);
+  check.SetCheckedDate(FamilyToday());
+  const auto done = Run<ChoreEventResponse>(&Client::SetChoreEvent, nora, check, Photo(Qt::blue)).data.choreevent;
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->DoneDate(), FamilyToday());
+  EXPECT_EQ(Get(done->imageDone), Photo(Qt::blue));
+
+  const auto library = Run<ChoreDefinitionArrayResponse>(&Client::GetChoreDefinitions).data.choredefinitions;
+  Run<ChoreDefinitionPkResponse>(&Client::DeleteChoreDefinition, done->choredefinitionpk);
+  EXPECT_THAT(Run<ChoreDefinitionArrayResponse>(&Client::GetChoreDefinitions).data.choredefinitions, SizeIs(library.size() - 1));
+}
+
+TEST_F(ServiceAndClient, ServesPicturesSpeechAndPages) {
+  SignIn();
+  const auto found = Run<ImageSearchResponse>(&Client::ImageSearch, "a red Kite").data;
+  ASSERT_THAT(found, Not(IsEmpty()));
+  EXPECT_EQ(found[0].image, app.profile->allowances.at(2)->extraaccounts.at(0)->image);
+  EXPECT_GT(QImage::fromData(Get(found[0].image)).width(), QImage::fromData(Get(found[0].thumb)).width());
+  for (const auto& picture : found) EXPECT_FALSE(QImage::fromData(Get(picture.thumb)).allGray());
+
+  ASSERT_TRUE(app.profile->PollyVoices());
+  for (const PollyVoice& voice : *app.profile->PollyVoices()) {
+    const auto clip = Run<AudioClipPtr>(&Client::GetSpokenText, "--help me make my bed", voice.ID, "standard");
+    EXPECT_GT(clip ? clip->Length() : 0, 1) << voice.ID.toStdString();
+  }
+
+  const QString site = "https://" + service.Host();
+  for (const char* path : {"/TOS.html", "/Privacy_Policy.html", "/Kelvo/StepByStepGuides/CreateAccount/index.html", "/Kelvo/HowToVideos/index.html"}) {
+    EXPECT_TRUE(Get(site + path).contains("<h1>")) << path;
+  }
+  for (const char* path : {"/key.pem", "/pictures/..%2Fkey.pem", "/archive/1"}) EXPECT_EQ(Get(site + path), "") << path;
+}
+
+TEST_F(ServiceAndClient, SpoilsRequestsOnDemand) {
+  using devserver::Fault;
+  SignIn();
+  const int leo = service.ChildKey("Leo");
+  const auto balance = [&] { return Amount(service.Child("Leo")["total"].toString()); };
+  std::optional<StatusCode> outcome;
+  const auto reward = [&] {
+    outcome.reset();
+    server.AllowanceReward(leo, 0, 1, {}, [&](const AllowanceResponse& answer) { outcome = answer.status; },
+                           [&](const ErrorResponsePtr& error) { outcome = error->server_status; });
+  };
+  const struct {
+    Fault fault;
+    int times;
+    int booked;
+  } cases[] = {{Fault::HttpError, 3, 0}, {Fault::Drop, 1, 0}, {Fault::DropAnswer, 1, 1}, {Fault::NotJson, 1, 0}};
+  service.RefuseNext("/allowancereward", -200);
+  reward();
+  ASSERT_TRUE(device.WaitForAnswers());
+  EXPECT_EQ(outcome, StatusCode::ERROR_CHILD_DOES_NOT_EXIST);
+
+  service.FailNext("/allowancereward", Fault::Stall);
+  reward();
+  ASSERT_TRUE(device.WaitUntil([&] { return service.Requests("/allowancereward").size() == 2; }));
+  EXPECT_FALSE(outcome);
+  service.ReleaseStalled();
+  ASSERT_TRUE(device.WaitForAnswers());
+  EXPECT_EQ(outcome, StatusCode::SUCCESS);
+
+  for (const auto& test : cases) {
+    SCOPED_TRACE(static_cast<int>(test.fault));
+    const Decimal before = balance();
+    service.FailNext("/allowancereward", test.fault, test.times);
+    reward();
+    ASSERT_TRUE(device.WaitForAnswers());
+    EXPECT_EQ(outcome, StatusCode::INVALID);
+    EXPECT_EQ(balance(), before + test.booked);
+  }
+}
+
+}  // namespace
+}  // namespace kelvo
