@@ -45,7 +45,9 @@ void ArchiveOldHistory(Change& change, Child& child) {
   page.totals = DayTotals(child, today);
   std::erase_if(page.totals, [cut](const DayTotal& total) { return total.day >= cut; });
   page.entries = TakeOut(child.entries, [cut](const Entry& entry) { return entry.day < cut; });
-  page.instances = TakeOut(child.instances, [&](const Instance& instance) { return (instance.approved ? instance.CreditDay() : instance.ShownOn(today)) < cut; });
+  page.instances = TakeOut(child.instances, [&](const Instance& instance) {
+    return (instance.approved ? instance.CreditDay() : instance.ShownOn(today)) < cut;
+  });
   for (const DayTotal& total : page.totals) {
     Account* account = Find(child.accounts, total.account);
     (account ? account->opening : child.opening) = total.end;

@@ -10,7 +10,8 @@ constexpr size_t kKeptNotices = 30;
 QString MoneyText(Cents amount, const QString& currency) {
   static const std::map<QString, QString> symbols = {{"USD", "$"}, {"EUR", "€"}, {"GBP", "£"}};
   const auto symbol = symbols.find(currency);
-  return symbol == symbols.end() ? (AmountText(amount) + ' ' + currency).trimmed() : symbol->second + AmountText(amount);
+  return symbol == symbols.end() ? (AmountText(amount) + ' ' + currency).trimmed()
+                                 : symbol->second + AmountText(amount);
 }
 
 // The app words a notice in its own language for the list; this text is for the banner.

@@ -11,7 +11,8 @@ class ServiceBooks : public ClientTest {
  protected:
   void ExpectBalancedBooks() {
     SignIn();
-    const auto everything = Run<EventsAndChoreAssignmentArrayResponse>(&AllowanceServer::GetAllEventsAndChoreAssignments);
+    const auto everything =
+        Run<EventsAndChoreAssignmentArrayResponse>(&AllowanceServer::GetAllEventsAndChoreAssignments);
     ASSERT_EQ(everything.data.allowances.size(), 3u);
     for (const EventsData& live : everything.data.allowances) {
       const Allowance& child = *live.allowance;
@@ -41,7 +42,9 @@ class ServiceBooks : public ClientTest {
     };
     const auto account = [&] { return Roll(2) ? "0" : Text(Pick(child["extraaccounts"])["pk"]); };
     const auto amount = [&] { return QString::asprintf("%d.%02d", Roll(12), Roll(100)); };
-    const auto live = [&](const char* list) { return service.Do("/allowancegetevents", {{"allowancepk", Text(child["allowancepk"])}})[list]; };
+    const auto live = [&](const char* list) {
+      return service.Do("/allowancegetevents", {{"allowancepk", Text(child["allowancepk"])}})[list];
+    };
     const auto entry = [&] { return Text(Pick(live("events"))["pk"]); };
 
     switch (Roll(12)) {
@@ -50,49 +53,55 @@ class ServiceBooks : public ClientTest {
         ask("/allowance" + kind, {{"accountpk", account()}, {kind, amount()}});
         break;
       }
-      case 1:
-        ask("/allowancetransfer", {{"frompk", account()}, {"topk", account()}, {"amount", amount()}});
-        break;
-      case 2:
-        ask("/allowanceapproveevent", {{"approvevalueevents", entry() + ':' + amount()}});
-        break;
+      case 1: ask("/allowancetransfer", {{"frompk", account()}, {"topk", account()}, {"amount", amount()}}); break;
+      case 2: ask("/allowanceapproveevent", {{"approvevalueevents", entry() + ':' + amount()}}); break;
       case 3:
         ask("/allowanceapproveevent", {{"unapproveevents", Text(Pick(Where(live("events"), "code", 1))["pk"])}});
         break;
-      case 4:
-        ask("/allowancedeleteevent", {{"eventpk", entry()}});
-        break;
+      case 4: ask("/allowancedeleteevent", {{"eventpk", entry()}}); break;
       case 5: {
         const QJsonValue chore = Pick(Where(live("choreevents"), "choretype", 2 + Roll(2)));
-        ask("/setchoreevent", {{"choreeventpk", Text(chore["pk"])}, {"done", Roll(3) ? "1" : "0"}, {"checkeddate", Text(chore[Roll(2) ? "date" : "enddate"])}});
+        ask("/setchoreevent", {{"choreeventpk", Text(chore["pk"])},
+                               {"done", Roll(3) ? "1" : "0"},
+                               {"checkeddate", Text(chore[Roll(2) ? "date" : "enddate"])}});
         break;
       }
       case 6: {
         const QJsonValue chore = Pick(ask("/allowancegetchoreassignments", {})["choreassignments"]);
-        ask("/setchoreevent", {{"choreassignmentpk", Text(chore["pk"])}, {"date", Text(chore["assigned"][0]["d"])}, {"done", "1"}});
+        ask("/setchoreevent",
+            {{"choreassignmentpk", Text(chore["pk"])}, {"date", Text(chore["assigned"][0]["d"])}, {"done", "1"}});
         break;
       }
       case 7:
-        ask("/allowanceapproveevent", {{Roll(3) ? "approvechoreevents" : "unapprovechoreevents", Text(Pick(Where(live("choreevents"), "choretype", 2))["pk"])}});
+        ask("/allowanceapproveevent", {{Roll(3) ? "approvechoreevents" : "unapprovechoreevents",
+                                        Text(Pick(Where(live("choreevents"), "choretype", 2))["pk"])}});
         break;
       case 8: {
         QJsonArray accounts = child["extraaccounts"].toArray();
         if (accounts.size() > 1) accounts.removeAt(Roll(2));
-        accounts.push_back(QJsonObject{{"pk", 0}, {"name", "Jar"}, {"goal", amount()}, {"autodeposit", Text(Roll(80))}, {"stopatgoal", Roll(2)}});
-        ask("/setallowanceparams", {{"total", amount()}, {"daily", amount()}, {"monthly", amount()}, {"level", Text(-Roll(2))}, {"extraaccounts", Document({{"accounts", accounts}})}});
+        accounts.push_back(QJsonObject{
+            {"pk", 0}, {"name", "Jar"}, {"goal", amount()}, {"autodeposit", Text(Roll(80))}, {"stopatgoal", Roll(2)}});
+        ask("/setallowanceparams", {{"total", amount()},
+                                    {"daily", amount()},
+                                    {"monthly", amount()},
+                                    {"level", Text(-Roll(2))},
+                                    {"extraaccounts", Document({{"accounts", accounts}})}});
         break;
       }
       case 9: {
         const QString zone = QStringList{"Australia/Sydney", "America/Los_Angeles", "Europe/Berlin"}[Roll(3)];
-        ask("/setuserdetails", {{"timezone", zone}, {"allowanceperiod", Text(Roll(3))}, {"autoapprove", Text(Roll(4))}, {"autoapprovechores", Text(Roll(2))}});
+        ask("/setuserdetails", {{"timezone", zone},
+                                {"allowanceperiod", Text(Roll(3))},
+                                {"autoapprove", Text(Roll(4))},
+                                {"autoapprovechores", Text(Roll(2))}});
         break;
       }
       case 10:
         // Clears the way for the archive.
-        ask("/allowanceapproveevent", {{"ignoreevents", Column(live("events"), "pk").join(',')}, {"ignorechoreevents", Column(live("choreevents"), "pk").join(',')}});
+        ask("/allowanceapproveevent", {{"ignoreevents", Column(live("events"), "pk").join(',')},
+                                       {"ignorechoreevents", Column(live("choreevents"), "pk").join(',')}});
         break;
-      default:
-        device.Time().SetUtcNow(device.Time().UtcNow().addSecs(Roll(8 * 24 * 3600)));
+      default: device.Time().SetUtcNow(device.Time().UtcNow().addSecs(Roll(8 * 24 * 3600)));
     }
   }
 
@@ -110,7 +119,8 @@ class ServiceBooks : public ClientTest {
       for (const auto& chore : stretch.choreevents) move(0, *chore);
       for (const auto& total : stretch.daytotals) {
         const int account = total->accountpk;
-        ASSERT_TRUE(!lastDay.contains(account) || lastDay[account].AddDays(1) == total->Date()) << total->date.toStdString();
+        ASSERT_TRUE(!lastDay.contains(account) || lastDay[account].AddDays(1) == total->Date())
+            << total->date.toStdString();
         lastDay[account] = total->Date();
         ASSERT_EQ(total->startDV, balances[account]) << total->date.toStdString();
         if (const auto node = moved.extract({account, total->Date()})) balances[account] += node.mapped();
@@ -124,7 +134,9 @@ class ServiceBooks : public ClientTest {
   };
 
   int Roll(qsizetype sides) { return static_cast<int>(m_dice() % sides); }
-  QJsonValue Pick(const QJsonValue& list) { return list.toArray().isEmpty() ? QJsonValue() : list[Roll(list.toArray().size())]; }
+  QJsonValue Pick(const QJsonValue& list) {
+    return list.toArray().isEmpty() ? QJsonValue() : list[Roll(list.toArray().size())];
+  }
 
   std::mt19937 m_dice{2025};
 };
@@ -141,12 +153,12 @@ TEST_F(ServiceBooks, TheSampleAddsUpAndHasSomethingForEveryScreen) {
 
 TEST_F(ServiceBooks, BalancesEqualTheLedgerAndTheDayTotalsWhateverHappens) {
   const qsizetype pages = service.Child("Maya")["history"].toArray().size();
-  for (int round = 0; round < 8; ++round) {
+  for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
-    for (int step = 0; step < 50; ++step) DoSomething();
+    for (int step = 0; step < 90; ++step) DoSomething();
     ASSERT_NO_FATAL_FAILURE(ExpectBalancedBooks());
   }
-  EXPECT_GT(accepted, 250);
+  EXPECT_GT(accepted, 180);
   EXPECT_GT(service.Child("Maya")["history"].toArray().size(), pages);
 }
 

@@ -38,7 +38,8 @@ class ClientTest : public testing::Test, public ModelDelegate {
   // Empty unless the answer is HTTP 200.
   QByteArray Get(const QString& url) {
     QByteArray body;
-    transport.Get(url, [&](int status, const QByteArray& answer, const QString&) { body = status == 200 ? answer : ""; });
+    transport.Get(url,
+                  [&](int status, const QByteArray& answer, const QString&) { body = status == 200 ? answer : ""; });
     EXPECT_TRUE(device.WaitForAnswers());
     return body;
   }

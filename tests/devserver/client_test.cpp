@@ -25,7 +25,8 @@ TEST_F(ServiceAndClient, AFamilySignsUpSetsItselfUpAndLeaves) {
   auth.SignUp("new@example.com", "a+b &ü%41", {}, {});
   ASSERT_TRUE(device.WaitForAnswers());
   ASSERT_TRUE(auth.IsLoggedIn());
-  EXPECT_FALSE(app.profile->IsPasscodeSetup() || app.profile->IsPeriodSetup() || app.profile->IsAutoApproveAllowancesSetup());
+  EXPECT_FALSE(app.profile->IsPasscodeSetup() || app.profile->IsPeriodSetup() ||
+               app.profile->IsAutoApproveAllowancesSetup());
   EXPECT_FALSE(app.profile->IsUpdateDateChanged());
   EXPECT_EQ(app.profile->timezone_offset, (5 * 60 + 45) * 60);
   EXPECT_EQ(app.profile->latest_app_version, BuildVersion());
@@ -66,9 +67,12 @@ TEST_F(ServiceAndClient, AChildGetsPicturesAccountsAndMoney) {
   Allowance edited;
   edited.name = "Zoë";
   edited.totalDV = Amount("10");
-  for (const char* name : {"Tin", "Jar"}) edited.extraaccounts.emplace_back(std::make_shared<ExtraAccount>())->name = name;
+  for (const char* name : {"Tin", "Jar"})
+    edited.extraaccounts.emplace_back(std::make_shared<ExtraAccount>())->name = name;
   const auto save = [&](const Allowance& child, const QByteArray& picture, const FileParts& accountPictures) {
-    return Run<AllowanceArrayResponse>(&Client::SetAllowanceParams, key, AllowanceDetails(&child), picture, accountPictures).data.at(0);
+    return Run<AllowanceArrayResponse>(&Client::SetAllowanceParams, key, AllowanceDetails(&child), picture,
+                                       accountPictures)
+        .data.at(0);
   };
   const AllowancePtr first = save(edited, Photo(Qt::red), {{"1", Photo(Qt::blue)}});
   const AllowancePtr second = save(*first, Photo(Qt::green), {});
@@ -89,7 +93,8 @@ TEST_F(ServiceAndClient, AChildGetsPicturesAccountsAndMoney) {
   EventsApprovalDetails review;
   review.SetApproveValueEvents({{events.back()->pk, Amount("-1")}});
   review.SetUpdateDescriptions({{events.back()->pk, "\"Gum\""}});
-  EXPECT_EQ(Run<EventsArraysResponse>(&Client::AllowanceApproveEvent, key, review, true).data.events.at(6)->desc, "\"Gum\"");
+  EXPECT_EQ(Run<EventsArraysResponse>(&Client::AllowanceApproveEvent, key, review, true).data.events.at(6)->desc,
+            "\"Gum\"");
   const auto child = Run<EventsArraysResponse>(&Client::AllowanceDeleteEvent, key, events[1]->pk).data.allowance;
   ASSERT_TRUE(child);
   EXPECT_EQ(child->totalDV, Amount("7.75"));
@@ -105,13 +110,19 @@ TEST_F(ServiceAndClient, AChildGetsPicturesAccountsAndMoney) {
 TEST_F(ServiceAndClient, AChoreIsSavedCopiedOrderedDoneAndDeleted) {
   SignIn();
   const int nora = service.ChildKey("Nora");
-  const auto own = [&] { return Run<ChoreAssignmentArrayResponse>(&Client::AllowanceGetChoreAssignments, nora).data.choreassignments; };
+  const auto own = [&] {
+    return Run<ChoreAssignmentArrayResponse>(&Client::AllowanceGetChoreAssignments, nora).data.choreassignments;
+  };
   MultiAssignmentDetails group({{.allowancepk = nora, .rewardDV = Amount("1.25")}}, *own().at(0));
   group.groupid = -1;
   group.chorename = "Dust";
   group.choretype = ChoreTypes::Reward;
-  EXPECT_THAT(Run<QuickChoreScheduleResponse>(&Client::GetQuickChoreCalendar, group, FamilyToday(), 60, 1).data.schedule, SizeIs(60));
-  EXPECT_THAT(Run<MultiChoreAssignmentResponse>(&Client::SetSingleMultiAssignment, group, Photo(Qt::red)).data.allowances, SizeIs(3));
+  EXPECT_THAT(
+      Run<QuickChoreScheduleResponse>(&Client::GetQuickChoreCalendar, group, FamilyToday(), 60, 1).data.schedule,
+      SizeIs(60));
+  EXPECT_THAT(
+      Run<MultiChoreAssignmentResponse>(&Client::SetSingleMultiAssignment, group, Photo(Qt::red)).data.allowances,
+      SizeIs(3));
   const ChoreAssignmentPtr saved = own().back();
   EXPECT_TRUE(saved->IsAssignedOn(FamilyToday().AddDays(28)));
 
@@ -137,7 +148,8 @@ TEST_F(ServiceAndClient, AChoreIsSavedCopiedOrderedDoneAndDeleted) {
 
   const auto library = Run<ChoreDefinitionArrayResponse>(&Client::GetChoreDefinitions).data.choredefinitions;
   Run<ChoreDefinitionPkResponse>(&Client::DeleteChoreDefinition, done->choredefinitionpk);
-  EXPECT_THAT(Run<ChoreDefinitionArrayResponse>(&Client::GetChoreDefinitions).data.choredefinitions, SizeIs(library.size() - 1));
+  EXPECT_THAT(Run<ChoreDefinitionArrayResponse>(&Client::GetChoreDefinitions).data.choredefinitions,
+              SizeIs(library.size() - 1));
 }
 
 TEST_F(ServiceAndClient, ServesPicturesSpeechAndPages) {
@@ -155,7 +167,8 @@ TEST_F(ServiceAndClient, ServesPicturesSpeechAndPages) {
   }
 
   const QString site = "https://" + service.Host();
-  for (const char* path : {"/TOS.html", "/Privacy_Policy.html", "/Kelvo/StepByStepGuides/CreateAccount/index.html", "/Kelvo/HowToVideos/index.html"}) {
+  for (const char* path : {"/TOS.html", "/Privacy_Policy.html", "/Kelvo/StepByStepGuides/CreateAccount/index.html",
+                           "/Kelvo/HowToVideos/index.html"}) {
     EXPECT_TRUE(Get(site + path).contains("<h1>")) << path;
   }
   for (const char* path : {"/key.pem", "/pictures/..%2Fkey.pem", "/archive/1"}) EXPECT_EQ(Get(site + path), "") << path;
@@ -169,8 +182,9 @@ TEST_F(ServiceAndClient, SpoilsRequestsOnDemand) {
   std::optional<StatusCode> outcome;
   const auto reward = [&] {
     outcome.reset();
-    server.AllowanceReward(leo, 0, 1, {}, [&](const AllowanceResponse& answer) { outcome = answer.status; },
-                           [&](const ErrorResponsePtr& error) { outcome = error->server_status; });
+    server.AllowanceReward(
+        leo, 0, 1, {}, [&](const AllowanceResponse& answer) { outcome = answer.status; },
+        [&](const ErrorResponsePtr& error) { outcome = error->server_status; });
   };
   const struct {
     Fault fault;

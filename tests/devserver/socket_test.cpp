@@ -10,7 +10,8 @@ class ServiceSocket : public ClientTest {
   // A device's socket to the sample family.
   class Listener {
    public:
-    Listener(ServiceSocket& test, const QString& deviceId) : m_device(test.device), m_socket(*test.device.webSockets, test.app) {
+    Listener(ServiceSocket& test, const QString& deviceId)
+        : m_device(test.device), m_socket(*test.device.webSockets, test.app) {
       QObject::connect(&m_socket, &TQWebSocket::OnReceivedMessage, [this](const QString& text) { m_heard << text; });
       m_socket.SetURL(QString("wss://%1/ws/update/%2/").arg(test.service.Host()).arg(test.app.profile->userpk));
       m_socket.Connect();
@@ -50,7 +51,7 @@ TEST_F(ServiceSocket, GreetsOnlyDevicesThatHaveSignedIn) {
   Listener stranger(*this, "unknown");
   EXPECT_THAT(stranger.Heard(), testing::IsEmpty());
   Listener second(*this, "phone-1");
-  const QJsonValue secondId = second.Heard()[0]["websocketid"];
+  const QJsonValue secondId = second.Heard().at(0)["websocketid"];
   EXPECT_EQ(Column(phone.Heard(), "websocketid"), QStringList{Text(secondId)});
 
   service.Do("/setadminpin", {{"adminpin", "9999"}});
