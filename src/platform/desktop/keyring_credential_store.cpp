@@ -44,7 +44,7 @@ void KeyringCredentialStore::Run(QKeychain::Job& job) {
   job.setInsecureFallback(false);
   job.setKey(m_key);
 
-  // Callers need the outcome before they go on. Taps and answers from the service wait until then.
+  // Callers need the outcome before they go on, so taps and socket messages wait until then.
   QEventLoop loop;
   QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
   job.start();
