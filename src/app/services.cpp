@@ -13,6 +13,7 @@
 #include "model/model_delegate.h"
 #include "platform/platform.h"
 #include "platform/web_socket_client.h"
+#include "robot/pictures/resource_load_manager.h"
 #include "service/allowance_server.h"
 #include "service/auth_manager.h"
 #include "service/service_delegate.h"
@@ -73,6 +74,7 @@ struct Services::Members {
   ChoreDefinitionsManager choreDefinitions{server};
   NotificationManager notifications{server, auth};
   TQBiometrics biometrics;
+  ResourceLoadManager pictures;
   ApplicationController controller{Platform::Instance().options.host, webSocket};
 };
 

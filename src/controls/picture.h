@@ -22,9 +22,9 @@ class Picture : public PaintedItem {
 
   // An SVG under assets/, such as "pictures/coin.svg".
   QString Source() const { return m_source; }
-  void SetSource(const QString& source);
+  virtual void SetSource(const QString& source);
   QImage Image() const { return m_image; }
-  void SetImage(const QImage& image);
+  virtual void SetImage(const QImage& image);
   void Clear() { SetSource({}); }
   bool IsEmpty() const { return m_source.isEmpty() && m_image.isNull(); }
 

@@ -9,10 +9,12 @@ namespace kelvo {
 
 class AudioPlayer;
 class AndroidBridge;
+class CameraAndGallery;
 class Clock;
 class CredentialStore;
 class FrameLoop;
 class HttpClient;
+class ImageWorker;
 class Log;
 class Preferences;
 class PushClient;
@@ -39,6 +41,8 @@ struct Platform : SingleInstance<Platform> {
   std::shared_ptr<HttpClient> http;
   std::shared_ptr<WebSocketClient> webSockets;
   std::shared_ptr<AudioPlayer> audio;
+  std::shared_ptr<ImageWorker> images;
+  std::shared_ptr<CameraAndGallery> camera;
 };
 
 }  // namespace kelvo

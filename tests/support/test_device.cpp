@@ -7,8 +7,10 @@
 #include "platform/desktop/desktop_http_client.h"
 #include "platform/desktop/desktop_web_socket_client.h"
 #include "platform/frame_loop.h"
+#include "platform/image_worker.h"
 #include "platform/preferences.h"
 #include "support/fake_audio_player.h"
+#include "support/fake_camera_and_gallery.h"
 #include "support/fake_web_socket_client.h"
 
 namespace kelvo {
@@ -35,9 +37,12 @@ TestDevice::TestDevice(Options given) : Platform(std::move(given)) {
   http = std::make_shared<DesktopHttpClient>(options.caFile);
   webSockets = std::make_shared<DesktopWebSocketClient>(options.caFile);
   audio = std::make_shared<FakeAudioPlayer>();
+  camera = std::make_shared<FakeCameraAndGallery>();
 }
 
 FakeAudioPlayer& TestDevice::Audio() { return static_cast<FakeAudioPlayer&>(*audio); }
+
+FakeCameraAndGallery& TestDevice::Camera() { return static_cast<FakeCameraAndGallery&>(*camera); }
 
 FakeWebSocketClient& TestDevice::UseFakeWebSockets() {
   // The old one goes first, or it would stay the instance.
@@ -78,7 +83,7 @@ bool TestDevice::WaitUntil(const std::function<bool()>& condition) {
 }
 
 bool TestDevice::WaitForAnswers() {
-  return WaitUntil([this] { return http->IsIdle(); });
+  return WaitUntil([this] { return http->IsIdle() && images->IsIdle(); });
 }
 
 void TestDevice::RunFrameAt(double time) {

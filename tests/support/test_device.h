@@ -13,6 +13,7 @@
 namespace kelvo {
 
 class FakeAudioPlayer;
+class FakeCameraAndGallery;
 class FakeWebSocketClient;
 
 // A clock that moves only when it is told to. It starts on a Wednesday morning, 12 March 2025, in UTC.
@@ -53,6 +54,7 @@ class TestDevice : private QTemporaryDir, public Platform {
   SteppedClock& Time() { return static_cast<SteppedClock&>(*clock); }
   const QStringList& LogLines() const { return static_cast<RecordedLog&>(*log).lines; }
   FakeAudioPlayer& Audio();
+  FakeCameraAndGallery& Camera();
   // HTTP and websockets are the real ones, for servers on loopback. Call this before anything uses the latter.
   FakeWebSocketClient& UseFakeWebSockets();
 
@@ -64,7 +66,7 @@ class TestDevice : private QTemporaryDir, public Platform {
   void PauseFor(double seconds);
   // Serves sockets and threads, with the clock standing still, until `condition` holds. False if it never does.
   bool WaitUntil(const std::function<bool()>& condition);
-  // Waits until no HTTP request is in flight, those that the answers set off included.
+  // Waits until no HTTP request is in flight and no picture is being decoded, those that the answers set off included.
   bool WaitForAnswers();
 
  private:
