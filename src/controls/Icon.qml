@@ -7,6 +7,7 @@ LabelBase {
 
     property int size: Theme.iconSize
 
+    isIcon: true
     implicitWidth: size
     implicitHeight: size
     color: Theme.buttonNormal

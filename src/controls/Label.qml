@@ -7,7 +7,6 @@ LabelBase {
     property int size: Theme.bodySize
     property bool bold: false
     property bool centered: false
-    property bool markup: false
     // One line that is too long ends in an ellipsis, unless it may wrap or shrink.
     property bool wrap: false
     property bool shrink: false

@@ -34,7 +34,7 @@ void Button::mouseUngrabEvent() { SetPressed(false); }
 void Button::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return event->ignore();
-  if (!event->isAutoRepeat() && isVisible() && !InputBlocker::Covers(this)) OnClick();
+  if (!event->isAutoRepeat() && isVisible() && !InputBlocker::Covers(this)) OnSubmit();
 }
 
 void Button::focusInEvent(QFocusEvent* event) {

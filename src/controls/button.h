@@ -28,8 +28,10 @@ class Button : public CaptionedItem {
   void keyboardFocusChanged();
 
  protected:
-  // What a tap, Space or Enter does. The button may be gone when Clicked returns.
+  // What a tap does. The button may be gone when Clicked returns.
   virtual void OnClick();
+  // What Space or Enter does.
+  virtual void OnSubmit() { OnClick(); }
 
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "controls/canvas_utility.h"
+#include "controls/selection.h"
 #include "controls/templates.h"
 
 namespace kelvo {
@@ -27,6 +28,7 @@ class CanvasWindow : public QQuickWindow {
 
  private:
   Templates m_templates;
+  SelectionInput m_selectionInput{*this};
   std::unique_ptr<CanvasUtility> m_canvas;
 };
 

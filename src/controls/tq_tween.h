@@ -49,13 +49,14 @@ class TQTween : public QObject {
   TQTween& OnUpdate(std::function<void(double eased)> update);
   TQTween& OnUpdateTime(std::function<void(double seconds)> update);
   TQTween& OnComplete(std::function<void()> complete);
+  // Ends this tween without another callback.
+  void Remove();
 
  private:
   TQTween(QQuickItem* target, double delay, double duration);
 
   void RunWhileVisible();
   bool Step();
-  void Remove();
 
   QQuickItem* m_target;
   std::optional<double> m_start;

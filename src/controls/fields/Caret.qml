@@ -1,0 +1,10 @@
+import QtQuick
+import Kelvo.Controls
+
+// Qt's own caret is one unit wide, which is a third of a point here.
+Rectangle {
+    width: Theme.borderWidth
+    radius: width / 2
+    visible: parent !== null && parent.activeFocus && parent.selectedText === ""
+    color: Theme.buttonNormal
+}

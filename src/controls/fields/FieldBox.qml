@@ -1,0 +1,13 @@
+import QtQuick
+import Kelvo.Controls
+
+// The outlined box of anything that is filled in.
+Rectangle {
+    property bool active: false
+
+    anchors.fill: parent
+    radius: Theme.radiusSmall + Theme.borderWidth
+    color: Theme.field
+    border.width: active ? Theme.borderWidth : Theme.lineWidth * 1.5
+    border.color: active ? Theme.buttonNormal : Theme.line
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Kelvo.Controls
+
+// Lies on a rounded shape and outlines it while its button has the keyboard.
+Rectangle {
+    required property ButtonBase button
+
+    anchors.fill: parent
+    visible: button.keyboardFocus
+    radius: parent.radius
+    color: Theme.clear
+    border.width: Theme.borderWidth
+    border.color: Theme.sun
+}

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "controls/pointer_down_button.h"
+#include "controls/rich_text.h"
+#include "controls/scene_object_ext.h"
+#include "controls/selectable_button.h"
+#include "controls/ui_set_extensions.h"
+#include "support/stage.h"
+
+namespace kelvo {
+namespace {
+
+using testing::ElementsAre;
+
+struct UiHelpers : testing::Test, Stage {
+  QStringList heard;
+};
+
+TEST_F(UiHelpers, ALinkTakesItsPressAndTheRestOfTheLabelPassesItOn) {
+  auto* under = Show<Button>(
+      "ButtonBase { width: 1200; height: 200; Label { objectName: 'label'; anchors.fill: parent;"
+      "markup: true; RichTextHyperlinks { objectName: 'links' } } }");
+  Named<Label>("label")->SetText(RichTextUtility::Link("a&\"b", "<img src=x>") + " and more");
+  auto* links = Named<RichTextHyperlinks>("links");
+  QObject::connect(links, &RichTextHyperlinks::onLinkClicked, [this](Label*, const QString& id) { heard << id; });
+  QObject::connect(links, &RichTextHyperlinks::onNonLinkClicked, [this] { heard << "beside"; });
+  QObject::connect(under, &Button::Clicked, [this] { heard << "under"; });
+  for (int pass = 0; pass < 2; ++pass) {
+    heard.clear();
+    finger.Tap(QPointF(100, 100));
+    finger.Tap(QPointF(1000, 100));
+    EXPECT_THAT(heard, ElementsAre("a&\"b", "beside", "under"));
+    finger.UseTouch();
+  }
+}
+
+TEST_F(UiHelpers, LinesGetOneBreakBetweenThem) {
+  auto* label = Show<Label>("Label {}");
+  for (const char* line : {"a", "b\n", "c"}) RichTextUtility::AddLine(label, line);
+  EXPECT_EQ(label->Text(), "a\nb\nc");
+}
+
+TEST_F(UiHelpers, ATitleGoesToAPlainLabelFirstAndIsEscapedInAMarkedUpOne) {
+  QQuickItem* box = Show(
+      "Item { Icon {} Label { objectName: 'rich'; markup: true } Label { visible: false }"
+      "Item { Label { objectName: 'plain' } } }");
+  UISetExtensions::SetObjectTitle(box, "<b>");
+  EXPECT_EQ(Named<Label>("plain")->Text(), "<b>");
+  EXPECT_EQ(SceneObjectExt::GetInterfacesInChildren<Label>(box).size(), 3);
+  Named("plain")->setVisible(false);
+  UISetExtensions::SetObjectTitle(box, "<b>");
+  EXPECT_EQ(Named<Label>("rich")->Text(), "&lt;b&gt;");
+}
+
+TEST_F(UiHelpers, ALabelCanBeKeptAsWideAsItsText) {
+  Show(
+      "RowLayout { width: 300; Label { text: 'A long name'; Layout.fillWidth: true }"
+      "Label { objectName: 'total'; text: '$1,000.00'; Layout.fillWidth: true } }");
+  QQuickItem* total = Named("total");
+  ASSERT_LT(total->width(), total->implicitWidth());
+  UISetExtensions::SetTextMinWidth(total);
+  finger.LayOut();
+  EXPECT_EQ(total->width(), total->implicitWidth());
+}
+
+TEST_F(UiHelpers, TellsWhatIsCoveredOrOffTheCanvas) {
+  Show(
+      "Item { anchors.fill: parent; Label { objectName: 'label'; text: 'A' } Scrim { objectName: 'cover' }"
+      "Scrim { objectName: 'overlay'; Button { text: 'Close' } } }");
+  QQuickItem* label = Named("label");
+  EXPECT_FALSE(UISetExtensions::IsTopUnder(label, Named("overlay")));
+  Named("cover")->setVisible(false);
+  EXPECT_TRUE(UISetExtensions::IsTopUnder(label, Named("overlay")));
+  EXPECT_FALSE(UISetExtensions::IsTop(label));
+
+  EXPECT_TRUE(UISetExtensions::IsInCanvasBounds(label));
+  label->setX(-label->width());
+  EXPECT_FALSE(UISetExtensions::IsInCanvasBounds(label));
+}
+
+TEST_F(UiHelpers, ATabFindsTheLargestSizeAtWhichItsTextFits) {
+  auto* tab = Show<SelectableButton>("SelectableButton { text: 'Hi' }");
+  const int byHeight = tab->getBestFitFontSize();
+  tab->SetText("Familieneinstellungen");
+  tab->setTextFontSize(tab->getBestFitFontSize());
+  EXPECT_LT(tab->TextFontSize(), byHeight);
+  EXPECT_NEAR(tab->Label->implicitWidth(), tab->width() * 0.88, tab->width() * 0.03);
+}
+
+TEST_F(UiHelpers, APointerDownButtonAnswersAtThePress) {
+  auto* button = Show<PointerDownButton>("PointerDownButton { width: 200; height: 200 }");
+  QObject::connect(button, &PointerDownButton::onDown, [this] { heard << "down"; });
+  finger.Press({100, 100});
+  EXPECT_THAT(heard, ElementsAre("down"));
+  finger.Release();
+  EXPECT_FALSE(button->hasActiveFocus());
+}
+
+}  // namespace
+}  // namespace kelvo
