@@ -38,11 +38,12 @@ bool DragReceiver::Claims(Qt::Orientation direction) const {
   return true;
 }
 
+// Mouse events that Qt makes from touches aren't QMouseEvents, only of its base class.
 bool DragReceiver::childMouseEventFilter(QQuickItem* child, QEvent* event) {
   switch (event->type()) {
-    case QEvent::MouseButtonPress: Press(*static_cast<QMouseEvent*>(event)); return false;
+    case QEvent::MouseButtonPress: Press(*static_cast<QSinglePointEvent*>(event)); return false;
     case QEvent::MouseMove: {
-      const auto& move = *static_cast<QMouseEvent*>(event);
+      const auto& move = *static_cast<QSinglePointEvent*>(event);
       const auto* grabber = qobject_cast<QQuickItem*>(move.exclusiveGrabber(move.points().first()));
       return !child->keepMouseGrab() && !(grabber && grabber->keepMouseGrab()) && TryToBegin(move);
     }
@@ -71,13 +72,13 @@ void DragReceiver::wheelEvent(QWheelEvent* event) {
   if (event->isAccepted()) OnScroll(notches);
 }
 
-void DragReceiver::Press(const QMouseEvent& event) {
+void DragReceiver::Press(const QSinglePointEvent& event) {
   if (event.button() != Qt::LeftButton) return;
   m_pressPoint = event.scenePosition();
   OnInitializePotentialDrag();
 }
 
-bool DragReceiver::TryToBegin(const QMouseEvent& event) {
+bool DragReceiver::TryToBegin(const QSinglePointEvent& event) {
   if (!m_pressPoint || !event.buttons().testFlag(Qt::LeftButton)) return false;
   const QPointF point = event.scenePosition();
   if (QLineF(*m_pressPoint, point).length() < DragThreshold() || !Claims(DirectionOf(point - *m_pressPoint))) {

@@ -42,8 +42,8 @@ class DragReceiver : public ComponentExt {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  void Press(const QMouseEvent& event);
-  bool TryToBegin(const QMouseEvent& event);
+  void Press(const QSinglePointEvent& event);
+  bool TryToBegin(const QSinglePointEvent& event);
   void Finish();
 
   std::optional<QPointF> m_pressPoint;
