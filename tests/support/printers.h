@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
 #include <ostream>
 
@@ -11,6 +12,12 @@
 inline std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text << '"'; }
 inline void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << '"' << bytes.toStdString() << '"'; }
+inline std::ostream& operator<<(std::ostream& out, const QPointF& point) {
+  return out << '(' << point.x() << ", " << point.y() << ')';
+}
+inline std::ostream& operator<<(std::ostream& out, const QRectF& rect) {
+  return out << '(' << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height() << ')';
+}
 
 namespace kelvo {
 
