@@ -9,6 +9,10 @@ NavigationChildPanel::NavigationChildPanel(QQuickItem* parent) : ComponentExt(pa
 
 NavigationChildPanel::~NavigationChildPanel() = default;
 
+NavigationController* NavigationChildPanel::NavController() const { return m_navController; }
+
+void NavigationChildPanel::SetNavController(NavigationController* controller) { m_navController = controller; }
+
 void NavigationChildPanel::PopPanel(bool animate, Callback<> onDone) {
   if (m_navController) m_navController->popPanel(this, animate, std::move(onDone));
 }

@@ -21,8 +21,8 @@ class NavigationChildPanel : public ComponentExt {
   ~NavigationChildPanel() override;
 
   // The stack that this panel was last pushed on.
-  NavigationController* NavController() const { return m_navController; }
-  void SetNavController(NavigationController* controller) { m_navController = controller; }
+  NavigationController* NavController() const;
+  void SetNavController(NavigationController* controller);
 
   // Asks the stack to pop this panel. Without a stack nothing happens, not even `onDone`.
   void PopPanel(bool animate, Callback<> onDone = {});

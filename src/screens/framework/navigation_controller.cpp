@@ -96,41 +96,42 @@ void NavigationController::Push(QQuickItem* panel, QPointF entrance, bool animat
 void NavigationController::popPanel(QQuickItem* panel, bool animate, Callback<> onDone) {
   const int index = IndexOf(panel);
   if (index < 0) return onDone();
-  const bool active = index == PanelCount() - 1;
-  std::unique_ptr<PushedPanel> entry = std::move(m_entries[index]);
-  m_entries.erase(m_entries.begin() + index);
-  Pop(std::move(entry), active, animate, std::move(onDone));
+  Pop(m_entries[index].get(), index == PanelCount() - 1, animate, std::move(onDone));
 }
 
-void NavigationController::Pop(std::unique_ptr<PushedPanel> entry, bool active, bool animate, Callback<> onDone) {
+// The panel hears that it hides while it is still on the stack; its entry then leaves, and the new top shows.
+void NavigationController::Pop(PushedPanel* entry, bool active, bool animate, Callback<> onDone) {
   QQuickItem* panel = entry->m_panel;
   FinishSlide(panel);
   entry->m_onPopping();
+  NavigationChildPanel* child = getNavigationChildPanel(panel);
+  if (active && panel) Tell(Notice::Hiding, panel, child);
+  const auto found = std::ranges::find_if(m_entries, [entry](const auto& held) { return held.get() == entry; });
+  if (found == m_entries.end()) return;
+  const std::shared_ptr<PushedPanel> held(std::move(*found));
+  m_entries.erase(found);
   if (!panel) {
     onDone();
-    entry->m_onPopped();
+    held->m_onPopped();
     return;
   }
-  NavigationChildPanel* child = getNavigationChildPanel(panel);
   QPointer<QQuickItem> next;
   QPointer<NavigationChildPanel> nextChild;
   if (active) {
-    Tell(Notice::Hiding, panel, child);
     next = CurrentPanel();
     nextChild = getNavigationChildPanel(next);
     Tell(Notice::Showing, next, nextChild);
   }
   const QPointer<NavigationChildPanel> popped = active ? child : nullptr;
-  const QPointF back = entry->m_posPrevPanel;
-  const std::shared_ptr<PushedPanel> held = std::move(entry);
-  Slide(panel, PositionInStack(panel, this), back, active && animate, [this, held, popped, next, nextChild, onDone] {
-    QQuickItem* panel = held->m_panel;
-    Tell(Notice::Hidden, panel, popped);
-    Tell(Notice::Popped, panel, getNavigationChildPanel(panel));
-    Tell(Notice::Shown, next, nextChild);
-    onDone();
-    held->m_onPopped();
-  });
+  Slide(panel, PositionInStack(panel, this), held->m_posPrevPanel, active && animate,
+        [this, held, popped, next, nextChild, onDone] {
+          QQuickItem* panel = held->m_panel;
+          Tell(Notice::Hidden, panel, popped);
+          Tell(Notice::Popped, panel, getNavigationChildPanel(panel));
+          Tell(Notice::Shown, next, nextChild);
+          onDone();
+          held->m_onPopped();
+        });
 }
 
 void NavigationController::popTopPanel(bool animate, Callback<> onDone) {
@@ -209,9 +210,7 @@ void NavigationController::PopEntries(const std::vector<const PushedPanel*>& cho
     if (found == m_entries.end()) continue;
     const bool active = entry == top;
     topChosen |= active;
-    std::unique_ptr<PushedPanel> taken = std::move(*found);
-    m_entries.erase(found);
-    Pop(std::move(taken), active, animate, active ? onDone : Callback<>());
+    Pop(found->get(), active, animate, active ? onDone : Callback<>());
   }
   if (!topChosen) onDone();
 }

@@ -105,7 +105,7 @@ class NavigationController : public ComponentExt {
 
   void Push(QQuickItem* panel, QPointF entrance, bool animate, Callback<> onPushed, Callback<> onPopping,
             Callback<> onPopped);
-  void Pop(std::unique_ptr<PushedPanel> entry, bool active, bool animate, Callback<> onDone);
+  void Pop(PushedPanel* entry, bool active, bool animate, Callback<> onDone);
   // Pops the entries of these positions, lowest first, as the multi-pops do.
   void PopEntries(const std::vector<const PushedPanel*>& chosen, bool animate, Callback<> onDone);
   int IndexOf(const QQuickItem* panel) const;

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/callback.h"
+
+namespace kelvo {
+
+// What the opener of a screen hands it. Each screen that takes parameters has a record of its own, derived from this;
+// results come back through the callbacks in it.
+class BaseScreenSettings {
+ public:
+  virtual ~BaseScreenSettings() = default;
+
+  static std::shared_ptr<BaseScreenSettings> Default() { return std::make_shared<BaseScreenSettings>(); }
+};
+
+using ScreenSettingsPtr = std::shared_ptr<BaseScreenSettings>;
+
+// The alerts that a device can be told never to show again. The numbers are what the device stores.
+enum class DontShowAgainKey {
+  WARNING_ROTATE_SCHEDULE_TYPE = 1,
+  WARNING_NO_ASSIGNEES_DELETE_CHORE = 2,
+  ALERT_CHILD_PASSCODE_OPTIONS = 3,
+  CHANGE_TIMEZONE_WARNING = 4,
+  UPFORGRABS_CANT_ROTATE_MESSAGE = 5,
+  ROTATE_CANT_BE_UPFORGRABS_MESSAGE = 6,
+  AUTODEPOSIT_PERCENT_TOO_BIG = 7,
+  LEDGER_ARCHIVED_ITEM = 8,
+  LEDGER_UNEDITABLE_ITEM = 9,
+  LEDGER_UNAPPROVE_PAYMENT = 10,
+  USE_BIOMETRIC_FOR_PARENTAL_PASSCODE = 11,
+  USE_BIOMETRIC_FOR_CHILD_PASSCODE = 12,
+  FEEDBACK_QUESTION = 13,
+};
+
+// What the alerts share: what runs once the alert has gone, and what runs instead of an alert that the device has
+// been told not to show again.
+class AlertBaseScreenSettings : public BaseScreenSettings {
+ public:
+  enum class Type { Alert = 0, Confirm = 1 };
+
+  Type AlertType() const { return m_alertType; }
+  // Runs instead of a silenced alert.
+  virtual void DoDefaultAction() const { PoppedAction(); }
+
+  Callback<> PoppedAction;
+  // 1 or more lets the user silence the alert; 0 or less can't be silenced.
+  int DontShowAgainKey = -1;
+
+ protected:
+  explicit AlertBaseScreenSettings(Type type) : m_alertType(type) {}
+
+ private:
+  Type m_alertType;
+};
+
+// A message with one button.
+class AlertScreenSettings : public AlertBaseScreenSettings {
+ public:
+  AlertScreenSettings() : AlertBaseScreenSettings(Type::Alert) {}
+
+  void DoDefaultAction() const override {
+    AcceptAction();
+    PoppedAction();
+  }
+
+  QString Title;
+  // Empty hides the message.
+  QString Text;
+  bool AlignTextLeft = false;
+  Callback<> AcceptAction;
+};
+
+// A yes-or-no question. A silenced one is answered No.
+class AlertConfirmationScreenSettings : public AlertBaseScreenSettings {
+ public:
+  AlertConfirmationScreenSettings() : AlertBaseScreenSettings(Type::Confirm) {}
+
+  void DoDefaultAction() const override {
+    AbortAction();
+    PoppedAction();
+  }
+
+  QString Title;
+  // Above the question; empty hides it.
+  QString Info;
+  QString Question;
+  Callback<> ConfirmAction;
+  Callback<> AbortAction;
+};
+
+}  // namespace kelvo
