@@ -21,7 +21,8 @@ ButtonBase {
 
     Rectangle {
         anchors.fill: parent
-        radius: height / 2
+        // A hair short of half the height: the software painter leaves seams where two full halves meet.
+        radius: height / 2 - 1
         color: {
             if (!button.enabled && button.kind !== Button.Quiet)
                 return Theme.line

@@ -1,0 +1,56 @@
+#include "core/local_data_keeper.h"
+#include "screens/framework/screen_manager.h"
+#include "support/environment.h"
+#include "support/stage.h"
+#include "tour/tour.h"
+
+namespace kelvo {
+namespace {
+
+// Overlays over a page of controls, so that the veil and the cards can be judged against something.
+struct Overlays {
+  explicit Overlays(DeviceKind kind) : stage(kind) {
+    stage.Show(ReadFile(SourcePath("tests/tour/PiecesPage.qml")));
+    screens = Templates::Make<ScreenManager>("Framework/ScreenRoot", stage.window.Canvas());
+    screens->RegisterTemplate(PanelScreens::Alert, "Framework/AlertScreen");
+    screens->RegisterTemplate(PanelScreens::Loading, "Framework/LoadingScreen");
+    // The manager's own ground would hide the page.
+    screens->childItems().front()->setVisible(false);
+    stage.finger.LayOut();
+  }
+
+  Stage stage;
+  LocalDataKeeper settings;
+  ScreenManager* screens = nullptr;
+};
+
+TEST_P(Tour, Alert) {
+  Overlays overlays(GetParam());
+  auto alert = std::make_shared<AlertScreenSettings>();
+  alert->Title = "Reward sent";
+  alert->Text = "Maya has $2.50 more for helping with the dishes.";
+  overlays.screens->ShowAlert(alert);
+  overlays.stage.device.Advance(1);
+  Save(overlays.stage.finger, "Alert");
+  overlays.stage.finger.Tap("OK");
+  overlays.stage.device.Advance(1);
+
+  auto question = std::make_shared<AlertConfirmationScreenSettings>();
+  question->Title = "Delete chore";
+  question->Info = "Leo and Nora share this chore.";
+  question->Question = "Delete it for both of them?";
+  question->DontShowAgainKey = static_cast<int>(DontShowAgainKey::WARNING_NO_ASSIGNEES_DELETE_CHORE);
+  overlays.screens->ShowAlert(question);
+  overlays.stage.device.Advance(1);
+  Save(overlays.stage.finger, "Alert-confirm");
+}
+
+TEST_P(Tour, Loading) {
+  Overlays overlays(GetParam());
+  overlays.screens->ShowLoadingScreen();
+  overlays.stage.device.Advance(1);
+  Save(overlays.stage.finger, "Loading");
+}
+
+}  // namespace
+}  // namespace kelvo
