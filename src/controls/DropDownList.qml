@@ -18,11 +18,13 @@ DropDownListBase {
 
         anchors.fill: parent
         contentHeight: column.height
+        // The rows make room for the bar, when there is one.
+        verticalScrollbarVisibility: TQ2DScrollRect.AutoHideAndExpandViewport
 
         Column {
             id: column
 
-            width: view.width
+            width: view.viewport.width
         }
     }
     Rectangle {

@@ -261,7 +261,7 @@ TEST_F(DropDownTest, AControlThatIsHiddenOrGoesTakesItsListAlongAndCanOpenAgain)
 struct SuperDropDownTest : DropDownTest {
   SampleDropDown* ShowPeople(int count) {
     RegisterSampleDropDown();
-    Show(SampleDropDownQml("objectName: 'people'; width: 900"));
+    Show("import Kelvo.Samples; SampleDropDown { objectName: 'people'; width: 900 }");
     auto* people = Named<SampleDropDown>("people");
     std::vector<SampleOption> options;
     for (int i = 0; i < count; ++i) options.push_back({"Person " + QString::number(i + 1), {}});

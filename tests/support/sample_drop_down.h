@@ -51,9 +51,8 @@ class SampleDropDown : public TQSuperDropDown<SampleRow, SampleOption> {
   using TQSuperDropDown::TQSuperDropDown;
 };
 
-// Makes them known as SampleRowBase and SampleDropDownBase in "import Kelvo.Samples".
+// Makes them known as SampleRowBase, SampleDropDownBase and, with its templates, SampleDropDown in
+// "import Kelvo.Samples".
 void RegisterSampleDropDown();
-// A SampleDropDown with its templates, to be shown on a Stage. `settings` go inside it.
-QString SampleDropDownQml(const QString& settings);
 
 }  // namespace kelvo
