@@ -24,6 +24,8 @@ void DestroySoon(QQuickItem* item) {
   FrameLoop::Instance().DestroyLater(item);
 }
 
+bool IsCancel(const QKeyEvent* event) { return event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back; }
+
 }  // namespace
 
 QRectF PlaceDropDownList(const QRectF& control, double height, double gap, const QSizeF& canvas) {
@@ -37,7 +39,7 @@ QRectF PlaceDropDownList(const QRectF& control, double height, double gap, const
 }
 
 void DropDownList::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Escape) return event->ignore();
+  if (!IsCancel(event)) return event->ignore();
   emit Cancelled();
 }
 
@@ -240,6 +242,10 @@ void DropDownBase::AlphaFadeList(double duration, double start, double end) {
   });
 }
 
+void DropDownBase::SetAlpha(double alpha) {
+  if (m_Dropdown) m_Dropdown->setOpacity(alpha);
+}
+
 void DropDownBase::AlphaFadeList(double duration, double end) {
   if (m_Dropdown) AlphaFadeList(duration, m_Dropdown->opacity(), end);
 }
@@ -261,7 +267,7 @@ DropDownList* DropDownBase::CreateDropdownList(QQuickItem* canvas) {
 void DropDownBase::DestroyDropdownList(DropDownList* list) { DestroySoon(list); }
 
 void DropDownBase::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Escape) return Button::keyPressEvent(event);
+  if (!IsCancel(event)) return Button::keyPressEvent(event);
   if (!m_Dropdown) return event->ignore();
   Hide();
 }

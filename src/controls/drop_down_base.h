@@ -75,6 +75,8 @@ class DropDownBase : public Button {
 
   void Show();
   void Hide();
+  // Of the list, while there is one.
+  void SetAlpha(double alpha);
   bool IsOpen() const { return m_Blocker != nullptr; }
   // The list, also while it fades out; null when closed.
   DropDownList* List() const { return m_Dropdown; }

@@ -71,6 +71,8 @@ class TQDropDown : public DropDownBase {
   void AddOptions(const std::vector<OptionPicture>& pictures);
   void ClearOptions();
 
+  double DropDownItemHeight() const { return VisibleRows(); }
+  void SetDropDownItemHeight(double rows) { SetVisibleRows(rows); }
   QQmlComponent* ItemTemplate() const { return m_ItemTemplate; }
   void SetItemTemplate(QQmlComponent* entry);
   Label* CaptionText() const { return m_CaptionText; }

@@ -79,6 +79,8 @@ class SuperDropDownBase : public DropDownBase {
  public:
   using DropDownBase::DropDownBase;
 
+  double VisibleItems() const { return VisibleRows(); }
+  void SetVisibleItems(double rows) { SetVisibleRows(rows); }
   AbstractItemBase* CaptionItem() const { return m_captionItem; }
   void RefreshShownValue() override;
 

@@ -84,12 +84,13 @@ TEST_F(DropDownTest, ATapBesideTheListClosesItAndReachesNothingElse) {
   int clicks = 0;
   QObject::connect(Named<Button>("button"), &Button::Clicked, [&] { ++clicks; });
   const QPointF other = Finger::Middle(Named("button"));
+  finger.UseTouch();
   finger.Tap(dropDown);
   finger.Tap(other + QPointF(0, 600));
   EXPECT_FALSE(dropDown->IsOpen());
   device.Advance(0.2);
 
-  dropDown->SetVisibleRows(1);
+  dropDown->SetDropDownItemHeight(1);
   finger.Tap(dropDown);
   ASSERT_FALSE(dropDown->List()->contains(dropDown->List()->mapFromScene(other)));
   finger.Tap(other);
@@ -97,7 +98,8 @@ TEST_F(DropDownTest, ATapBesideTheListClosesItAndReachesNothingElse) {
   EXPECT_EQ(clicks, 0);
   EXPECT_THAT(heard, IsEmpty());
   device.Advance(0.2);
-  finger.Tap(other);
+  // Beside the last tap, which a second one on the spot would double.
+  finger.Tap(other + QPointF(40, 0));
   EXPECT_EQ(clicks, 1);
 }
 
