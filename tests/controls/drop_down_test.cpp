@@ -260,6 +260,27 @@ TEST_F(DropDownTest, AControlThatIsHiddenOrGoesTakesItsListAlongAndCanOpenAgain)
   }
 }
 
+TEST_F(DropDownTest, WithoutTheirTemplatesTheySayWhatIsMissingAndStayClosed) {
+  RegisterSampleDropDown();
+  struct Case {
+    const char* qml;
+    const char* logged;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"TQDropDownBase { width: 600; height: 150 }", "list template is not assigned"},
+           {"DropDown { width: 600; itemTemplate: null }", "no entry template"},
+           {"import Kelvo.Samples; SampleDropDownBase { width: 600; height: 150 }", "caption template is not set"},
+       }) {
+    SCOPED_TRACE(c.qml);
+    auto* dropDown = qobject_cast<DropDownBase*>(Show(c.qml));
+    finger.Tap(dropDown);
+    EXPECT_FALSE(dropDown->IsOpen());
+    EXPECT_EQ(Leftovers(), 0);
+    EXPECT_THAT(device.LogLines().join('\n').toStdString(), testing::HasSubstr(c.logged));
+    delete dropDown;
+  }
+}
+
 struct SuperDropDownTest : DropDownTest {
   SampleDropDown* ShowPeople(int count) {
     RegisterSampleDropDown();

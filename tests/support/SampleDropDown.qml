@@ -21,8 +21,14 @@ SampleDropDownBase {
                 anchors.fill: parent
                 spacing: Theme.spaceSmall
 
-                Picture { id: face; Layout.preferredWidth: Theme.iconSize + Theme.spaceSmall; Layout.preferredHeight: Layout.preferredWidth; radius: width / 2 }
-                Label { id: name; Layout.fillWidth: true; bold: true }
+                Picture {
+                    id: face
+
+                    Layout.preferredWidth: Theme.iconSize + Theme.spaceSmall
+                    Layout.preferredHeight: Layout.preferredWidth
+                    radius: width / 2
+                }
+                Label { id: name; Layout.fillWidth: true }
             }
         }
     }
@@ -52,7 +58,13 @@ SampleDropDownBase {
                     anchors.rightMargin: Theme.space
                     spacing: Theme.spaceSmall
 
-                    Picture { id: face; Layout.preferredWidth: Theme.iconSize + Theme.spaceSmall; Layout.preferredHeight: Layout.preferredWidth; radius: width / 2 }
+                    Picture {
+                        id: face
+
+                        Layout.preferredWidth: Theme.iconSize + Theme.spaceSmall
+                        Layout.preferredHeight: Layout.preferredWidth
+                        radius: width / 2
+                    }
                     Label { id: name; Layout.fillWidth: true; bold: row.isOn }
                     Icon { visible: row.isOn; text: "check" }
                 }
