@@ -8,6 +8,7 @@
 #include "controls/scene_object_ext.h"
 #include "controls/slider.h"
 #include "controls/toggles/toggle.h"
+#include "controls/tq_drop_down.h"
 
 namespace kelvo::UISetExtensions {
 namespace {
@@ -24,6 +25,8 @@ bool TakesPresses(const QQuickItem* item) {
 void Set(Toggle* toggle, bool value, bool sendCallback) { toggle->Set(value, sendCallback); }
 
 void Set(Slider* slider, double value, bool sendCallback) { slider->Set(value, sendCallback); }
+
+void Set(TQDropDown* dropDown, int index) { dropDown->Set(index, false); }
 
 void SetObjectTitle(QQuickItem* object, const QString& text) { SceneObjectExt::SetText(object, text); }
 

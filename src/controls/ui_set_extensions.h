@@ -9,6 +9,7 @@ class QQuickItem;
 namespace kelvo {
 
 class Slider;
+class TQDropDown;
 class Toggle;
 
 // Small things that screens ask of any control.
@@ -17,6 +18,8 @@ namespace UISetExtensions {
 // Fills a control; its listeners hear of it only with `sendCallback`.
 void Set(Toggle* toggle, bool value, bool sendCallback = false);
 void Set(Slider* slider, double value, bool sendCallback = false);
+// Stores the index and redraws the caption; nobody hears of it.
+void Set(TQDropDown* dropDown, int index);
 
 // The same as SceneObjectExt::SetText.
 void SetObjectTitle(QQuickItem* object, const QString& text);

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvo.Controls
+
+// A choice among a few options, each a text, a picture or both. A tap opens the list of them under it.
+TQDropDownBase {
+    id: dropDown
+
+    // Pictures show round, as avatars do.
+    property bool roundPictures: true
+
+    captionText: caption
+    captionImage: picture
+    listTemplate: Component { DropDownList {} }
+    itemTemplate: Component { DropDownEntry { roundPicture: dropDown.roundPictures } }
+    Layout.fillWidth: true
+    implicitWidth: 5 * Theme.touchSize
+    implicitHeight: Theme.controlHeight
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: shownText
+
+    DropDownFrame {
+        control: dropDown
+
+        Picture {
+            id: picture
+
+            Layout.preferredWidth: Theme.iconSize + Theme.spaceSmall
+            Layout.preferredHeight: Layout.preferredWidth
+            radius: dropDown.roundPictures ? width / 2 : Theme.radiusSmall / 2
+        }
+        Label {
+            id: caption
+
+            Layout.fillWidth: true
+            color: dropDown.enabled ? Theme.textNormal : Theme.disabledGrey
+        }
+    }
+}
