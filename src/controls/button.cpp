@@ -21,6 +21,9 @@ void Button::mousePressEvent(QMouseEvent*) {
   SetPressed(true);
 }
 
+// Qt turns the second of two quick taps into a double click; for a button it is just another press.
+void Button::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
 void Button::mouseMoveEvent(QMouseEvent* event) { SetPressed(contains(event->position())); }
 
 void Button::mouseReleaseEvent(QMouseEvent* event) {

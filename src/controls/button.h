@@ -34,6 +34,7 @@ class Button : public CaptionedItem {
   virtual void OnSubmit() { OnClick(); }
 
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseUngrabEvent() override;

@@ -39,10 +39,23 @@ void CanvasWindow::resizeEvent(QResizeEvent* event) {
   m_canvas->FitToWindow();
 }
 
+namespace {
+
+bool IsBackKey(const QKeyEvent* event) { return event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back; }
+
+}  // namespace
+
+// A control that takes the press itself, such as an open drop-down that closes, keeps it from being a back key.
+void CanvasWindow::keyPressEvent(QKeyEvent* event) {
+  QQuickWindow::keyPressEvent(event);
+  if (!IsBackKey(event) || event->isAutoRepeat()) return;
+  m_backKeyTaken = event->isAccepted();
+  event->accept();
+}
+
 void CanvasWindow::keyReleaseEvent(QKeyEvent* event) {
-  const bool isBackKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
-  if (!isBackKey) return QQuickWindow::keyReleaseEvent(event);
-  if (!event->isAutoRepeat()) emit BackKeyReleased();
+  if (!IsBackKey(event)) return QQuickWindow::keyReleaseEvent(event);
+  if (!event->isAutoRepeat() && !std::exchange(m_backKeyTaken, false)) emit BackKeyReleased();
 }
 
 }  // namespace kelvo

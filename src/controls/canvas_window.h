@@ -24,12 +24,14 @@ class CanvasWindow : public QQuickWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   Templates m_templates;
   SelectionInput m_selectionInput{*this};
   std::unique_ptr<CanvasUtility> m_canvas;
+  bool m_backKeyTaken = false;
 };
 
 }  // namespace kelvo

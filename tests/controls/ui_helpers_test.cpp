@@ -98,3 +98,42 @@ TEST_F(UiHelpers, APointerDownButtonAnswersAtThePress) {
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST(BackKey, IsBackOnlyWhenNoControlTookItsPress) {
+  Stage stage;
+  int backs = 0;
+  QObject::connect(&stage.window, &CanvasWindow::BackKeyReleased, [&backs] { ++backs; });
+  stage.finger.Key(Qt::Key_Escape);
+  EXPECT_EQ(backs, 1);
+
+  QQuickItem* closer = stage.Show("Item { focus: true; Keys.onEscapePressed: (event) => event.accepted = true }");
+  closer->forceActiveFocus();
+  stage.finger.Key(Qt::Key_Escape);
+  EXPECT_EQ(backs, 1) << "a control that closes on Escape keeps it";
+  closer->setFocus(false);
+  stage.finger.Key(Qt::Key_Escape);
+  EXPECT_EQ(backs, 2);
+}
+
+}  // namespace
+}  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST(ButtonTaps, TwoQuickTouchTapsOnOneSpotAreTwoClicks) {
+  Stage stage;
+  stage.finger.UseTouch();
+  auto* button = stage.Show<Button>("Button { text: 'Again' }");
+  int clicks = 0;
+  QObject::connect(button, &Button::Clicked, [&clicks] { ++clicks; });
+  stage.finger.Tap("Again");
+  stage.finger.Tap("Again");
+  EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
+}  // namespace kelvo
