@@ -1,6 +1,7 @@
 #include "screens/framework/base_screen.h"
 
 #include "controls/fields/tq_rich_input_field.h"
+#include "controls/templates.h"
 #include "controls/toggles/toggle.h"
 #include "controls/ui_set_extensions.h"
 #include "core/allowances_manager.h"
@@ -10,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/text_table.h"
 #include "screens/framework/screen_manager.h"
+#include "screens/framework/web_view_panel.h"
 #include "service/auth_manager.h"
 
 namespace kelvo {
@@ -97,6 +99,15 @@ void BaseScreen::ShowAlert(const QString& title, const QString& message) {
   alert->Title = title;
   alert->Text = message;
   Screens().ShowAlert(alert);
+}
+
+void BaseScreen::ShowWebView(const QString& address) {
+  if (!m_webView) m_webView = Templates::Make<WebViewPanel>("Framework/WebViewPanel", this);
+  m_webView->Load(QUrl(address));
+}
+
+void BaseScreen::CloseWebView() {
+  if (m_webView) m_webView->setVisible(false);
 }
 
 void BaseScreen::SetObjectTitle(QQuickItem* object, const QString& text) {

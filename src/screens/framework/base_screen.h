@@ -18,6 +18,7 @@ class ScreenManager;
 class StartUpFlow;
 class Toggle;
 class TQ_RichInputField;
+class WebViewPanel;
 
 // Which passcodes a screen needs again once the app comes back from the background.
 struct RequiredAccess {
@@ -85,6 +86,9 @@ class BaseScreen : public NavigationChildPanel {
 
   // A one-button alert with these plain texts.
   static void ShowAlert(const QString& title, const QString& message);
+  // A web page over the whole screen, with a Done button.
+  void ShowWebView(const QString& address);
+  void CloseWebView();
 
   // Setters of texts and controls that do nothing without a target.
   static void SetObjectTitle(QQuickItem* object, const QString& text);
@@ -155,6 +159,7 @@ class BaseScreen : public NavigationChildPanel {
   void OnLanguageChangeEvent() { SetLocalization(); }
 
   QString _title_string_id;
+  QPointer<WebViewPanel> m_webView;
   ScreenVisibilityState m_visibilityState = ScreenVisibilityState::Hidden;
   bool _isViewCreated = false;
 };

@@ -142,6 +142,7 @@ void ScreenManager::ShowTabScreen(PanelScreens type, std::function<void(BaseScre
 void ScreenManager::PopAllFullScreenScreens(bool animate, Callback<> onDone) {
   _loadingScreenCount = 0;
   _loadingScreen = nullptr;
+  _helpScreen = nullptr;
   ScreenNavigationPanel->popAllPanels(animate, std::move(onDone));
 }
 
@@ -188,6 +189,12 @@ void ScreenManager::HideLoadingScreen() {
   if (--_loadingScreenCount >= 1) return;
   _loadingScreenCount = 0;
   if (LoadingScreen* loading = std::exchange(_loadingScreen, nullptr)) loading->Remove();
+}
+
+void ScreenManager::ShowHelpScreen() {
+  if (_loadingScreen) return;
+  _helpScreen = MakeScreen(PanelScreens::Help);
+  if (_helpScreen) PushScreen(ScreenNavigationPanel, _helpScreen, ShowType::Over, false);
 }
 
 bool ScreenManager::IsLoadingScreenShowing() const { return !_loadingScreen.isNull(); }

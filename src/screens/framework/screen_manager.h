@@ -82,6 +82,8 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   void ShowLoadingScreen();
   void HideLoadingScreen();
   bool IsLoadingScreenShowing() const;
+  // The help overlay over the top screens; nothing while the loading overlay is up.
+  void ShowHelpScreen();
 
   bool IsLandscapeTablet() const;
   bool IsMainPanelVisible() const { return IsLandscapeTablet() || !m_bContentPanelVisible; }
@@ -130,6 +132,7 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   std::map<PanelScreens, Maker> _panels;
   std::map<PanelScreens, QPointer<BaseScreen>> _tabScreens;
   QPointer<LoadingScreen> _loadingScreen;
+  QPointer<BaseScreen> _helpScreen;
   int _loadingScreenCount = 0;
   bool m_bContentPanelVisible = false;
   std::optional<bool> _lastLandscape;

@@ -91,4 +91,13 @@ class AlertConfirmationScreenSettings : public AlertBaseScreenSettings {
   Callback<> AbortAction;
 };
 
+// The feedback message screen: why the user writes, and whether it shows its own way back.
+class FeedbackScreenSettings : public BaseScreenSettings {
+ public:
+  enum class ContextType { UNKNOWN = 0, ILIKEIT = 1, QUESTION = 2, NOTHAPPY = 3 };
+
+  ContextType Context = ContextType::UNKNOWN;
+  bool ShowBackButton = false;
+};
+
 }  // namespace kelvo
