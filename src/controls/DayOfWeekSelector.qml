@@ -11,20 +11,20 @@ DayOfWeekSelectorBase {
     title: sheet.title
     anchors.fill: parent
     z: 10
+    Component.onCompleted: {
+        scrim.Tapped.connect(SmoothHide)
+        sheet.closeButton.Clicked.connect(SmoothHide)
+    }
 
     ColoredToggleGroup {
         id: group
 
         toggles: [monday, tuesday, wednesday, thursday, friday, saturday, sunday]
     }
-    Scrim { onTapped: picker.SmoothHide() }
+    Scrim { id: scrim }
     BottomSheet {
         id: sheet
 
-        Connections {
-            target: sheet.closeButton
-            function onClicked() { picker.SmoothHide() }
-        }
         GridLayout {
             Layout.fillWidth: true
             columns: 2

@@ -13,6 +13,10 @@ DaysOfMonthSelectorBase {
     buttonsContainer: days
     anchors.fill: parent
     z: 10
+    Component.onCompleted: {
+        scrim.Tapped.connect(SmoothHide)
+        sheet.closeButton.Clicked.connect(SmoothHide)
+    }
 
     Component {
         id: day
@@ -22,14 +26,10 @@ DaysOfMonthSelectorBase {
             Layout.preferredWidth: Theme.touchSize
         }
     }
-    Scrim { onTapped: picker.SmoothHide() }
+    Scrim { id: scrim }
     BottomSheet {
         id: sheet
 
-        Connections {
-            target: sheet.closeButton
-            function onClicked() { picker.SmoothHide() }
-        }
         GridLayout {
             id: days
 

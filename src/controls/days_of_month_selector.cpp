@@ -54,9 +54,9 @@ void DaysOfMonthSelector::Show(const std::vector<int>& offsets) {
   SetCurrentOffsets(offsets);
   SetLowered(1);
   setVisible(true);
-  TQTween::Tween(this, 0, kSlideSeconds).OnUpdate([this](double eased) {
-    SetLowered(1 - std::clamp(eased, 0.0, 1.0));
-  });
+  TQTween::Tween(this, 0, kSlideSeconds)
+      .OnUpdate([this](double eased) { SetLowered(1 - std::clamp(eased, 0.0, 1.0)); })
+      .OnComplete([this] { SetLowered(0); });
 }
 
 void DaysOfMonthSelector::Hide() {
