@@ -17,7 +17,7 @@ AllowanceSelectableButtonBase {
     BellButton {
         id: bell
 
-        x: face.pill.x + face.pill.width - width / 2 - Theme.spaceTiny
-        y: face.pill.y - height / 3
+        x: face.pill.x + face.pill.width - width * 0.55
+        y: face.pill.y - height * 0.35
     }
 }

@@ -32,8 +32,8 @@ BellButtonBase {
     Badge {
         anchors.horizontalCenter: parent.right
         anchors.verticalCenter: parent.top
-        anchors.horizontalCenterOffset: -Theme.spaceTiny
-        anchors.verticalCenterOffset: Theme.spaceTiny
+        anchors.horizontalCenterOffset: -Theme.lineWidth
+        anchors.verticalCenterOffset: Theme.lineWidth
         visible: bell.lit && bell.unseenCount > 0
         text: bell.unseenCount > 99 ? "99+" : bell.unseenCount
     }

@@ -17,13 +17,6 @@ InputBlocker {
     Accessible.name: heading.text
 
     Rectangle {
-        y: -Theme.borderWidth
-        width: parent.width
-        height: parent.height + 2 * Theme.radius
-        radius: Theme.radius * 1.5
-        color: Theme.shadow
-    }
-    Rectangle {
         width: parent.width
         height: parent.height + 2 * Theme.radius
         radius: Theme.radius * 1.5
