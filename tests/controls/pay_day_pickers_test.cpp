@@ -111,6 +111,16 @@ TEST_F(WeekPicker, APresetMadeWhileHiddenIsNoPick) {
   EXPECT_EQ(DaysOn(), std::vector{4});
 }
 
+TEST(DayOfWeekSelector, WantsExactlySevenDays) {
+  Stage stage;
+  auto* picker = stage.Show<DayOfWeekSelector>(
+      "DayOfWeekSelectorBase { weekPanel: panel; title: title; daysOfWeekToggleGroup: ColoredToggleGroup {"
+      " toggles: [day] } Item { id: panel } Label { id: title } ColoredToggle { id: day } }");
+  picker->Setup();
+  EXPECT_TRUE(stage.device.LogLines().contains("Wrong number of toggles in the group"));
+  EXPECT_EQ(picker->SelectedDay(), std::nullopt);
+}
+
 struct MonthPicker : Pickers {
   DaysOfMonthSelector* picker =
       Make<DaysOfMonthSelector>("DaysOfMonthSelector", std::pair{&DaysOfMonthSelector::SelectedChangeEvent, "changed"},

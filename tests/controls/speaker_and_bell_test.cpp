@@ -126,11 +126,12 @@ TEST_F(SpeakerTest, ASpeakerThatIsHiddenOrGoneGivesTheOthersBackAndIgnoresALateA
   server.Script("/getspokentext", {ScriptedAnswer::Hold()});
   finger.Tap(a);
   ASSERT_TRUE(device.WaitUntil([this] { return server.HeldCount() == 1; }));
-  a->setVisible(false);
+  // As when its screen is covered.
+  a->parentItem()->setVisible(false);
   EXPECT_TRUE(TakesTaps(b));
   server.Release(ScriptedAnswer::Content("audio/mpeg", SilentMp3(50)));
   ASSERT_TRUE(device.WaitForAnswers());
-  a->setVisible(true);
+  a->parentItem()->setVisible(true);
   EXPECT_EQ(a->Status(), Status::Waiting);
   EXPECT_EQ(device.Audio().played.size(), 1);
 
