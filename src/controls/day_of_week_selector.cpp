@@ -80,6 +80,12 @@ void DayOfWeekSelector::itemChange(ItemChange change, const ItemChangeData& valu
   if (change == ItemVisibleHasChanged && !value.boolValue) m_closing.Cancel();
 }
 
+void DayOfWeekSelector::OnRectDimensionsChange() {
+  ComponentExt::OnRectDimensionsChange();
+  // A phone that turns keeps the open panel against the bottom edge.
+  if (isVisible() && !m_closing.IsRunning()) AnimationHelper::MoveInDownFromDown(WeekPanel, 0);
+}
+
 void DayOfWeekSelector::OnDaySelect(int index) {
   if (m_presetting || !_respondToSelection || m_closing.IsRunning()) return;
   _indexSelectDay = index;

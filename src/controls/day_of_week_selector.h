@@ -48,6 +48,7 @@ class DayOfWeekSelector : public ComponentExt {
 
  protected:
   void itemChange(ItemChange change, const ItemChangeData& value) override;
+  void OnRectDimensionsChange() override;
 
  private:
   void SetLocalization();

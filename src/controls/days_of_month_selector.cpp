@@ -94,7 +94,14 @@ void DaysOfMonthSelector::Close() {
       });
 }
 
+void DaysOfMonthSelector::OnRectDimensionsChange() {
+  ComponentExt::OnRectDimensionsChange();
+  // A phone that turns keeps the panel against the bottom edge.
+  if (isComponentComplete()) SetLowered(m_lowered);
+}
+
 void DaysOfMonthSelector::SetLowered(double share) {
+  m_lowered = share;
   if (!MonthPanel->parentItem()) return;
   const double height = MonthPanel->height();
   MonthPanel->setY(MonthPanel->parentItem()->height() - height + share * height);

@@ -56,6 +56,9 @@ class DaysOfMonthSelector : public ComponentExt {
   // Once the panel has closed any other way.
   void OutPanelSelectEvent();
 
+ protected:
+  void OnRectDimensionsChange() override;
+
  private:
   void SetLocalization();
   void OnSaveButtonClick();
@@ -68,6 +71,7 @@ class DaysOfMonthSelector : public ComponentExt {
   bool _isSaveComplete = false;
   bool _isSetup = false;
   InputBlocker* m_closingBlocker = nullptr;
+  double m_lowered = 1;
 };
 
 }  // namespace kelvo

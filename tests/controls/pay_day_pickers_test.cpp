@@ -180,5 +180,18 @@ TEST_F(MonthPicker, ClosesThroughSaveOrOutsideAndTakesNoTapsOnTheWay) {
   EXPECT_TRUE(heard.isEmpty());
 }
 
+TEST(PayDayPickers, KeepTheirOpenPanelAgainstTheBottomEdgeAsTheWindowChanges) {
+  Stage stage;
+  auto* week = stage.Show<DayOfWeekSelector>("DayOfWeekSelector {}");
+  auto* month = stage.Show<DaysOfMonthSelector>("DaysOfMonthSelector {}");
+  week->Show(1);
+  month->Show({1});
+  stage.device.Advance(1);
+  stage.finger.Resize({360, 800});
+  for (const QQuickItem* panel : {week->WeekPanel, month->MonthPanel}) {
+    EXPECT_EQ(panel->y() + panel->height(), 2760);
+  }
+}
+
 }  // namespace
 }  // namespace kelvo
