@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/animation_helper.h"
+#include "controls/input_blocker.h"
 #include "model/profile_locale.h"
 #include "platform/culture.h"
 #include "platform/frame_loop.h"
@@ -59,6 +60,7 @@ void DayOfWeekSelector::SetCurrentOffsets(int weekday) {
 
 void DayOfWeekSelector::Show(int weekday) {
   m_closing.Cancel();
+  delete std::exchange(m_closingBlocker, nullptr);
   // Nothing shows as picked until something is: the group lights its first day by itself.
   m_presetting = true;
   for (AbstractToggle* toggle : DaysOfWeekToggleGroup->Toggles()) toggle->SetIsOn(false);
@@ -72,6 +74,7 @@ void DayOfWeekSelector::Show(int weekday) {
 
 void DayOfWeekSelector::Hide() {
   m_closing.Cancel();
+  delete std::exchange(m_closingBlocker, nullptr);
   setVisible(false);
 }
 
@@ -95,6 +98,8 @@ void DayOfWeekSelector::OnDaySelect(int index) {
 
 void DayOfWeekSelector::Close(double wait) {
   if (!isVisible() || m_closing.IsRunning()) return;
+  // A second tap on the way out would change the look of a pick that has been made.
+  m_closingBlocker = InputBlocker::Over(this);
   AnimationHelper::MoveOutDownToDown(WeekPanel, HIDE_TIME);
   m_closing = FrameLoop::Instance().After(std::max(wait, HIDE_TIME), this, [this] {
     if (_isSelectComplete) {

@@ -8,6 +8,8 @@
 
 namespace kelvo {
 
+class InputBlocker;
+
 // Picks the weekday of a weekly allowance on a panel that slides up from the bottom of its screen. Weekdays count from
 // Monday = 0. A tap on a day picks it and closes the panel; closing it any other way picks nothing.
 class DayOfWeekSelector : public ComponentExt {
@@ -62,6 +64,7 @@ class DayOfWeekSelector : public ComponentExt {
   bool _isSelectComplete = false;
   bool m_presetting = false;
   Routine m_closing;
+  InputBlocker* m_closingBlocker = nullptr;
 };
 
 }  // namespace kelvo

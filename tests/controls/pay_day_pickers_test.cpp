@@ -86,6 +86,7 @@ TEST_F(WeekPicker, DismissingPicksNothingAndASecondTapOnTheWayOutIsIgnored) {
   device.Advance(0.5);
   finger.Tap("Friday");
   finger.Tap("Sunday");
+  EXPECT_EQ(DaysOn(), std::vector{4});
   device.Advance(0.5);
   EXPECT_THAT(heard, ElementsAre("success"));
   EXPECT_EQ(picker->Offset(), 4);
