@@ -46,8 +46,9 @@ void MoveInPointFromDown(QQuickItem* panel, QPointF point, double time) {
   const auto to = [point](const QQuickItem& item, QSizeF parent) {
     return QPointF((parent.width() - item.width()) / 2 + point.x(), (parent.height() - item.height()) / 2 - point.y());
   };
-  const auto from = [to](const QQuickItem& item, QSizeF parent) {
-    return QPointF(to(item, parent).x(), (parent.height() - item.height()) / 2 + parent.height());
+  // It rises from where it stands across, and drifts over to the point on the way.
+  const auto from = [startX = panel->x()](const QQuickItem& item, QSizeF parent) {
+    return QPointF(startX, (parent.height() - item.height()) / 2 + parent.height());
   };
   Slide(panel, from, to, time);
 }

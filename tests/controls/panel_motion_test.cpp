@@ -58,7 +58,7 @@ TEST_F(PanelMotion, SlidesEndExactlyAndReplaceEachOtherButNotAFade) {
   Show("Item { width: 1000; height: 2000; Item { objectName: 'panel'; width: 400; height: 200 } }");
   QQuickItem* panel = Named("panel");
   AnimationHelper::MoveInPointFromDown(panel, {10, 50}, 0.4);
-  EXPECT_EQ(panel->y(), 2900);
+  EXPECT_EQ(panel->position(), QPointF(0, 2900));
   panel->setHeight(400);
   device.Advance(0.5);
   EXPECT_EQ(panel->position(), QPointF(310, 750));
