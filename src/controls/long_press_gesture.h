@@ -51,6 +51,8 @@ class LongPressGesture : public QQuickItem {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // A second press soon after the first is a press like any other; ignored, a touch would no longer reach us.
+  void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
   void mouseUngrabEvent() override;
   void itemChange(ItemChange change, const ItemChangeData& value) override;
 

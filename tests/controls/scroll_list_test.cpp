@@ -86,6 +86,7 @@ TEST_F(ScrollListTest, MakesItsRowsInBatchesFromTheNextFrameOn) {
     EXPECT_EQ(list->Content()->childItems().last(), footer);
   }
 
+  finger.LayOut();
   const std::vector<SampleRow*> rows = Rows(list);
   EXPECT_EQ(rows[0]->y(), 20);
   EXPECT_EQ(rows[1]->y(), 230);
