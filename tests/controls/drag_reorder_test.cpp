@@ -113,6 +113,9 @@ TEST_P(DragReorderTest, LiftsARowOnALongPressAndPutsItWhereTheGapIs) {
 
   for (int step = 1; step <= 9; ++step) finger.MoveTo(Place(0) + QPointF(20, 50) * step);
   EXPECT_EQ(GapIndex(), 2) << "past the middles of two rows";
+  finger.LayOut();
+  EXPECT_EQ(Finger::Middle(reorder->Gap()), Place(2)) << "the rows make room for it";
+  EXPECT_EQ(Finger::Middle(Row("Cy")), Place(1));
   EXPECT_EQ(Titles(), "Ben Cy Dee Eve Fay");
   EXPECT_NEAR(Finger::Middle(ada).y(), Place(0).y() + 450, 1) << "the row follows the finger up and down";
   EXPECT_NEAR(Finger::Middle(ada).x(), 450 + std::tanh(180.0 / 50) * 50, 1) << "and not far sideways";

@@ -9,7 +9,7 @@ ScrollDragIndicatorBase {
         id: slot
 
         anchors.fill: parent
-        anchors.margins: Theme.spaceSmall
+        anchors.margins: Theme.spaceTiny
         radius: Theme.radius
         color: Theme.tint
         border.width: Theme.lineWidth

@@ -44,6 +44,12 @@ DragReorder::~DragReorder() {
   if (m_dragItem) Abandon();
 }
 
+bool DragReorder::IsDragging() const { return m_dragItem; }
+
+BaseScrollItem* DragReorder::DraggedRow() const { return m_dragItem; }
+
+ScrollDragIndicator* DragReorder::Gap() const { return m_dragIndicator; }
+
 void DragReorder::AttachRows() {
   if (!m_list) return;
   for (BaseScrollItem* view : m_list->Items()) {
@@ -161,6 +167,7 @@ void DragReorder::PlaceGap(int index) {
   } else if (QQuickItem* footer = m_list->FooterView(); footer && footer->parentItem() == m_list->Content()) {
     m_dragIndicator->stackBefore(footer);
   }
+  m_list->RequestLayout();
 }
 
 void DragReorder::Drop() {
@@ -189,6 +196,7 @@ void DragReorder::Land() {
   if (m_dragParent) {
     Reparent(row, *m_dragParent);
     if (m_dragIndicator) row.stackBefore(m_dragIndicator);
+    if (m_list) m_list->RequestLayout();
   }
   Discard(m_dragIndicator);
   m_dragIndicator = nullptr;
@@ -207,6 +215,7 @@ void DragReorder::Abandon() {
     Reparent(*m_dragItem, *m_dragParent);
     if (m_dragIndicator) m_dragItem->stackBefore(m_dragIndicator);
     m_dragItem->setOpacity(1);
+    if (m_list) m_list->RequestLayout();
   }
   Discard(m_dragIndicator);
   m_dragIndicator = nullptr;

@@ -54,9 +54,9 @@ class DragReorder : public QObject {
   // Listens to the long presses of the rows the list shows; it does so by itself whenever the list has made its rows.
   void AttachRows();
 
-  bool IsDragging() const { return m_dragItem; }
-  BaseScrollItem* DraggedRow() const { return m_dragItem; }
-  ScrollDragIndicator* Gap() const { return m_dragIndicator; }
+  bool IsDragging() const;
+  BaseScrollItem* DraggedRow() const;
+  ScrollDragIndicator* Gap() const;
 
  private:
   void OnLongPressedItem(BaseScrollItem& row, LongPressGesture& gesture);

@@ -156,7 +156,9 @@ void ScrollList::MakeView(RowDataPtr data) {
 void ScrollList::PutFooterLast() {
   if (!m_footerView || m_footerView->parentItem() != Content()) return;
   const QList<QQuickItem*> children = Content()->childItems();
-  if (children.last() != m_footerView) m_footerView->stackAfter(children.last());
+  if (children.last() == m_footerView) return;
+  m_footerView->stackAfter(children.last());
+  RequestLayout();
 }
 
 void ScrollList::QueueDestroy(BaseScrollItem* view) {

@@ -56,6 +56,9 @@ class ScrollList : public TQ2DScrollRect {
   void Show() { setVisible(true); }
   void Hide() { setVisible(false); }
   QSizeF ForceGetContentLayoutSize();
+  // Lays the rows out again before the next drawing; whoever changes the order of the content's children calls it,
+  // since Qt doesn't tell the list.
+  void RequestLayout();
 
   TQ2DScrollRect* ScrollRect() { return this; }
   // An invisible row, laid out like the others but never filled.
@@ -127,7 +130,6 @@ class ScrollList : public TQ2DScrollRect {
   void SetMargin(int& margin, int value);
   void OnContentChildrenChanged();
   void OnContentResized();
-  void RequestLayout();
   void LayOutRows();
   // A row's extent along the list, from the content's low end (bottom or left).
   std::pair<double, double> Extent(const QQuickItem* row);
