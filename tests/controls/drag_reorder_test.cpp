@@ -203,6 +203,15 @@ TEST(DragReorder, DropsTheRowWhenTheTouchIsCancelled) {
   screen.device.Advance(1);
   EXPECT_FALSE(screen.reorder->IsDragging()) << "as does a row that stops taking input";
   EXPECT_EQ(screen.Titles(), "Ada Ben Cy");
+
+  screen.LiftAndDrag(Reordering::Place(0), {0, 250});
+  screen.list->SetupData({Sample("Ada"), Sample("Ben"), Sample("Cy")});
+  screen.device.Advance(1);
+  EXPECT_FALSE(screen.reorder->IsDragging()) << "a list filled anew drops what was lifted";
+  EXPECT_EQ(screen.Titles(), "Ada Ben Cy");
+  EXPECT_EQ(screen.reorder->Gap(), nullptr);
+  EXPECT_EQ(screen.page->childItems().size(), 1) << "only the list is left on the page";
+  EXPECT_TRUE(screen.list->IsScrollEnabled());
 }
 
 }  // namespace

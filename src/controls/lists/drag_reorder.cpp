@@ -28,7 +28,11 @@ void Discard(QQuickItem* item) {
   if (!item) return;
   item->setVisible(false);
   item->setParentItem(nullptr);
-  FrameLoop::Instance().DestroyLater(item);
+  if (FrameLoop::HasInstance()) {
+    FrameLoop::Instance().DestroyLater(item);
+  } else {
+    delete item;
+  }
 }
 
 }  // namespace
@@ -52,6 +56,13 @@ ScrollDragIndicator* DragReorder::Gap() const { return m_dragIndicator; }
 
 void DragReorder::AttachRows() {
   if (!m_list) return;
+  // Refilled while a row was lifted, the list has a view for every record already: the lifted one is one too many.
+  if (m_dragItem) {
+    QPointer<BaseScrollItem> lifted = m_dragItem;
+    m_dragParent = nullptr;
+    Abandon();
+    Discard(lifted);
+  }
   for (BaseScrollItem* view : m_list->Items()) {
     auto* gesture = SceneObjectExt::GetInterfaceInChildren<LongPressGesture>(view);
     if (!gesture) continue;

@@ -250,7 +250,9 @@ void ScrollList::OnScrollNotice(QPointF position) {
     MoveToNearItem();
   }
   m_oldPos = position;
-  for (BaseScrollItem* view : Items()) view->DoScrollOffsetRange(ScrollOffset(), ScrollRange());
+  const double offset = ScrollOffset();
+  const double range = ScrollRange();
+  for (BaseScrollItem* view : Items()) view->DoScrollOffsetRange(offset, range);
   emit ValueChangedEvent();
 }
 

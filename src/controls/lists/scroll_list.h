@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "controls/lists/base_scroll_item.h"
@@ -167,8 +168,11 @@ class ScrollListOf : public ScrollList {
   using ScrollList::ScrollList;
   using ScrollList::SetupData;
 
-  void SetupData(const std::vector<std::shared_ptr<const TDataItem>>& items, bool autoMoveInPos = false,
-                 int fillCountInitial = 0, int fillCountStep = 0) {
+  // Records of the list's own class, held as shared pointers to TDataItem or to const TDataItem.
+  template <typename Record>
+  requires std::is_convertible_v<Record, std::shared_ptr<const TDataItem>>
+  void SetupData(const std::vector<Record>& items, bool autoMoveInPos = false, int fillCountInitial = 0,
+                 int fillCountStep = 0) {
     ScrollList::SetupData(std::vector<RowDataPtr>(items.begin(), items.end()), autoMoveInPos, fillCountInitial,
                           fillCountStep);
   }
