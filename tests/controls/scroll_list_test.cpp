@@ -191,6 +191,19 @@ TEST_F(ScrollListTest, ComesToRestOnTheRowNearestTheMiddleAfterAFling) {
   EXPECT_NEAR(list->NormalizedPosition(), nearest / 9.0, 0.002);
 }
 
+TEST_F(ScrollListTest, GivesAScreenItsOwnRowAndRecordTypes) {
+  QQmlComponent row(&Templates::Instance().Engine());
+  row.setData("import KelvoTests; SampleRow { implicitHeight: 100 }", {});
+  ScrollListOf<SampleRow, SampleInfo> list(window.Canvas());
+  list.Horizontal = false;
+  list.ViewTemplate = &row;
+  list.SetupData(std::vector{std::make_shared<SampleInfo>("Ada"), std::make_shared<SampleInfo>("Ben")});
+  device.RunFrames();
+  ASSERT_EQ(list.Items().size(), 2u);
+  EXPECT_EQ(list.Items()[1]->Title(), "Ben");
+  EXPECT_EQ(list.ProtoType()->Title(), "") << "the prototype is never filled";
+}
+
 TEST_F(ScrollListTest, RefusesToScrollBothWays) {
   auto* list = Show<ScrollList>("ScrollList { width: 900; height: 900; horizontal: true; vertical: true }");
   list->SetupData(Samples("A"));

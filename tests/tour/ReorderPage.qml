@@ -32,11 +32,7 @@ Item {
                     implicitHeight: Theme.rowHeight + Theme.spaceSmall
 
                     LongPressGesture { anchors.fill: parent }
-                    CardBackground {
-                        anchors.fill: parent
-                        anchors.leftMargin: Theme.spaceTiny
-                        anchors.rightMargin: Theme.spaceTiny
-                    }
+                    CardBackground { anchors.fill: parent }
                     FormRow {
                         anchors.fill: parent
                         glyph: "face"
