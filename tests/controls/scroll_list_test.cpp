@@ -86,6 +86,17 @@ TEST_F(ScrollListTest, MakesItsRowsInBatchesFromTheNextFrameOn) {
     EXPECT_EQ(list->Content()->childItems().last(), footer);
   }
 
+  list->SetupData(Samples("A B C D E F G H I J"), false, 1, 1);
+  device.RunFrames();
+  list->Hide();
+  device.RunFrames(3);
+  EXPECT_EQ(Titles(list), "A B C D E F G H I") << "a hidden list makes no views";
+  list->Show();
+  device.RunFrames();
+  EXPECT_EQ(Titles(list), "A B C D E F G H I J");
+  list->SetupData(Samples("A B C D E F G H"));
+  device.RunFrames();
+
   finger.LayOut();
   const std::vector<SampleRow*> rows = Rows(list);
   EXPECT_EQ(rows[0]->y(), 20);
