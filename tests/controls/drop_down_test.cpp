@@ -328,7 +328,7 @@ TEST_F(SuperDropDownTest, ALongListScrollsToTheChosenRowAndEscapeClosesIt) {
   finger.Tap(people);
   ASSERT_TRUE(people->IsOpen());
   EXPECT_NEAR(people->List()->height(), 4 * ContentHeight(people) / 10, 1e-6);
-  auto* ninth = static_cast<SampleRow*>(people->Items()[8]);
+  auto* ninth = static_cast<SamplePersonRow*>(people->Items()[8]);
   EXPECT_TRUE(ninth->selected());
   EXPECT_TRUE(UISetExtensions::IsTop(ninth->selectable()));
   EXPECT_EQ(Selection::Current(&window), ninth->selectable());

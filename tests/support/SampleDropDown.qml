@@ -13,7 +13,7 @@ SampleDropDownBase {
     captionParent: slot
     listTemplate: Component { DropDownList {} }
     captionTemplate: Component {
-        SampleRowBase {
+        SamplePersonRowBase {
             label: name
             picture: face
 
@@ -33,7 +33,7 @@ SampleDropDownBase {
         }
     }
     itemTemplate: Component {
-        SampleRowBase {
+        SamplePersonRowBase {
             width: parent ? parent.width : 0
             implicitHeight: Theme.rowHeight
             toggle: row

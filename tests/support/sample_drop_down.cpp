@@ -6,11 +6,11 @@
 
 namespace kelvo {
 
-void SampleRow::SetUISelectionState(bool selected) {
+void SamplePersonRow::SetUISelectionState(bool selected) {
   if (m_toggle) m_toggle->Set(selected, false);
 }
 
-void SampleRow::DoSetupContent() {
+void SamplePersonRow::DoSetupContent() {
   ++m_fills;
   const QString name = m_option ? m_option->name : QString();
   m_label->SetText(name);
@@ -21,9 +21,9 @@ void SampleRow::DoSetupContent() {
   }
 }
 
-void SampleRow::DoClear() { m_label->SetText({}); }
+void SamplePersonRow::DoClear() { m_label->SetText({}); }
 
-void SampleRow::componentComplete() {
+void SamplePersonRow::componentComplete() {
   AbstractItem::componentComplete();
   if (m_toggle) connect(m_toggle, &Button::Clicked, this, [this] { FireSelectedAction(true); });
 }
@@ -31,7 +31,7 @@ void SampleRow::componentComplete() {
 void RegisterSampleDropDown() {
   static std::once_flag once;
   std::call_once(once, [] {
-    qmlRegisterType<SampleRow>("Kelvo.Samples", 1, 0, "SampleRowBase");
+    qmlRegisterType<SamplePersonRow>("Kelvo.Samples", 1, 0, "SamplePersonRowBase");
     qmlRegisterType<SampleDropDown>("Kelvo.Samples", 1, 0, "SampleDropDownBase");
     qmlRegisterType(QUrl::fromLocalFile(SourcePath("tests/support/SampleDropDown.qml")), "Kelvo.Samples", 1, 0,
                     "SampleDropDown");

@@ -16,7 +16,7 @@ struct SampleOption {
 };
 
 // A row that shows a SampleOption; the caption's has no toggle.
-class SampleRow : public AbstractItem<SampleOption> {
+class SamplePersonRow : public AbstractItem<SampleOption> {
   Q_OBJECT
   Q_PROPERTY(kelvo::Toggle* toggle MEMBER m_toggle)
   Q_PROPERTY(kelvo::Label* label MEMBER m_label REQUIRED)
@@ -44,14 +44,14 @@ class SampleRow : public AbstractItem<SampleOption> {
   int m_fills = 0;
 };
 
-class SampleDropDown : public TQSuperDropDown<SampleRow, SampleOption> {
+class SampleDropDown : public TQSuperDropDown<SamplePersonRow, SampleOption> {
   Q_OBJECT
 
  public:
   using TQSuperDropDown::TQSuperDropDown;
 };
 
-// Makes them known as SampleRowBase, SampleDropDownBase and, with its templates, SampleDropDown in
+// Makes them known as SamplePersonRowBase, SampleDropDownBase and, with its templates, SampleDropDown in
 // "import Kelvo.Samples".
 void RegisterSampleDropDown();
 
