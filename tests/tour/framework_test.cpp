@@ -54,3 +54,30 @@ TEST_P(Tour, Loading) {
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_P(Tour, Login) {
+  Stage stage(GetParam());
+  LocalDataKeeper settings;
+  auto* screens = Templates::Make<ScreenManager>("Framework/ScreenRoot", stage.window.Canvas());
+  for (const auto& [type, name] : {std::pair{PanelScreens::Alert, "Framework/AlertScreen"},
+                                   {PanelScreens::Loading, "Framework/LoadingScreen"},
+                                   {PanelScreens::Login, "Framework/LoginScreen"}}) {
+    screens->RegisterTemplate(type, name);
+  }
+  screens->ShowScreenAloneOnFullScreen(PanelScreens::Login, ShowType::Below, false);
+  stage.device.Advance(1);
+  Save(stage.finger, "Login-signup");
+
+  settings.SetHasEverLoggedIn(true);
+  screens->ShowScreenAloneOnFullScreen(PanelScreens::Login, ShowType::Below, false);
+  stage.device.Advance(1);
+  stage.finger.Tap(stage.finger.Find("Email address"));
+  stage.finger.Type("maya.parent@example.com");
+  Save(stage.finger, "Login");
+}
+
+}  // namespace
+}  // namespace kelvo

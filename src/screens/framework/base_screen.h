@@ -71,6 +71,8 @@ class BaseScreen : public NavigationChildPanel {
   virtual bool IsEditScreen() const { return false; }
   virtual std::optional<RequiredAccess> GetScreenRequiredAccess() const { return std::nullopt; }
   virtual bool CanDoBackAction() const { return true; }
+  // Whether the screen stays on the full-screen stack when the overlays go after a long pause.
+  virtual bool StaysThroughReauth() const { return false; }
   // Whether the screen may be left when it is the only one on its stack.
   virtual bool AllowBackToNothing() const { return false; }
   // Asks whether to save unsaved edits first; `canLeave` hears whether the screen may go.

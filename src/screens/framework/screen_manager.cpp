@@ -120,6 +120,7 @@ void ScreenManager::PushScreenToContentPanel(BaseScreen* screen, ShowType showTy
 void ScreenManager::ShowTabScreen(PanelScreens type, std::function<void(BaseScreen*)> initBeforeShowing) {
   HideContentPanel();
   PopToTabScreen();
+  emit TabSelected(type);
   const auto init = [&initBeforeShowing](BaseScreen* screen) {
     if (initBeforeShowing) initBeforeShowing(screen);
   };

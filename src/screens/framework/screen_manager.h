@@ -14,6 +14,26 @@ namespace kelvo {
 
 class LoadingScreen;
 
+// A screen that shows a message which a newer one replaces, such as the notice banner.
+class MessageScreen {
+ public:
+  virtual ~MessageScreen() = default;
+  virtual void SetMessage(const QString& message) = 0;
+};
+
+// The prompts that may greet the user after a start-up, besides the notice of a new version. Their screens live
+// above this folder and answer here whether they are due.
+class StartupPrompts {
+ public:
+  virtual ~StartupPrompts() = default;
+  // Records the ask when it answers true.
+  virtual bool ReviewDue() = 0;
+  virtual bool FeedbackQuestionAllowed() = 0;
+  virtual bool TipDue() = 0;
+  // Before the feedback tab shows: whether it comes up unprompted, with its start-up panel.
+  virtual void ShowUnprompted(BaseScreen* feedbackScreen, bool unprompted) = 0;
+};
+
 // Makes, shows and removes every screen. It holds one way of making each kind of screen and three stacks: the
 // full-screen one for overlays (alerts, the loading overlay, passcodes, sign-in), the main one for the tab screens and
 // what they open, and the content one for a child's screens. On a phone the content panel slides over the main one
@@ -84,6 +104,26 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   bool IsLoadingScreenShowing() const;
   // The help overlay over the top screens; nothing while the loading overlay is up.
   void ShowHelpScreen();
+  // The notice banner; one that is up takes the new message.
+  void ShowNotificationScreen(const QString& message);
+  void ShowNotificationsScreen();
+  void ShowAdminControlsScreen();
+
+  // Runs `accessGranted` at once when no passcode is needed, else after the passcode screen took a right one. A child
+  // of `childKey` who has a passcode may give it instead of the parental one; without one, the parental passcode is
+  // asked only when `parentalRequired`. A child's passcode opens the action but leaves the lock closed.
+  void DoWithPermission(Callback<> accessGranted, Callback<> accessDenied = {}, const QString& extraMessage = {},
+                        int childKey = -1, bool parentalRequired = true);
+  // After a long pause: asks again for the passcodes that the open screens need, and closes them unless it is given.
+  void HandleReauthAfterApplicationUnpaused();
+
+  // A tap on a child in a list, behind the child's passcode where the family wants one.
+  void UserSelectAllowance(int allowancePk);
+  void ShowAssignChoresScreen();
+  void ShowChoreChartScreen();
+  // Greets the user once a start-up is complete: the notice of a new version, else one of the prompts.
+  void ShowStartupScreen();
+  void SetStartupPrompts(StartupPrompts* prompts) { m_startupPrompts = prompts; }
 
   bool IsLandscapeTablet() const;
   bool IsMainPanelVisible() const { return IsLandscapeTablet() || !m_bContentPanelVisible; }
@@ -112,6 +152,8 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   // Before the screens hear of a new language: for whatever is built from the texts, such as the chore themes.
   void LanguageChanging();
   void LanguageChangedEvent();
+  // The tab bar marks the tab of this screen.
+  void TabSelected(kelvo::PanelScreens type);
 
  protected:
   void componentComplete() override;
@@ -128,13 +170,21 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   QRectF MainRect() const;
   QRectF ContentRectBeside() const;
   void SlideContentPanel(QRectF from, QRectF to, std::function<void()> done);
+  void PopOverlaysForReauth();
+  // Where the content panel stands once the first start-up screen shows.
+  void ForceUpdateContentPanel();
+  // Clears the way to a content screen that only a parent may open.
+  void ShowAloneOnContentBehindPasscode(PanelScreens type);
 
   std::map<PanelScreens, Maker> _panels;
   std::map<PanelScreens, QPointer<BaseScreen>> _tabScreens;
   QPointer<LoadingScreen> _loadingScreen;
   QPointer<BaseScreen> _helpScreen;
   int _loadingScreenCount = 0;
+  QPointer<BaseScreen> _notificationScreen;
+  StartupPrompts* m_startupPrompts = nullptr;
   bool m_bContentPanelVisible = false;
+  bool m_alreadyForcedContentPanelUpdate = false;
   std::optional<bool> _lastLandscape;
 };
 

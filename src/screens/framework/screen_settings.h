@@ -91,6 +91,51 @@ class AlertConfirmationScreenSettings : public AlertBaseScreenSettings {
   Callback<> AbortAction;
 };
 
+// The passcode screen: which code it asks for, and what hears the outcome.
+class PasscodeScreenSettings : public BaseScreenSettings {
+ public:
+  // Create and CreateChild set a new code, typed twice; Enter asks for the parental one, EnterChild for the child's
+  // or the parental one.
+  enum class PasscodeType { Create = 0, Enter = 1, CreateChild = 2, EnterChild = 3 };
+
+  PasscodeType Type = PasscodeType::Create;
+  QString ChildPin;
+  QString ChildName;
+  int ChildPK = -1;
+  QString ExtraMessage;
+  Callback<const QString&> SuccessAction;
+  Callback<> FailureAction;
+};
+
+// The check of the account's password, with what it is for.
+class PasswordVerifyScreenSettings : public BaseScreenSettings {
+ public:
+  QString Title;
+  QString Message;
+  Callback<bool> ResultAction;
+};
+
+// A text asked for in a dialog.
+class TextEntryScreenSettings : public BaseScreenSettings {
+ public:
+  QString InitialText;
+  QString Title;
+  QString Message;
+  QString InputFieldMark;
+  // A TQ_RichInputField::ContentType; 0 is plain text.
+  int ContentType = 0;
+  bool ItsCurrency = false;
+  int CharacterLimit = 0;
+  Callback<bool, const QString&> ResultAction;
+};
+
+// The notice of a new version.
+class NewVersionScreenSettings : public BaseScreenSettings {
+ public:
+  bool MustUpgrade = false;
+  bool InstalledNewVersion = false;
+};
+
 // The feedback message screen: why the user writes, and whether it shows its own way back.
 class FeedbackScreenSettings : public BaseScreenSettings {
  public:

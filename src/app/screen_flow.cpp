@@ -1,0 +1,59 @@
+#include "app/screen_flow.h"
+
+#include "screens/framework/screen_manager.h"
+
+namespace kelvo {
+namespace {
+
+PanelScreens TypeOf(FlowScreen screen) { return static_cast<PanelScreens>(screen); }
+
+}  // namespace
+
+void ScreenFlow::ShowLoadingScreen() { m_screens.ShowLoadingScreen(); }
+
+void ScreenFlow::HideLoadingScreen() { m_screens.HideLoadingScreen(); }
+
+void ScreenFlow::ShowAlert(const QString& title, const QString& text, Callback<> onAccept) {
+  auto alert = std::make_shared<AlertScreenSettings>();
+  alert->Title = title;
+  alert->Text = text;
+  alert->AcceptAction = std::move(onAccept);
+  m_screens.ShowAlert(alert);
+}
+
+void ScreenFlow::ShowNotificationScreen(const QString& text) { m_screens.ShowNotificationScreen(text); }
+
+void ScreenFlow::ShowScreenFullScreen(FlowScreen screen) {
+  m_screens.ShowScreenFullScreen(TypeOf(screen), ShowType::Right, true);
+}
+
+void ScreenFlow::ShowScreenAloneOnFullScreen(FlowScreen screen, Callback<> onPushed) {
+  m_screens.ShowScreenAloneOnFullScreen(TypeOf(screen), ShowType::Below, true, nullptr, std::move(onPushed));
+}
+
+void ScreenFlow::ShowTabScreen(FlowScreen screen) { m_screens.ShowTabScreen(TypeOf(screen)); }
+
+void ScreenFlow::ShowStartupScreen() { m_screens.ShowStartupScreen(); }
+
+void ScreenFlow::PopAllFullScreenScreens(Callback<> onDone) {
+  m_screens.PopAllFullScreenScreens(true, std::move(onDone));
+}
+
+void ScreenFlow::PopAllContentScreens() { m_screens.PopAllContentScreens(false); }
+
+void ScreenFlow::PopAllMainScreens() { m_screens.PopAllMainScreens(false); }
+
+void ScreenFlow::UpdateTopScreens() { m_screens.UpdateTopScreens(); }
+
+void ScreenFlow::HandleReauthAfterApplicationUnpaused() { m_screens.HandleReauthAfterApplicationUnpaused(); }
+
+void RegisterScreens(ScreenManager& screens) {
+  const std::pair<PanelScreens, const char*> templates[] = {
+      {PanelScreens::Alert, "Framework/AlertScreen"},
+      {PanelScreens::Loading, "Framework/LoadingScreen"},
+      {PanelScreens::Login, "Framework/LoginScreen"},
+  };
+  for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);
+}
+
+}  // namespace kelvo
