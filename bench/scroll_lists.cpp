@@ -1,0 +1,120 @@
+#include <QQuickItem>
+
+#include "controls/lists/scroll_list_advanced_vertical.h"
+#include "figure.h"
+#include "support/sample_rows.h"
+#include "support/stage.h"
+
+namespace kelvo::bench {
+namespace {
+
+// A scroll step moves the list by half a row, as a brisk drag does in a frame, back and forth over this distance.
+constexpr double kStep = 84;
+constexpr double kSpan = 24'000;
+
+// The row that both lists show: an icon on a disc, a title over a note, and an amount. `title` and `amount` say where
+// the texts come from, and `settings` what the list needs of a row.
+QString RowTemplate(const QString& settings, const QString& title, const QString& amount) {
+  return "SampleRowBase { id: row; height: Theme.rowHeight; " + settings + R"(
+      Rectangle {
+          anchors.fill: parent
+          anchors.margins: Theme.spaceTiny
+          radius: Theme.radiusSmall
+          color: Theme.backgroundLight
+      }
+      IconDisc { id: disc; x: Theme.margin; anchors.verticalCenter: parent.verticalCenter; glyph: "savings" }
+      Label {
+          id: name
+          anchors.left: disc.right
+          anchors.leftMargin: Theme.space
+          anchors.right: value.left
+          y: Theme.spaceSmall
+          text: )" +
+         title + R"(
+      }
+      Label {
+          anchors.left: name.left
+          anchors.top: name.bottom
+          size: Theme.captionSize
+          color: Theme.textMuted
+          text: "Weekly allowance"
+      }
+      Label {
+          id: value
+          anchors.right: parent.right
+          anchors.rightMargin: Theme.margin
+          anchors.verticalCenter: parent.verticalCenter
+          bold: true
+          text: )" +
+         amount + R"(
+      }
+  })";
+}
+
+// Moves the list by one step each call, and turns at the ends of the span.
+class Scroller {
+ public:
+  explicit Scroller(std::function<void(double)> moveTo) : m_moveTo(std::move(moveTo)) {}
+
+  void Step() {
+    if (m_offset + m_direction * kStep > kSpan || m_offset + m_direction * kStep < 0) m_direction = -m_direction;
+    m_offset += m_direction * kStep;
+    m_moveTo(m_offset);
+  }
+
+ private:
+  std::function<void(double)> m_moveTo;
+  double m_offset = 0;
+  double m_direction = 1;
+};
+
+// The seconds that a scroll step takes in our list of `rows` rows: the move, the frame that refreshes the list and
+// the layout that drawing would do.
+double OurStep(int rows) {
+  SampleRow::Register();
+  Stage stage;
+  auto* list = stage.Show<ScrollListAdvancedVertical>(
+      "import Kelvo.Samples; ScrollListAdvancedVertical { anchors.fill: parent; viewTemplate: Component { " +
+      RowTemplate({}, "row.title", "row.amount") + " } }");
+  std::vector<RowDataPtr> records;
+  for (int index = 0; index < rows; ++index) {
+    auto record = std::make_shared<SampleInfo>("Row " + QString::number(index));
+    record->amount = QString::number(index % 40) + ".25";
+    records.push_back(std::move(record));
+  }
+  list->SetupData(std::move(records));
+  stage.device.RunFrames(2);
+  Scroller scroller([&](double offset) {
+    list->Content()->setY(-offset);
+    stage.device.RunFrames();
+    stage.finger.LayOut();
+  });
+  return SecondsPerCall([&] { scroller.Step(); });
+}
+
+// The same with Qt's ListView, which reuses its delegates.
+double ListViewStep(int rows) {
+  SampleRow::Register();
+  Stage stage;
+  auto* list = stage.Show<QQuickItem>(
+      "import Kelvo.Samples; ListView { anchors.fill: parent; reuseItems: true; model: " + QString::number(rows) +
+      "; delegate: " +
+      RowTemplate("required property int index; width: ListView.view.width;", "'Row ' + index",
+                  "(index % 40) + '.25'") +
+      " }");
+  stage.device.RunFrames(2);
+  Scroller scroller([&](double offset) {
+    list->setProperty("contentY", offset);
+    stage.device.RunFrames();
+    stage.finger.LayOut();
+  });
+  return SecondsPerCall([&] { scroller.Step(); });
+}
+
+// A step costs the rows in sight, however long the list is.
+const Figure kLongList("scroll_20000_vs_200", 1.5, [] { return OurStep(20'000) / OurStep(200); });
+
+const Figure kAgainstListView("scroll_vs_listview", 1.0, [] { return OurStep(20'000) / ListViewStep(20'000); });
+
+}  // namespace
+}  // namespace kelvo::bench
