@@ -86,9 +86,19 @@ TEST_F(VirtualList, KeepsMarginsAndGapsAroundTheRows) {
   ASSERT_EQ(sizes.size(), 1);
   EXPECT_EQ(sizes[0][1].toSizeF(), QSizeF(900, 390));
 
+  list->setProperty("topMargin", 0);
+  list->SetSpacing(0);
+  list->SetLeft(0);
+  list->SetupData(SampleRecords(3));
+  device.RunFrames();
+  EXPECT_THAT(Positions(), ElementsAre(0, -100, -200)) << "new margins hold from the next refresh";
+  EXPECT_EQ(View(1)->x(), 0);
+  EXPECT_EQ(View(1)->width(), 900 - 60);
+  EXPECT_EQ(View(1)->draws, 1);
+
   list->SetupData({});
   device.RunFrames();
-  EXPECT_EQ(list->ContentHeight(), 70) << "an empty list keeps its margins";
+  EXPECT_EQ(list->ContentHeight(), 40) << "an empty list keeps its margins";
   EXPECT_EQ(Views(), 0);
 }
 

@@ -54,6 +54,11 @@ void ScrollListAdvancedVertical::ItemInfo::SetPosition(double top, double window
 
 ScrollListAdvancedVertical::ScrollListAdvancedVertical(QQuickItem* parent) : TQ2DScrollRect(parent) {
   Horizontal = false;
+  // New margins take effect at the next refresh, which then places every row afresh.
+  for (const auto moved :
+       {&ScrollListAdvancedVertical::topMarginChanged, &ScrollListAdvancedVertical::spacingChanged}) {
+    connect(this, moved, this, [this] { m_positionsValid = 0; });
+  }
 }
 
 ScrollListAdvancedVertical::~ScrollListAdvancedVertical() {
@@ -284,6 +289,7 @@ void ScrollListAdvancedVertical::FitPrototype() {
 
 // Rows keep up with a list that turned or grew.
 void ScrollListAdvancedVertical::FitWidth(BaseScrollItem* view) const {
+  view->setX(m_left);
   if (otherAxisFitMode != OtherAxisMode::UseScrollRectWidth || view->width() == RowWidth()) return;
   view->setWidth(RowWidth());
   LayOutNow(view);

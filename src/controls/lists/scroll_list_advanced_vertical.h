@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/lists/base_scroll_item.h"
+#include "controls/set_property.h"
 #include "controls/tq_2d_scroll_rect.h"
 
 class QQmlComponent;
@@ -23,12 +24,12 @@ class ScrollListAdvancedVertical : public TQ2DScrollRect {
   Q_OBJECT
   QML_NAMED_ELEMENT(ScrollListAdvancedVerticalBase)
   Q_PROPERTY(QQmlComponent* viewTemplate MEMBER ViewTemplate REQUIRED)
-  Q_PROPERTY(OtherAxisMode otherAxisFitMode MEMBER otherAxisFitMode NOTIFY layoutSettingsChanged)
-  Q_PROPERTY(int leftMargin MEMBER m_left NOTIFY layoutSettingsChanged)
-  Q_PROPERTY(int rightMargin MEMBER m_right NOTIFY layoutSettingsChanged)
-  Q_PROPERTY(int topMargin MEMBER m_top NOTIFY layoutSettingsChanged)
-  Q_PROPERTY(int bottomMargin MEMBER m_bottom NOTIFY layoutSettingsChanged)
-  Q_PROPERTY(int spacing MEMBER m_spacing NOTIFY layoutSettingsChanged)
+  Q_PROPERTY(OtherAxisMode otherAxisFitMode MEMBER otherAxisFitMode NOTIFY otherAxisFitModeChanged)
+  Q_PROPERTY(int leftMargin MEMBER m_left NOTIFY leftMarginChanged)
+  Q_PROPERTY(int rightMargin MEMBER m_right NOTIFY rightMarginChanged)
+  Q_PROPERTY(int topMargin MEMBER m_top NOTIFY topMarginChanged)
+  Q_PROPERTY(int bottomMargin MEMBER m_bottom NOTIFY bottomMarginChanged)
+  Q_PROPERTY(int spacing MEMBER m_spacing NOTIFY spacingChanged)
 
  public:
   // How the width of the rows is set.
@@ -103,15 +104,15 @@ class ScrollListAdvancedVertical : public TQ2DScrollRect {
   double HorizontalScrollOffset() const;
 
   int Left() const { return m_left; }
-  void SetLeft(int left) { m_left = left; }
+  void SetLeft(int left) { SetProperty(this, m_left, left, &ScrollListAdvancedVertical::leftMarginChanged); }
   int Right() const { return m_right; }
-  void SetRight(int right) { m_right = right; }
+  void SetRight(int right) { SetProperty(this, m_right, right, &ScrollListAdvancedVertical::rightMarginChanged); }
   int Top() const { return m_top; }
-  void SetTop(int top) { m_top = top; }
+  void SetTop(int top) { SetProperty(this, m_top, top, &ScrollListAdvancedVertical::topMarginChanged); }
   int Bottom() const { return m_bottom; }
-  void SetBottom(int bottom) { m_bottom = bottom; }
+  void SetBottom(int bottom) { SetProperty(this, m_bottom, bottom, &ScrollListAdvancedVertical::bottomMarginChanged); }
   int Spacing() const { return m_spacing; }
-  void SetSpacing(int spacing) { m_spacing = spacing; }
+  void SetSpacing(int spacing) { SetProperty(this, m_spacing, spacing, &ScrollListAdvancedVertical::spacingChanged); }
 
   QQmlComponent* ViewTemplate = nullptr;
   OtherAxisMode otherAxisFitMode = OtherAxisMode::UseScrollRectWidth;
@@ -125,7 +126,12 @@ class ScrollListAdvancedVertical : public TQ2DScrollRect {
   void ViewItemSizeChanged(int index, double height);
   // At the end of every refresh: the list's size and the content's.
   void RectSizesChanged(QSizeF listSize, QSizeF contentSize);
-  void layoutSettingsChanged();
+  void otherAxisFitModeChanged();
+  void leftMarginChanged();
+  void rightMarginChanged();
+  void topMarginChanged();
+  void bottomMarginChanged();
+  void spacingChanged();
 
  protected:
   void LateStep() override;
