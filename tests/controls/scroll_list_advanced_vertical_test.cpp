@@ -117,6 +117,47 @@ TEST_F(VirtualList, AppliesRecordsAtItsFirstFrameAndRefreshesThere) {
   EXPECT_EQ(list->ContentHeight(), 3000);
 }
 
+TEST_F(VirtualList, WaitsWhileHidden) {
+  Make("visible: false; ");
+  list->SetupData(SampleRecords(20));
+  device.RunFrames(2);
+  EXPECT_TRUE(list->ItemInfos().empty()) << "a hidden list has not had its first frame";
+  list->Show();
+  device.RunFrames();
+  EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3, 4, 5)) << "until the first scroll notice the window's top is -1";
+  device.RunFrames();
+  EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3, 4)) << "which comes when the scroll view reports the new content";
+
+  list->Hide();
+  list->SetupData(SampleRecords(3));
+  device.RunFrames(2);
+  EXPECT_EQ(list->ContentHeight(), 2000) << "no refresh while hidden";
+  list->Show();
+  device.RunFrames();
+  EXPECT_EQ(list->ContentHeight(), 300);
+}
+
+TEST_F(VirtualList, ReadsAndSetsItsPlaceFromEitherEnd) {
+  Make();
+  list->SetupData(SampleRecords(20));
+  device.RunFrames();
+  list->SetScrollOffsetFixed(300);
+  EXPECT_DOUBLE_EQ(list->Content()->y(), -300);
+  EXPECT_DOUBLE_EQ(list->NormalizedPosition(), 0.8);
+  EXPECT_DOUBLE_EQ(list->ScrollOffset(), 1200);
+  EXPECT_DOUBLE_EQ(list->ScrollOffsetFixed(), 300);
+
+  list->SetScrollOffset(2000);
+  EXPECT_EQ(list->Content()->y(), 0) << "beyond the range is the top";
+  list->SetScrollOffsetFixed(2000);
+  EXPECT_EQ(list->Content()->y(), -1500) << "and from the top, the bottom";
+  list->SetScrollOffsetFixed(-100);
+  EXPECT_DOUBLE_EQ(list->Content()->y(), 100) << "above the top";
+  device.RunFrames();
+  EXPECT_EQ(list->Content()->y(), 0) << "until the end of the frame clamps it";
+  EXPECT_EQ(list->HorizontalScrollOffset(), 0);
+}
+
 TEST_F(VirtualList, RefillsOnlyTheRowsWhoseRecordsChanged) {
   Make();
   list->SetupData(SampleRecords(5));

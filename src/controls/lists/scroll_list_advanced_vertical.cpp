@@ -77,28 +77,26 @@ ScrollListAdvancedVertical* ScrollListAdvancedVertical::ScrollRect() {
   return this;
 }
 
-QSizeF ScrollListAdvancedVertical::ScrollRange() {
-  EnsureInit();
-  return HiddenSize();
-}
+// How far the content reaches beyond the window on each axis.
+QSizeF ScrollListAdvancedVertical::ScrollRange() const { return HiddenSize(); }
 
-double ScrollListAdvancedVertical::ScrollOffset() const { return HiddenSize().height() * NormalizedPosition(); }
+double ScrollListAdvancedVertical::ScrollOffset() const { return ScrollRange().height() * NormalizedPosition(); }
 
 void ScrollListAdvancedVertical::SetScrollOffset(double value) {
-  const double range = HiddenSize().height();
+  const double range = ScrollRange().height();
   if (range == 0) return;
   SetNormalizedPosition(value > range ? 1 : value / range);
 }
 
-double ScrollListAdvancedVertical::ScrollOffsetFixed() const { return HiddenSize().height() - ScrollOffset(); }
+double ScrollListAdvancedVertical::ScrollOffsetFixed() const { return ScrollRange().height() - ScrollOffset(); }
 
 void ScrollListAdvancedVertical::SetScrollOffsetFixed(double value) {
-  const double range = HiddenSize().height();
+  const double range = ScrollRange().height();
   SetNormalizedPosition(value > range || range == 0 ? 0 : (range - value) / range);
 }
 
 double ScrollListAdvancedVertical::HorizontalScrollOffset() const {
-  return HiddenSize().width() * HorizontalNormalizedPosition();
+  return ScrollRange().width() * HorizontalNormalizedPosition();
 }
 
 void ScrollListAdvancedVertical::EnsureInit() {
@@ -149,7 +147,7 @@ void ScrollListAdvancedVertical::SetupData(std::vector<RowDataPtr> listItems) {
 }
 
 void ScrollListAdvancedVertical::DoSetupData() {
-  if (!m_listSetupDataItems) return;
+  if (!m_listSetupDataItems || !m_prototype) return;
   const std::vector<RowDataPtr> records = std::move(*m_listSetupDataItems);
   m_listSetupDataItems.reset();
   const int count = static_cast<int>(records.size());
@@ -189,7 +187,8 @@ void ScrollListAdvancedVertical::RequestRefresh() {
 void ScrollListAdvancedVertical::LateStep() {
   m_inLateStep = true;
   TQ2DScrollRect::LateStep();
-  if (std::exchange(m_bRefreshNextUpdate, false)) RefreshVisibleItems();
+  // A hidden list waits until it is shown again.
+  if (isVisible() && std::exchange(m_bRefreshNextUpdate, false)) RefreshVisibleItems();
   m_inLateStep = false;
   if (m_bRefreshNextUpdate) Wake();
 }

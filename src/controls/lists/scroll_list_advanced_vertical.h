@@ -140,7 +140,7 @@ class ScrollListAdvancedVertical : public TQ2DScrollRect {
   void itemChange(ItemChange change, const ItemChangeData& value) override;
 
  private:
-  QSizeF ScrollRange();
+  QSizeF ScrollRange() const;
   void EnsureInit();
   void Start();
   void DoSetupData();
