@@ -1,4 +1,5 @@
 #include <QQuickItem>
+#include <limits>
 
 #include "controls/lists/scroll_list_advanced_vertical.h"
 #include "figure.h"
@@ -68,13 +69,13 @@ class Scroller {
   double m_direction = 1;
 };
 
-// The seconds that a scroll step takes in our list of `rows` rows: the move, the frame that refreshes the list and
-// the layout that drawing would do.
+// The seconds that a scroll step takes in our list of `rows` rows: the move, and the frame in which the list shows the
+// rows that came into sight, laid out.
 double OurStep(int rows) {
   SampleRow::Register();
   Stage stage;
   auto* list = stage.Show<ScrollListAdvancedVertical>(
-      "import Kelvo.Samples; ScrollListAdvancedVertical { anchors.fill: parent; viewTemplate: Component { " +
+      "import Kelvo.Samples; ScrollListAdvancedVerticalBase { anchors.fill: parent; viewTemplate: Component { " +
       RowTemplate({}, "row.title", "row.amount") + " } }");
   std::vector<RowDataPtr> records;
   for (int index = 0; index < rows; ++index) {
@@ -87,12 +88,12 @@ double OurStep(int rows) {
   Scroller scroller([&](double offset) {
     list->Content()->setY(-offset);
     stage.device.RunFrames();
-    stage.finger.LayOut();
   });
   return SecondsPerCall([&] { scroller.Step(); });
 }
 
-// The same with Qt's ListView, which reuses its delegates.
+// The same with Qt's ListView, which reuses its delegates: the move, the frame, and the layout that it leaves for
+// the time before drawing.
 double ListViewStep(int rows) {
   SampleRow::Register();
   Stage stage;
@@ -106,15 +107,31 @@ double ListViewStep(int rows) {
   Scroller scroller([&](double offset) {
     list->setProperty("contentY", offset);
     stage.device.RunFrames();
-    stage.finger.LayOut();
+    list->ensurePolished();
   });
   return SecondsPerCall([&] { scroller.Step(); });
 }
 
-// A step costs the rows in sight, however long the list is.
-const Figure kLongList("scroll_20000_vs_200", 1.5, [] { return OurStep(20'000) / OurStep(200); });
+// The least time of a few rounds of each, taken in turns, so that a busy moment of the machine falls on both.
+double RatioOfBest(const std::function<double()>& measured, const std::function<double()>& reference) {
+  constexpr int kRounds = 3;
+  double best = std::numeric_limits<double>::infinity();
+  double bestReference = best;
+  for (int round = 0; round < kRounds; ++round) {
+    best = std::min(best, measured());
+    bestReference = std::min(bestReference, reference());
+  }
+  return best / bestReference;
+}
 
-const Figure kAgainstListView("scroll_vs_listview", 1.0, [] { return OurStep(20'000) / ListViewStep(20'000); });
+// A step costs the rows in sight, however long the list is.
+const Figure kLongList("scroll_20000_vs_200", 1.5,
+                       [] { return RatioOfBest([] { return OurStep(20'000); }, [] { return OurStep(200); }); });
+
+// Neither list has a scroll bar.
+const Figure kAgainstListView("scroll_vs_listview", 1.0, [] {
+  return RatioOfBest([] { return OurStep(20'000); }, [] { return ListViewStep(20'000); });
+});
 
 }  // namespace
 }  // namespace kelvo::bench

@@ -262,9 +262,12 @@ void ScrollListAdvancedVertical::RefreshVisibleItems() {
   m_positionsValid = count;
 
   const double end = count > 0 ? m_listItemInfo.back().m_position - m_listItemInfo.back().size() : -m_top;
-  SetContentHeight(m_bottom - end);
   if (otherAxisFitMode == OtherAxisMode::UseItemWidth) SetContentWidth(widest);
-  SetScrollOffsetFixed(scrolled);
+  // The distance from the top survives a new content height. While the height stays, so does the distance.
+  if (std::exchange(m_contentHeight, m_bottom - end) != m_contentHeight) {
+    SetContentHeight(*m_contentHeight);
+    SetScrollOffsetFixed(scrolled);
+  }
   emit RectSizesChanged(size(), Content()->size());
 
   if (m_scrollToIndex < 0) return;

@@ -173,6 +173,7 @@ class ScrollListAdvancedVertical : public TQ2DScrollRect {
   QSizeF m_sizeScroll;
   double m_lastScrollOffset = -1;
   int m_scrollToIndex = -1;
+  std::optional<double> m_contentHeight;
 
   // Rows hold views only in [m_shownBegin, m_shownEnd), and their positions are up to date below
   // m_positionsValid, so that a scroll step costs the rows in sight rather than all of them.
