@@ -19,7 +19,8 @@ namespace kelvo {
 // Records are handed over with SetupData; a row is redrawn only when its record changed.
 //
 // Positions are content coordinates: 0 at the content's top edge and negative downwards. A row's position is its top
-// edge, its bottom edge is the position minus its size.
+// edge, its bottom edge is the position minus its size. The gap between rows is never negative, so rows follow each
+// other down the content. The list fills its own content: a template gives it no children there.
 class ScrollListAdvancedVertical : public TQ2DScrollRect {
   Q_OBJECT
   QML_NAMED_ELEMENT(ScrollListAdvancedVerticalBase)
