@@ -9,6 +9,8 @@
 
 namespace kelvo {
 
+class SceneObjectPool;
+
 // The app's window, shaped like the device. Minimising it sends the app to the background, and Escape is the back key.
 class CanvasWindow : public QQuickWindow {
   Q_OBJECT
@@ -31,7 +33,12 @@ class CanvasWindow : public QQuickWindow {
   Templates m_templates;
   SelectionInput m_selectionInput{*this};
   std::unique_ptr<CanvasUtility> m_canvas;
+<<<<<<< HEAD
   bool m_backKeyTaken = false;
+=======
+  // Before the canvas goes, and after what is shown.
+  std::unique_ptr<SceneObjectPool> m_pool;
+>>>>>>> lists-virtual
 };
 
 }  // namespace kelvo
