@@ -33,12 +33,9 @@ class CanvasWindow : public QQuickWindow {
   Templates m_templates;
   SelectionInput m_selectionInput{*this};
   std::unique_ptr<CanvasUtility> m_canvas;
-<<<<<<< HEAD
-  bool m_backKeyTaken = false;
-=======
   // Before the canvas goes, and after what is shown.
   std::unique_ptr<SceneObjectPool> m_pool;
->>>>>>> lists-virtual
+  bool m_backKeyTaken = false;
 };
 
 }  // namespace kelvo
