@@ -30,7 +30,8 @@ struct ScrollListTest : testing::Test, Stage {
 
   // A vertical list of rows 200 high in a window of 900.
   ScrollList* Column(const QString& more = {}) {
-    return MakeList("width: 900; height: 900; viewTemplate: Component { SampleChildRow { implicitHeight: 200 } } " + more);
+    return MakeList("width: 900; height: 900; viewTemplate: Component { SampleChildRow { implicitHeight: 200 } } " +
+                    more);
   }
 
   // A day strip: rows 300 wide in a window of 900 that comes to rest on the middle row.

@@ -11,7 +11,9 @@ void SampleChildRow::Register() {
   Q_UNUSED(type);
 }
 
-QString SampleChildRow::Title() const { return DataAs<SampleChildInfo>() ? DataAs<SampleChildInfo>()->title : QString(); }
+QString SampleChildRow::Title() const {
+  return DataAs<SampleChildInfo>() ? DataAs<SampleChildInfo>()->title : QString();
+}
 
 QString SampleChildRow::Note() const { return DataAs<SampleChildInfo>() ? DataAs<SampleChildInfo>()->note : QString(); }
 

@@ -24,7 +24,7 @@ TEST_P(Tour, Reorder) {
   stage.device.RunFrames(2);
   NoMoves screen;
   DragReorderOf<SampleChildRow> reorder(*list, *page, Templates::Instance().Component("Controls/ScrollDragIndicator"),
-                                   screen);
+                                        screen);
   Save(stage.finger, "Controls-reorder");
 
   const QPointF leo = Finger::Middle(stage.finger.Find("Leo"));
