@@ -45,6 +45,8 @@ BaseScreen* ScreenManager::MakeScreen(PanelScreens type, const ScreenSettingsPtr
     return nullptr;
   }
   BaseScreen* screen = maker->second();
+  // Whatever isn't destroyed when it is popped goes with the manager.
+  screen->setParent(this);
   screen->InitScreen(settings);
   return screen;
 }
