@@ -194,6 +194,7 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   QRectF ContentRectBeside() const;
   void SlideContentPanel(QRectF from, QRectF to, std::function<void()> done);
   void PopOverlaysForReauth();
+  void MarkHighestTab();
   // Where the content panel stands once the first start-up screen shows.
   void ForceUpdateContentPanel();
   // Clears the way to a content screen that only a parent may open.

@@ -28,6 +28,7 @@ void TopPanel::Setup(NavigationController* stack, bool allowHiding) {
   connect(Extra, &Button::Clicked, this, &TopPanel::OnExtra);
   // A bar that may hide waits out of sight for its first screen; the other one stands from the start.
   if (!allowHiding) Show(0);
+  UpdateForCurrentScreen();
 }
 
 BaseScreen* TopPanel::CurrentScreen() const {
@@ -100,7 +101,7 @@ void TopPanel::OnBack() {
   if (m_navcontroller) m_navcontroller->BackAction(m_navcontroller->CurrentPanel());
 }
 
-// The loading overlay takes taps, but not a key press on a button that held the focus before it came.
+// The loading overlay takes the taps, but a button can be pressed in other ways too, such as by a screen reader.
 void TopPanel::OnExtra() {
   if (ScreenManager::Instance().IsLoadingScreenShowing()) return;
   if (BaseScreen* screen = CurrentScreen()) screen->DoExtraAction();
