@@ -78,7 +78,7 @@ TopPanelBase {
                 id: trailing
 
                 anchors.right: parent.right
-                anchors.rightMargin: Theme.spaceTiny
+                anchors.rightMargin: Theme.spaceSmall
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 0
 
