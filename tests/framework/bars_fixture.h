@@ -103,11 +103,6 @@ struct BarsTest : testing::Test, Stage {
   static BarProbe* Top(const NavigationController* stack) { return dynamic_cast<BarProbe*>(stack->CurrentPanel()); }
   // The passcode screen on top, if one asks.
   PasscodeProbe* Asking() const { return dynamic_cast<PasscodeProbe*>(screens->ScreenNavigationPanel->CurrentPanel()); }
-  // Whether the bar is on screen: slid in, and showing that text somewhere.
-  bool Shows(const TopPanel* bar, const QString& text) {
-    const QQuickItem* found = finger.Find(text, bar->Slider);
-    return found != nullptr;
-  }
   static bool Locked() { return ProfileManager::Instance().IsLock(); }
 
   Services services;
