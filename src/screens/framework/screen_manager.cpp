@@ -31,14 +31,7 @@ void PopBelow(NavigationController* stack, QQuickItem* panel) {
 ScreenManager::ScreenManager(QQuickItem* parent) : ComponentExt(parent) {}
 
 // A screen belongs to no one once it is pushed, and the stacks never destroy what they hold.
-ScreenManager::~ScreenManager() {
-  for (const NavigationController* stack : {ScreenNavigationPanel, MainNavigationPanel, ContentNavigationPanel}) {
-    if (!stack) continue;
-    for (QQuickItem* panel : stack->Panels()) {
-      if (qobject_cast<BaseScreen*>(panel) && !panel->parent()) delete panel;
-    }
-  }
-}
+ScreenManager::~ScreenManager() = default;
 
 void ScreenManager::Register(PanelScreens type, Maker maker) {
   if (_panels.contains(type)) Log::Error(QString("Screen %1 has two ways of being made").arg(static_cast<int>(type)));
