@@ -131,9 +131,10 @@ PasscodeScreenBase {
                 IconDisc {
                     Layout.alignment: Qt.AlignHCenter
                     implicitWidth: Theme.rowHeight
-                    glyph: "lock"
-                    color: Theme.sunTint
-                    iconColor: Theme.textNormal
+                    glyph: screen.outcome === 1 ? "lock_open" : "lock"
+                    color: screen.outcome === 1 ? Theme.leaf : screen.outcome === 2 ? Theme.dangerTint : Theme.sunTint
+                    iconColor: screen.outcome === 1 ? Theme.textOnDark
+                             : screen.outcome === 2 ? Theme.danger : Theme.textNormal
                 }
                 Heading {
                     id: infoLabel

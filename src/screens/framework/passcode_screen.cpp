@@ -286,6 +286,8 @@ bool PasscodeScreen::SetOutcome(const QString& code) {
   }
   Info->SetText(info);
   State->SetText(state);
+  m_outcome = m_finish_code.isEmpty() ? 2 : 1;
+  emit outcomeChanged();
   return !m_finish_code.isEmpty();
 }
 

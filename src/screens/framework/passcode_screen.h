@@ -36,6 +36,8 @@ class PasscodeScreen : public BaseScreen {
   Q_PROPERTY(kelvo::Label* info MEMBER Info REQUIRED)
   Q_PROPERTY(kelvo::Label* state MEMBER State REQUIRED)
   Q_PROPERTY(kelvo::Label* extra MEMBER Extra REQUIRED)
+  // For the look of the outcome: 0 while typing, 1 for a code taken, 2 for one refused.
+  Q_PROPERTY(int outcome READ Outcome NOTIFY outcomeChanged)
 
  public:
   using PasscodeType = PasscodeScreenSettings::PasscodeType;
@@ -61,6 +63,7 @@ class PasscodeScreen : public BaseScreen {
 
   // Whether taps and keys reach the keypad now.
   bool TakesInput() const;
+  int Outcome() const { return m_outcome; }
 
   QQuickItem* Back = nullptr;
   QQuickItem* BackFader = nullptr;
@@ -78,6 +81,9 @@ class PasscodeScreen : public BaseScreen {
   Label* Info = nullptr;
   Label* State = nullptr;
   Label* Extra = nullptr;
+
+ signals:
+  void outcomeChanged();
 
  protected:
   void Init() override;
@@ -121,6 +127,7 @@ class PasscodeScreen : public BaseScreen {
   bool m_takingInput = false;
   bool m_finishing = false;
   bool m_reported = false;
+  int m_outcome = 0;
 
   QString _messageCreateParental;
   QString _messageVerifyParental;
