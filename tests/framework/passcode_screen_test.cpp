@@ -292,6 +292,16 @@ TEST_F(PasscodeTest, TheOfferIsMadeOnlyWhileNoCheckIsSetUpAndNotWhenSilenced) {
   device.Advance(2);
   EXPECT_THAT(Take(), ElementsAre("success 5678"));
   EXPECT_EQ(Settings().ChildPasscodeBiometricPK(), 7);
+
+  Settings().SetChildPasscodeBiometricPK(0);
+  Settings().SetDontShowKeys({});
+  Open(Type::Create);
+  Tap("24682468");
+  device.Advance(kToReport + AlertScreen::kSlideTime + 0.1);
+  finger.Tap("Yes");
+  device.Advance(AlertScreen::kCloseTime + 0.1);
+  EXPECT_THAT(Take(), ElementsAre("success 2468")) << "a new code can't be checked against, so it is simply taken";
+  EXPECT_EQ(Prompts(), 1);
 }
 
 TEST_F(PasscodeTest, AForgottenPasscodeIsMailedOnceThePasswordIsRight) {
