@@ -53,7 +53,12 @@ struct PasscodeTest : testing::Test, Stage {
     screens->Register(PanelScreens::SetupPeriod, [] { return new Step(PanelScreens::SetupPeriod); });
     Family(R"("adminpin": "1234")");
   }
-  ~PasscodeTest() override { delete screens; }
+  // Screens that are still up are made without a parent, so they go the way a pop takes them.
+  ~PasscodeTest() override {
+    screens->PopAllFullScreenScreens(false);
+    device.RunFrames(2);
+    delete screens;
+  }
 
   static void Family(const QByteArray& fields) {
     ProfileManager::Instance().SetCurrentUser(RecordFrom<UserProfile>(

@@ -26,7 +26,12 @@ struct Passcodes {
     ProfileManager::Instance().SetCurrentUser(RecordFrom<UserProfile>(
         R"({"userpk": 5, "adminpin": "1234", "allowances": [{"allowancepk": 7, "name": "Maya", "pin": "5678"}]})"));
   }
-  ~Passcodes() { delete screens; }
+  // Screens that are still up are made without a parent, so they go the way a pop takes them.
+  ~Passcodes() {
+    screens->PopAllFullScreenScreens(false);
+    stage.device.RunFrames(2);
+    delete screens;
+  }
 
   void Open(PasscodeScreenSettings::PasscodeType type, const QString& extra = {}) {
     auto settings = std::make_shared<PasscodeScreenSettings>();
