@@ -156,10 +156,9 @@ void PasscodeScreen::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-void PasscodeScreen::PlayTap() const {
+void PasscodeScreen::PlayTap() {
   if (!LocalDataKeeper::HasInstance() || !Settings().IsSoundEffectsEnable() || !AudioPlayer::HasInstance()) return;
-  auto* self = const_cast<PasscodeScreen*>(this);
-  if (!self->m_tapSound) self->m_tapSound = AudioClip::FromFile(":/assets/sounds/step_soft.wav");
+  if (!m_tapSound) m_tapSound = AudioClip::FromFile(":/assets/sounds/step_soft.wav");
   AudioPlayer::Instance().Play(m_tapSound);
 }
 
@@ -389,14 +388,13 @@ bool PasscodeScreen::DoBiometricAuth() {
     if (registered > 0 && registered != m_childPK) return false;
     if (!Settings().IsPasscodeBiometricEnable() && registered <= 0) return false;
   }
-  TQBiometrics::Instance().DoAuthenticate(
-      Tr("PASSCODE_BIOMETRIC_AUTH_TITLE"), {}, Tr("PASSCODE_BIOMETRIC_AUTH_REASON"), Tr("COMMON_CANCEL"),
-      {this, [this](AuthType result) { OnBiometricResult(static_cast<int>(result)); }});
+  TQBiometrics::Instance().DoAuthenticate(Tr("PASSCODE_BIOMETRIC_AUTH_TITLE"), {}, Tr("PASSCODE_BIOMETRIC_AUTH_REASON"),
+                                          Tr("COMMON_CANCEL"),
+                                          {this, [this](AuthType result) { OnBiometricResult(result); }});
   return true;
 }
 
-void PasscodeScreen::OnBiometricResult(int value) {
-  const auto result = static_cast<AuthType>(value);
+void PasscodeScreen::OnBiometricResult(AuthType result) {
   const bool switchingOn = m_just_enabled_biometric_type != EnabledBiometricType::None;
   if (result == AuthType::Success) {
     if (m_just_enabled_biometric_type == EnabledBiometricType::Child) Settings().SetChildPasscodeBiometricPK(m_childPK);

@@ -4,6 +4,7 @@
 
 #include "controls/button.h"
 #include "controls/label.h"
+#include "core/tq_biometrics.h"
 #include "platform/audio.h"
 #include "screens/framework/base_screen.h"
 #include "screens/framework/passcode.h"
@@ -98,7 +99,7 @@ class PasscodeScreen : public BaseScreen {
   QQmlListProperty<QQuickItem> DigitMarksList() { return {this, &DigitMarks}; }
   QQmlListProperty<Button> DigitKeysList() { return {this, &DigitKeys}; }
 
-  void PlayTap() const;
+  void PlayTap();
   void RefreshMarks();
   void SetTitle();
   QString ChildNameMarkup() const;
@@ -118,7 +119,7 @@ class PasscodeScreen : public BaseScreen {
   void OfferBiometrics(EnabledBiometricType type);
   void SwitchOnBiometrics(EnabledBiometricType type);
   bool DoBiometricAuth();
-  void OnBiometricResult(int result);
+  void OnBiometricResult(TQBiometrics::AuthType result);
   void ShowResultBiometricSuccess(const QString& code);
 
   bool m_shown_once = false;
