@@ -27,7 +27,13 @@ void PopBelow(NavigationController* stack, QQuickItem* panel) {
 
 ScreenManager::ScreenManager(QQuickItem* parent) : ComponentExt(parent) {}
 
-ScreenManager::~ScreenManager() = default;
+// Screens are made without a parent, so those that are still on a stack go with the manager.
+ScreenManager::~ScreenManager() {
+  for (NavigationController* stack : {ScreenNavigationPanel, MainNavigationPanel, ContentNavigationPanel}) {
+    if (!stack) continue;
+    for (QQuickItem* panel : stack->Panels()) delete panel;
+  }
+}
 
 void ScreenManager::Register(PanelScreens type, Maker maker) {
   if (_panels.contains(type)) Log::Error(QString("Screen %1 has two ways of being made").arg(static_cast<int>(type)));
