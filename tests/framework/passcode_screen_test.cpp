@@ -262,7 +262,7 @@ TEST_F(PasscodeTest, AFaceCheckIsOfferedAfterARightCodeAndAFailedOneStillReports
   device.Android().SendBiometricStatus("Biometric: Failure");
   device.Advance(1);
   EXPECT_TRUE(screen->RetryBiometric->isVisible()) << "a failed check leaves the keypad and a retry";
-  finger.Tap("Try the fingerprint or face check again");
+  finger.Tap("Check again");
   EXPECT_EQ(Prompts(), 7);
   device.Android().SendBiometricStatus("Biometric: CanceledByUser");
   device.Advance(1);

@@ -1,6 +1,8 @@
 #include "app/screen_flow.h"
 #include "app/services.h"
+#include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
+#include "core/tq_biometrics.h"
 #include "model/user_profile.h"
 #include "screens/framework/passcode_screen.h"
 #include "screens/framework/screen_manager.h"
@@ -77,6 +79,17 @@ TEST_P(Tour, PasscodeEntryChild) {
   passcodes.Tap("678");
   passcodes.stage.device.Advance(PasscodeScreen::kResultDelay + PasscodeScreen::kFadeTime + 0.1);
   Save(passcodes.stage.finger, "PasscodeEntry-child-welcome");
+}
+
+TEST_P(Tour, PasscodeEntryChildRetry) {
+  Passcodes passcodes(GetParam());
+  passcodes.stage.device.Android().biometricAvailability = "Biometric: Face ID";
+  TQBiometrics::Instance().Start();
+  LocalDataKeeper::Instance().SetChildPasscodeBiometricPK(7);
+  passcodes.Open(PasscodeScreenSettings::PasscodeType::EnterChild, "Maya would like to spend $4.00 on stickers.");
+  passcodes.stage.device.Android().SendBiometricStatus("Biometric: Failure");
+  passcodes.stage.device.Advance(1);
+  Save(passcodes.stage.finger, "PasscodeEntry-child-retry");
 }
 
 TEST_P(Tour, SetupPasscode) {

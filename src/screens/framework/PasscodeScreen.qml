@@ -8,7 +8,7 @@ import Kelvo.Framework
 PasscodeScreenBase {
     id: screen
 
-    readonly property real keySize: Math.min(Theme.touchSize * 1.8,
+    readonly property real keySize: Math.min(Theme.touchSize * 1.7,
                                              (width - 2 * Theme.margin - 2 * Theme.spaceLarge) / 3)
     readonly property real keyGapX: Theme.spaceLarge
     readonly property real keyGapY: Theme.space
@@ -169,18 +169,27 @@ PasscodeScreenBase {
                     centered: true
                     color: Theme.textMuted
                 }
-                Button {
-                    id: forgotButton
-
+                RowLayout {
                     Layout.alignment: Qt.AlignHCenter
-                    kind: Button.Quiet
-                }
-                Button {
-                    id: retryButton
+                    Layout.fillWidth: false
+                    Layout.maximumWidth: parent.width
+                    spacing: Theme.spaceSmall
 
-                    Layout.alignment: Qt.AlignHCenter
-                    kind: Button.Secondary
-                    glyph: "fingerprint"
+                    Button {
+                        id: retryButton
+
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: implicitWidth
+                        kind: Button.Secondary
+                        glyph: "fingerprint"
+                    }
+                    Button {
+                        id: forgotButton
+
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: implicitWidth
+                        kind: Button.Quiet
+                    }
                 }
             }
         }
