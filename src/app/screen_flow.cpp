@@ -52,6 +52,9 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::Alert, "Framework/AlertScreen"},
       {PanelScreens::Loading, "Framework/LoadingScreen"},
       {PanelScreens::Login, "Framework/LoginScreen"},
+      {PanelScreens::PasscodeEntry, "Framework/PasscodeScreen"},
+      {PanelScreens::SetupPasscode, "Framework/ParentalPasscodeScreen"},
+      {PanelScreens::PasswordVerify, "Framework/PasswordVerifyScreen"},
   };
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);
 }

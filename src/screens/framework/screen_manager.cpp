@@ -30,7 +30,6 @@ void PopBelow(NavigationController* stack, QQuickItem* panel) {
 
 ScreenManager::ScreenManager(QQuickItem* parent) : ComponentExt(parent) {}
 
-// A screen belongs to no one once it is pushed, and the stacks never destroy what they hold.
 ScreenManager::~ScreenManager() = default;
 
 void ScreenManager::Register(PanelScreens type, Maker maker) {
