@@ -132,7 +132,10 @@ TEST_F(DropDownTest, CodeChangesTheValueOnlyForARealChangeAndOptionsNever) {
   dropDown->SetValue(7);
   dropDown->SetValue(7);
   dropDown->SetValue(-1);
-  EXPECT_THAT(heard, ElementsAre(2, 0));
+  EXPECT_THAT(heard, ElementsAre(2, 2, 0)) << "an index out of range is announced as the one it comes to";
+  EXPECT_EQ(dropDown->Value(), 0);
+  dropDown->SetValue(0);
+  EXPECT_THAT(heard, ElementsAre(2, 2, 0));
 
   UISetExtensions::Set(dropDown, 1);
   EXPECT_EQ(dropDown->ShownText(), "B");
@@ -146,7 +149,7 @@ TEST_F(DropDownTest, CodeChangesTheValueOnlyForARealChangeAndOptionsNever) {
   dropDown->ClearOptions();
   dropDown->AddOptions(QStringList{"G"});
   EXPECT_EQ(dropDown->ShownText(), "G") << "an index beyond the options shows the last";
-  EXPECT_THAT(heard, ElementsAre(2, 0));
+  EXPECT_THAT(heard, ElementsAre(2, 2, 0));
 }
 
 TEST_F(DropDownTest, OptionTextsAndPicturesShowAsTheyAre) {
