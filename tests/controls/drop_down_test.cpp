@@ -120,6 +120,12 @@ TEST_F(DropDownTest, KeysOpenWalkPickAndCancel) {
   finger.Key(Qt::Key_Return);
   EXPECT_EQ(Selection::Current(&window), dropDown->Items()[2]);
   finger.Key(Qt::Key_Up);
+  finger.Key(Qt::Key_Left);
+  EXPECT_EQ(Selection::Current(&window), dropDown->Items()[0]) << "left and right walk the list too";
+  finger.Key(Qt::Key_Left);
+  EXPECT_EQ(Selection::Current(&window), dropDown->Items()[0]);
+  finger.Key(Qt::Key_Right);
+  EXPECT_EQ(Selection::Current(&window), dropDown->Items()[1]);
   finger.Key(Qt::Key_Escape);
   EXPECT_FALSE(dropDown->IsOpen());
   EXPECT_EQ(Selection::Current(&window), dropDown);
