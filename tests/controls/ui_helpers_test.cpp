@@ -115,6 +115,8 @@ TEST_F(UiHelpers, ATabFindsTheLargestSizeAtWhichItsTextFits) {
   tab->setTextFontSize(tab->getBestFitFontSize());
   EXPECT_LT(tab->TextFontSize(), byHeight);
   EXPECT_NEAR(tab->Label->implicitWidth(), tab->width() * 0.88, tab->width() * 0.03);
+  tab->SetText(QString(400, 'W'));
+  EXPECT_EQ(tab->getBestFitFontSize(), 10) << "no text is fitted below the smallest size";
 }
 
 TEST_F(UiHelpers, APointerDownButtonAnswersAtThePress) {
