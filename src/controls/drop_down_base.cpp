@@ -62,10 +62,9 @@ void DropDownBase::Set(int index, bool sendCallback) {
     return;
   }
   const int count = OptionCount();
-  if (count == 0) return;
-  const int clamped = std::clamp(index, 0, count - 1);
-  if (clamped == m_Value) return;
-  m_Value = clamped;
+  // An index out of range is brought into range and announced, even when that is the option already chosen.
+  if (index == m_Value || count == 0) return;
+  m_Value = std::clamp(index, 0, count - 1);
   UpdateControls();
   emit valueChanged();
   emit onValueChanged(m_Value);

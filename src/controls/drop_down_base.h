@@ -62,7 +62,7 @@ class DropDownBase : public Button {
 
   int Value() const { return m_Value; }
   // Does nothing without options or for the present index; else stores the index, brought into range, and
-  // announces it.
+  // announces it (so an index beyond the last option announces the last one, even while it is chosen).
   void SetValue(int index) { Set(index, true); }
   // Without `sendCallback` the index is stored as it is and only the caption follows.
   void Set(int index, bool sendCallback);

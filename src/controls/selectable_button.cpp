@@ -30,8 +30,9 @@ int SelectableButton::getBestFitFontSize() const {
   const QSizeF room = Label->size() * kUsableShare;
   const double share = std::min(
       {1.0, room.height() / metrics.height(), room.width() / std::max(1.0, metrics.horizontalAdvance(Text()))});
-  const int size = static_cast<int>(share * kLargestFont);
-  return size < kSmallestFont ? 0 : size;
+  // A label that has no room yet has no size to give; one whose text doesn't fit at all gets the smallest.
+  if (room.isEmpty()) return 0;
+  return std::max(static_cast<int>(share * kLargestFont), kSmallestFont);
 }
 
 void SelectableButton::setTextFontSize(int size) {

@@ -29,7 +29,8 @@ class SelectableButton : public Button {
   QColor Foreground() const { return m_isSelected ? OnForgroundColor : OffForgroundColor; }
   QColor Background() const { return m_isSelected ? OnBackgroundColor : OffBackgroundColor; }
 
-  // The largest size at which the text fits nine tenths of its label; 0 when even the smallest doesn't.
+  // The largest size from 10 up at which the text fits nine tenths of its label, 10 when none does, and 0 while the
+  // label has no room at all.
   int getBestFitFontSize() const;
   int TextFontSize() const { return m_fontSize; }
   void setTextFontSize(int size);

@@ -1,5 +1,7 @@
 #include "controls/tq_drop_down.h"
 
+#include <QKeyEvent>
+
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/templates.h"
@@ -12,6 +14,15 @@ DropdownItem::DropdownItem(QQuickItem* parent) : Toggle(parent) { setAcceptHover
 void DropdownItem::hoverEnterEvent(QHoverEvent* event) {
   Toggle::hoverEnterEvent(event);
   if (!hasActiveFocus()) forceActiveFocus(Qt::MouseFocusReason);
+}
+
+void DropdownItem::keyPressEvent(QKeyEvent* event) {
+  const int step = event->key() == Qt::Key_Right ? 1 : event->key() == Qt::Key_Left ? -1 : 0;
+  if (step == 0 || !parentItem()) return Toggle::keyPressEvent(event);
+  const QList<QQuickItem*> entries = parentItem()->childItems();
+  const qsizetype next = entries.indexOf(this) + step;
+  if (next < 0 || next >= entries.size()) return;
+  if (auto* entry = qobject_cast<DropdownItem*>(entries.at(next))) entry->forceActiveFocus(Qt::TabFocusReason);
 }
 
 void TQDropDown::SetOptions(OptionDataList options) {

@@ -26,6 +26,8 @@ class DropdownItem : public Toggle {
 
  protected:
   void hoverEnterEvent(QHoverEvent* event) override;
+  // Right and left walk the list as down and up do, and stop at its ends.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A drop-down of plain choices, each a text, a picture (such as an avatar) or both. Texts are shown literally.

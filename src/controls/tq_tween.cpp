@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <exception>
+#include <typeinfo>
 
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -16,6 +17,8 @@ void CallGuarded(const char* name, Function callback, Args... args) {
     if (callback) callback(args...);
   } catch (const std::exception& error) {
     Log::Error(QString("Exception in TQTween %1 Action %2").arg(name, error.what()));
+    // Then the exception itself, for whoever reads the log.
+    Log::Error(QString("%1: %2").arg(typeid(error).name(), error.what()));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "controls/canvas_utility.h"
 #include "controls/input_blocker.h"
 #include "controls/scene_object_ext.h"
+#include "controls/scrollbar.h"
 #include "controls/slider.h"
 #include "controls/toggles/toggle.h"
 #include "controls/tq_drop_down.h"
@@ -25,6 +26,8 @@ bool TakesPresses(const QQuickItem* item) {
 void Set(Toggle* toggle, bool value, bool sendCallback) { toggle->Set(value, sendCallback); }
 
 void Set(Slider* slider, double value, bool sendCallback) { slider->Set(value, sendCallback); }
+
+void Set(Scrollbar* bar, double value, bool sendCallback) { bar->Set(value, sendCallback); }
 
 void Set(TQDropDown* dropDown, int index) { dropDown->Set(index, false); }
 

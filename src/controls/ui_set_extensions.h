@@ -8,6 +8,7 @@ class QQuickItem;
 
 namespace kelvo {
 
+class Scrollbar;
 class Slider;
 class TQDropDown;
 class Toggle;
@@ -18,6 +19,7 @@ namespace UISetExtensions {
 // Fills a control; its listeners hear of it only with `sendCallback`.
 void Set(Toggle* toggle, bool value, bool sendCallback = false);
 void Set(Slider* slider, double value, bool sendCallback = false);
+void Set(Scrollbar* bar, double value, bool sendCallback = false);
 // Stores the index and redraws the caption; nobody hears of it.
 void Set(TQDropDown* dropDown, int index);
 

@@ -120,6 +120,12 @@ TEST_F(DropDownTest, KeysOpenWalkPickAndCancel) {
   finger.Key(Qt::Key_Return);
   EXPECT_EQ(Selection::Current(&window), dropDown->Items()[2]);
   finger.Key(Qt::Key_Up);
+  finger.Key(Qt::Key_Left);
+  EXPECT_EQ(Selection::Current(&window), dropDown->Items()[0]) << "left and right walk the list too";
+  finger.Key(Qt::Key_Left);
+  EXPECT_EQ(Selection::Current(&window), dropDown->Items()[0]);
+  finger.Key(Qt::Key_Right);
+  EXPECT_EQ(Selection::Current(&window), dropDown->Items()[1]);
   finger.Key(Qt::Key_Escape);
   EXPECT_FALSE(dropDown->IsOpen());
   EXPECT_EQ(Selection::Current(&window), dropDown);
@@ -132,7 +138,10 @@ TEST_F(DropDownTest, CodeChangesTheValueOnlyForARealChangeAndOptionsNever) {
   dropDown->SetValue(7);
   dropDown->SetValue(7);
   dropDown->SetValue(-1);
-  EXPECT_THAT(heard, ElementsAre(2, 0));
+  EXPECT_THAT(heard, ElementsAre(2, 2, 0)) << "an index out of range is announced as the one it comes to";
+  EXPECT_EQ(dropDown->Value(), 0);
+  dropDown->SetValue(0);
+  EXPECT_THAT(heard, ElementsAre(2, 2, 0));
 
   UISetExtensions::Set(dropDown, 1);
   EXPECT_EQ(dropDown->ShownText(), "B");
@@ -146,7 +155,7 @@ TEST_F(DropDownTest, CodeChangesTheValueOnlyForARealChangeAndOptionsNever) {
   dropDown->ClearOptions();
   dropDown->AddOptions(QStringList{"G"});
   EXPECT_EQ(dropDown->ShownText(), "G") << "an index beyond the options shows the last";
-  EXPECT_THAT(heard, ElementsAre(2, 0));
+  EXPECT_THAT(heard, ElementsAre(2, 2, 0));
 }
 
 TEST_F(DropDownTest, OptionTextsAndPicturesShowAsTheyAre) {

@@ -1,4 +1,5 @@
 #include "controls/more_extension_methods.h"
+#include "controls/tq_color.h"
 
 #include <gmock/gmock.h>
 
@@ -57,6 +58,13 @@ TEST(RectTools, MeasuresGapsAndJoins) {
   };
   for (const auto& [b, distance] : cases) EXPECT_DOUBLE_EQ(RectTools::Distance(a, b), distance) << b;
   EXPECT_EQ(RectTools::CombineWith(a, QRectF(20, 30, 5, 5)), QRectF(0, 0, 25, 35));
+}
+
+TEST(TQColor, ReadsRedFromTheHighestByteAndAlphaFromTheLowest) {
+  EXPECT_EQ(TQColor::FromHex(QString("005F60FF")), TQColor::TextDark);
+  EXPECT_EQ(TQColor::FromHex(QString("f2eee1ff")), TQColor::TextLight);
+  EXPECT_EQ(TQColor::FromHex(0x94FFFFFFU), TQColor::TextButton);
+  EXPECT_EQ(TQColor::FromHex(0x11223380U), QColor(0x11, 0x22, 0x33, 0x80));
 }
 
 }  // namespace

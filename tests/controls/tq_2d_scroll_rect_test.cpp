@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "controls/button.h"
+#include "controls/ui_set_extensions.h"
 #include "support/stage.h"
 
 namespace kelvo {
@@ -149,6 +150,10 @@ TEST_F(ScrollRect, KeepsItsBarInStepAndFollowsItsHandle) {
   EXPECT_EQ(bar->Handle(), QRectF(0, 0, 36, 180));
   finger.Drag({882, 90}, {0, 360});
   EXPECT_NEAR(view->VerticalNormalizedPosition(), 0.5, 0.001);
+  UISetExtensions::Set(bar, 0.25);
+  EXPECT_NEAR(view->VerticalNormalizedPosition(), 0.5, 0.001) << "filled without a callback, the bar moves alone";
+  UISetExtensions::Set(bar, 0.75, true);
+  EXPECT_NEAR(view->VerticalNormalizedPosition(), 0.75, 0.001);
 
   view->setProperty("verticalScrollbarVisibility", "AutoHideAndExpandViewport");
   EXPECT_EQ(view->Content()->width(), 864);

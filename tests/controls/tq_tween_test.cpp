@@ -80,6 +80,16 @@ TEST_F(TweenTest, CarriesOnAfterACallbackThrows) {
   device.RunFrames();
   EXPECT_EQ(completions, 1);
   EXPECT_THAT(device.LogLines(), testing::Contains("Exception in TQTween Update Action oops"));
+
+  // A callback that fails in every frame leaves two lines in each: what failed, then the exception.
+  const qsizetype before = device.LogLines().size();
+  Start(0, 1).OnUpdate([](double) { throw std::runtime_error("again"); });
+  device.Advance(0.5);
+  const QStringList lines = device.LogLines();
+  ASSERT_GE(lines.size(), before + 2);
+  EXPECT_EQ((lines.size() - before) % 2, 0);
+  EXPECT_EQ(lines[before], "Exception in TQTween Update Action again");
+  EXPECT_THAT(lines[before + 1].toStdString(), testing::EndsWith(": again"));
 }
 
 TEST_F(TweenTest, ADelayedActionIsLostIfItsItemIsEverHidden) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "controls/constrained_content_fitter.h"
 #include "controls/pointer_down_button.h"
 #include "controls/rich_text.h"
 #include "controls/scene_object_ext.h"
@@ -63,6 +64,35 @@ TEST_F(UiHelpers, ALabelCanBeKeptAsWideAsItsText) {
   EXPECT_EQ(total->width(), total->implicitWidth());
 }
 
+TEST_F(UiHelpers, AFitterSizesItsTargetAsAskedUpToItsMaximum) {
+  Show(
+      "Item { Rectangle { objectName: 'box'; id: box; width: 10; height: 10; implicitWidth: 150;"
+      "  implicitHeight: 40; Layout.minimumWidth: 60 }"
+      "ConstrainedContentFitter { objectName: 'fitter'; target: box; horizontalMaxSize: 200 } }");
+  QQuickItem* box = Named("box");
+  auto* fitter = window.contentItem()->findChild<ConstrainedContentFitter*>("fitter");
+  ASSERT_NE(fitter, nullptr);
+  using Fit = ConstrainedContentFitter::FitMode;
+  const struct {
+    Fit fit;
+    double wants;
+    double width;
+  } cases[] = {
+      {Fit::Unconstrained, 150, 10},         {Fit::PreferredSize, 150, 150},        {Fit::PreferredSize, 450, 450},
+      {Fit::PreferredSizeWithMax, 150, 150}, {Fit::PreferredSizeWithMax, 450, 200}, {Fit::MinSize, 450, 60},
+  };
+  for (const auto& [fit, wants, width] : cases) {
+    box->setWidth(10);
+    fitter->SetHorizontalFit(Fit::Unconstrained);
+    box->setImplicitWidth(wants);
+    fitter->SetHorizontalFit(fit);
+    EXPECT_EQ(box->width(), width) << static_cast<int>(fit) << " " << wants;
+  }
+  box->setImplicitWidth(180);
+  EXPECT_EQ(box->width(), 60) << "a change of the size asked for is followed at once";
+  EXPECT_EQ(box->height(), 10) << "the other axis is left alone";
+}
+
 TEST_F(UiHelpers, TellsWhatIsCoveredOrOffTheCanvas) {
   Show(
       "Item { anchors.fill: parent; Label { objectName: 'label'; text: 'A' } Scrim { objectName: 'cover' }"
@@ -85,6 +115,8 @@ TEST_F(UiHelpers, ATabFindsTheLargestSizeAtWhichItsTextFits) {
   tab->setTextFontSize(tab->getBestFitFontSize());
   EXPECT_LT(tab->TextFontSize(), byHeight);
   EXPECT_NEAR(tab->Label->implicitWidth(), tab->width() * 0.88, tab->width() * 0.03);
+  tab->SetText(QString(400, 'W'));
+  EXPECT_EQ(tab->getBestFitFontSize(), 10) << "no text is fitted below the smallest size";
 }
 
 TEST_F(UiHelpers, APointerDownButtonAnswersAtThePress) {
