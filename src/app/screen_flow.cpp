@@ -49,9 +49,9 @@ void ScreenFlow::HandleReauthAfterApplicationUnpaused() { m_screens.HandleReauth
 
 void RegisterScreens(ScreenManager& screens) {
   const std::pair<PanelScreens, const char*> templates[] = {
-      {PanelScreens::Alert, "Framework/AlertScreen"},
-      {PanelScreens::Loading, "Framework/LoadingScreen"},
-      {PanelScreens::Login, "Framework/LoginScreen"},
+      {PanelScreens::Alert, "Framework/AlertScreen"},         {PanelScreens::Loading, "Framework/LoadingScreen"},
+      {PanelScreens::Login, "Framework/LoginScreen"},         {PanelScreens::Help, "Framework/HelpScreen"},
+      {PanelScreens::Reconnect, "Framework/ReconnectScreen"}, {PanelScreens::TextEntry, "Framework/TextEntryScreen"},
   };
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);
 }
