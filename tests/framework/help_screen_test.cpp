@@ -19,15 +19,6 @@ namespace {
 
 using testing::ElementsAreArray;
 
-// The first plain text in a control, as its label draws it.
-Label* TextOf(QQuickItem* control) {
-  for (QQuickItem* item : SceneObjectExt::ActiveItems(control)) {
-    auto* label = qobject_cast<Label*>(item);
-    if (label && !label->IsIcon() && !label->Text().isEmpty()) return label;
-  }
-  return nullptr;
-}
-
 // The web engine reports on itself through Qt's warnings as it starts, and passes on what its pages write to their
 // console; none of that is a mistake of ours. Everything else still fails the test.
 class QuietWebEngine {
@@ -280,7 +271,6 @@ TEST_F(HelpTest, TheSignInScreenExplainsItselfByModeAndByWhetherTheDeviceHasSign
 TEST_F(HelpTest, TheOverlayStepsThroughTheVisibleControlsOnEachTapAndThenCloses) {
   settings.SetHasEverLoggedIn(true);
   LoginScreen* login = ShowLogin();
-  const QColor switchColour = TextOf(login->SwitchMode)->Color();
   // Something that covers a control keeps it from being explained.
   auto* cover = new InputBlocker(login);
   const QRectF share = login->ShareTheApp->mapRectToItem(login, login->ShareTheApp->boundingRect());
@@ -305,21 +295,19 @@ TEST_F(HelpTest, TheOverlayStepsThroughTheVisibleControlsOnEachTapAndThenCloses)
     EXPECT_EQ(help->HelpTextFader->opacity(), 1);
     const QRectF control = help->CurrentView()->Source()->mapRectToScene(help->CurrentView()->Source()->boundingRect());
     const QRectF ghost = help->CurrentView()->mapRectToScene(help->CurrentView()->boundingRect());
-    EXPECT_EQ(ghost, control) << "the picture lies over its control";
+    EXPECT_EQ(ghost, control) << "the lit spot lies over its control";
+    EXPECT_TRUE(
+        help->Hole().contains(help->CurrentView()->mapRectToItem(help->Fader, help->CurrentView()->boundingRect())))
+        << "and the dimming leaves it free";
     const QRectF text = help->HelpTextFader->mapRectToScene(help->HelpTextFader->boundingRect());
     EXPECT_FALSE(text.intersects(control)) << "the text leaves the control free";
     EXPECT_TRUE(help->Fader->mapRectToScene(help->Fader->boundingRect()).contains(text)) << "the text fits";
-    if (help->CurrentView()->Source() == login->SwitchMode) {
-      const QColor lit = TextOf(login->SwitchMode)->Color();
-      EXPECT_NEAR(lit.toHsv().valueF(), 0.95, 0.01) << "its text is lightened";
-    }
   }
   EXPECT_THAT(explained,
               ElementsAreArray(std::vector<QQuickItem*>{login->FieldsPanel, login->PasswordHidden,
                                                         login->RestorePassword, login->SwitchMode, login->Questions}));
   EXPECT_EQ(Help(), nullptr) << "a tap after the last entry closes the overlay";
-  EXPECT_EQ(TextOf(login->SwitchMode)->Color(), switchColour) << "the control gets its colours back";
-  EXPECT_TRUE(login->PasswordHidden->IsOn()) << "taps on the picture of the toggle left it alone";
+  EXPECT_TRUE(login->PasswordHidden->IsOn()) << "taps on the lit toggle left it alone";
 }
 
 TEST_F(HelpTest, ALinkOpensTheWebPageAndATapBesideItMovesOn) {

@@ -24,21 +24,48 @@ HelpScreenBase {
 
         anchors.fill: parent
 
-        Scrim {
+        InputBlocker {
             id: scrim
+
+            anchors.fill: parent
+        }
+        // The dimming, around the control that is being explained.
+        Rectangle {
+            width: parent.width
+            height: screen.hole.y
+            color: Theme.scrim
+        }
+        Rectangle {
+            y: screen.hole.y + screen.hole.height
+            width: parent.width
+            height: parent.height - y
+            color: Theme.scrim
+        }
+        Rectangle {
+            y: screen.hole.y
+            width: screen.hole.x
+            height: screen.hole.height
+            color: Theme.scrim
+        }
+        Rectangle {
+            x: screen.hole.x + screen.hole.width
+            y: screen.hole.y
+            width: parent.width - x
+            height: screen.hole.height
+            color: Theme.scrim
         }
         Icon {
             id: arrow
 
-            size: 2 * Theme.touchSize
+            size: Theme.touchSize * 1.2
             text: "arrow_upward"
             color: Theme.sun
         }
         InputBlocker {
             id: bubble
 
-            width: fitter.width + 2 * Theme.spaceLarge
-            height: fitter.height + 2 * Theme.spaceLarge
+            width: fitter.width + 2 * Theme.space
+            height: fitter.height + 2 * Theme.space
 
             Rectangle {
                 anchors.fill: parent
@@ -50,9 +77,9 @@ HelpScreenBase {
             Item {
                 id: fitter
 
-                x: Theme.spaceLarge
-                y: Theme.spaceLarge
-                width: Math.min(words.implicitWidth, screen.horizontalMaxSize - 2 * Theme.spaceLarge)
+                x: Theme.space
+                y: Theme.space
+                width: Math.min(words.implicitWidth, screen.horizontalMaxSize - 2 * Theme.space)
                 height: words.implicitHeight
 
                 Label {

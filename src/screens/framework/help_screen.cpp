@@ -1,5 +1,6 @@
 #include "screens/framework/help_screen.h"
 
+#include "controls/theme.h"
 #include "controls/tq_tween.h"
 #include "controls/ui_set_extensions.h"
 #include "screens/framework/help_ghost_view.h"
@@ -66,7 +67,11 @@ void HelpScreen::ShowNextHelp() {
   const bool showing = HelpArrow->opacity() > 0 || HelpTextFader->opacity() > 0 || m_currentView;
   FadeTo(HelpArrow, 0);
   FadeTo(HelpTextFader, 0);
-  if (m_currentView) std::exchange(m_currentView, nullptr)->Remove();
+  if (m_currentView) {
+    std::exchange(m_currentView, nullptr)->Remove({this, [this] {
+                                                     if (!m_currentView) SetHole({});
+                                                   }});
+  }
   // A tap while the last entry fades moves on to the next one; the entry in between is never shown.
   const int index = m_index;
   const auto show = [this, index] {
@@ -103,6 +108,9 @@ void HelpScreen::ShowCurrentHelp() {
   m_currentView = HelpGhostView::MakeGhostView(Fader, m_currentHelpInfo);
   if (!m_currentView) return ShowCurrentArrowAndText();
   m_currentView->stackBefore(HelpArrow);
+  // A little room around the control, for its frame.
+  constexpr double kRoom = Theme::SpaceSmall;
+  SetHole(QRectF(m_currentView->position(), m_currentView->size()).adjusted(-kRoom, -kRoom, kRoom, kRoom));
   m_currentView->Show({this, [this] { ShowCurrentArrowAndText(); }});
 }
 
@@ -110,6 +118,12 @@ void HelpScreen::SetTextMaxWidth(double width) {
   if (qFuzzyCompare(m_textMaxWidth, width)) return;
   m_textMaxWidth = width;
   emit horizontalMaxSizeChanged();
+}
+
+void HelpScreen::SetHole(const QRectF& hole) {
+  if (m_hole == hole) return;
+  m_hole = hole;
+  emit holeChanged();
 }
 
 void HelpScreen::ShowCurrentArrowAndText() {

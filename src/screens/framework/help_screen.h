@@ -25,6 +25,8 @@ class HelpScreen : public BaseScreen {
   Q_PROPERTY(QQuickItem* helpTextFitter MEMBER HelpTextFitter REQUIRED)
   Q_PROPERTY(double horizontalMaxSize READ HorizontalMaxSize NOTIFY horizontalMaxSizeChanged)
   Q_PROPERTY(kelvo::Button* closeButton MEMBER CloseButton REQUIRED)
+  // Where the dimming leaves the control that is being explained uncovered, in the fader's space; empty for none.
+  Q_PROPERTY(QRectF hole READ Hole NOTIFY holeChanged)
 
  public:
   static constexpr double kFadeTime = 0.3;
@@ -40,6 +42,7 @@ class HelpScreen : public BaseScreen {
   int Index() const { return m_index; }
   HelpGhostView* CurrentView() const { return m_currentView; }
   double HorizontalMaxSize() const { return m_textMaxWidth; }
+  QRectF Hole() const { return m_hole; }
 
   Q_INVOKABLE void OnNextTapped();
   Q_INVOKABLE void OnCloseTapped() { DismissHelp(); }
@@ -55,6 +58,7 @@ class HelpScreen : public BaseScreen {
 
  signals:
   void horizontalMaxSizeChanged();
+  void holeChanged();
 
  protected:
   void Init() override;
@@ -71,12 +75,14 @@ class HelpScreen : public BaseScreen {
   void DismissHelp();
   void FadeTo(QQuickItem* item, double to);
   void SetTextMaxWidth(double width);
+  void SetHole(const QRectF& hole);
 
   int m_index = -1;
   std::vector<HelpInfo> m_listHelpInfo;
   HelpInfo m_currentHelpInfo;
   QPointer<HelpGhostView> m_currentView;
   double m_textMaxWidth = 600;
+  QRectF m_hole;
   bool m_dismissing = false;
 };
 
