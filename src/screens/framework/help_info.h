@@ -14,7 +14,7 @@ enum class HelpInfoType { TEXT_ONLY = 0, ARROW_RIGHT = 1, ARROW_LEFT = 2, ARROW_
 // One explanation of the help overlay: the control it is about, its marked-up text, and how the control's picture is
 // lightened over the dimmed screen. Values that go into the text pass through EscapeMarkup first.
 //
-//   HelpInfo::Make(Save, Tr("EDIT_SCREEN_HELP_SAVE"), HelpInfoType::ARROW_UP).ExtraWhitenText();
+//   HelpInfo::Make(Questions, Tr("LOGIN_SCREEN_HELP_QUESTIONS"), HelpInfoType::ARROW_DOWN).ExtraWhitenText();
 struct HelpInfo {
   QPointer<QQuickItem> view;
   QString text;
