@@ -48,11 +48,18 @@ void ScreenFlow::UpdateTopScreens() { m_screens.UpdateTopScreens(); }
 void ScreenFlow::HandleReauthAfterApplicationUnpaused() { m_screens.HandleReauthAfterApplicationUnpaused(); }
 
 void RegisterScreens(ScreenManager& screens) {
+  // clang-format off
   const std::pair<PanelScreens, const char*> templates[] = {
-      {PanelScreens::Alert, "Framework/AlertScreen"},         {PanelScreens::Loading, "Framework/LoadingScreen"},
-      {PanelScreens::Login, "Framework/LoginScreen"},         {PanelScreens::Help, "Framework/HelpScreen"},
-      {PanelScreens::Reconnect, "Framework/ReconnectScreen"}, {PanelScreens::TextEntry, "Framework/TextEntryScreen"},
+      {PanelScreens::Alert, "Framework/AlertScreen"},
+      {PanelScreens::Loading, "Framework/LoadingScreen"},
+      {PanelScreens::Login, "Framework/LoginScreen"},
+      {PanelScreens::Help, "Framework/HelpScreen"},
+      {PanelScreens::Reconnect, "Framework/ReconnectScreen"},
+      {PanelScreens::TextEntry, "Framework/TextEntryScreen"},
+      {PanelScreens::SetupPeriod, "Settings/PeriodSetupScreen"},
+      {PanelScreens::SetupNotifications, "Settings/NotificationsSetupScreen"},
   };
+  // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);
 }
 
