@@ -3,6 +3,7 @@
 #include "core/local_data_keeper.h"
 #include "screens/framework/help_screen.h"
 #include "screens/framework/screen_manager.h"
+#include "screens/settings/period_setup_screen.h"
 #include "support/stage.h"
 #include "tour/tour.h"
 
@@ -62,6 +63,31 @@ TEST_P(Tour, TextEntry) {
   app.screens->ShowScreenFullScreen(PanelScreens::TextEntry, ShowType::Over, false, entry);
   app.Settle();
   Save(app.stage.finger, "TextEntry");
+}
+
+TEST_P(Tour, SetupPeriod) {
+  Screens app(GetParam());
+  auto* screen = qobject_cast<PeriodSetupScreen*>(
+      app.screens->ShowScreenAloneOnFullScreen(PanelScreens::SetupPeriod, ShowType::Below, false));
+  app.Settle();
+  app.stage.finger.Tap(screen->Week);
+  app.Settle();
+  app.stage.finger.Tap("Saturday");
+  app.Settle();
+  Save(app.stage.finger, "SetupPeriod");
+  app.stage.finger.Tap(screen->ByDate);
+  app.Settle();
+  app.stage.finger.Tap("1");
+  app.stage.finger.Tap("15");
+  app.Settle();
+  Save(app.stage.finger, "SetupPeriod-month");
+}
+
+TEST_P(Tour, SetupNotifications) {
+  Screens app(GetParam());
+  app.screens->ShowScreenAloneOnFullScreen(PanelScreens::SetupNotifications, ShowType::Below, false);
+  app.Settle();
+  Save(app.stage.finger, "SetupNotifications");
 }
 
 }  // namespace

@@ -58,14 +58,14 @@ PeriodSetupScreenBase {
                 RadioRow {
                     id: weekly
 
-                    glyph: "date_range"
+                    glyph: "view_week"
                     isOn: true
                 }
                 Divider { Layout.fillWidth: true }
                 RadioRow {
                     id: monthly
 
-                    glyph: "calendar_month"
+                    glyph: "date_range"
                 }
             }
         }
