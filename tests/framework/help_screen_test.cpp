@@ -335,7 +335,8 @@ TEST_F(HelpTest, ALinkOpensTheWebPageAndATapBesideItMovesOn) {
   EXPECT_EQ(page->property("url").toUrl(), QUrl(guides));
   EXPECT_TRUE(device.WaitUntil([page] { return page->property("loadProgress").toInt() == 100; }));
 
-  finger.Tap("Done");
+  // The engine's own items are left alone from here on: they come from a library that the checks can't look into.
+  help->CloseWebView();
   EXPECT_FALSE(web->isVisible());
   const QRectF text = help->HelpText->mapRectToScene(help->HelpText->boundingRect());
   finger.Tap(text.topLeft() + QPointF(2, 2));

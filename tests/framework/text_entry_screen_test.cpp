@@ -5,6 +5,7 @@
 #include "app/screen_flow.h"
 #include "core/local_data_keeper.h"
 #include "model/profile_locale.h"
+#include "screens/framework/login_screen.h"
 #include "screens/framework/screen_manager.h"
 #include "support/stage.h"
 
@@ -39,7 +40,7 @@ struct TextEntryTest : testing::Test, Stage {
     if (fadeIn) device.Advance(TextEntryScreen::TIME_SHOW + 0.1);
     return dialog;
   }
-  bool IsOpen() { return screens->ScreenNavigationPanel->PanelCount() > 0; }
+  bool IsOpen() { return qobject_cast<TextEntryScreen*>(screens->ScreenNavigationPanel->CurrentPanel()) != nullptr; }
 
   LocalDataKeeper settings;
   ScreenManager* screens = nullptr;
@@ -47,7 +48,13 @@ struct TextEntryTest : testing::Test, Stage {
 };
 
 TEST_F(TextEntryTest, TakesTheTextAtTheFirstTapIgnoresInputWhileFadingAndReportsOnce) {
+  auto* login =
+      qobject_cast<LoginScreen*>(screens->ShowScreenAloneOnFullScreen(PanelScreens::Login, ShowType::Below, false));
+  device.Advance(1);
+  const bool signingIn = login->IsLoginMode();
+  const QPointF below = Finger::Middle(login->SwitchMode);
   TextEntryScreen* dialog = Open({}, false);
+  finger.Tap(below);
   finger.Tap("OK");
   device.Advance(TextEntryScreen::TIME_SHOW);
   EXPECT_TRUE(IsOpen()) << "a tap while the dialog fades in does nothing";
@@ -61,11 +68,13 @@ TEST_F(TextEntryTest, TakesTheTextAtTheFirstTapIgnoresInputWhileFadingAndReports
   finger.Type("9");
   finger.Tap("Cancel");
   finger.Tap("OK");
+  finger.Tap(below);
   device.Advance(TextEntryScreen::TIME_HIDE / 2);
   EXPECT_THAT(results, IsEmpty()) << "the answer comes once the dialog has faded";
   device.Advance(TextEntryScreen::TIME_HIDE);
   EXPECT_THAT(results, ElementsAre(Result{true, "123456"}));
-  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(screens->ScreenNavigationPanel->CurrentPanel(), login);
+  EXPECT_EQ(login->IsLoginMode(), signingIn) << "no tap went through to the screen below";
 }
 
 TEST_F(TextEntryTest, CancelStillHandsOnWhatWasTyped) {

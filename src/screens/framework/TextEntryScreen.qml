@@ -15,12 +15,19 @@ TextEntryScreenBase {
     cancelButton: cancel
     okButton: ok
 
+    // Keeps every tap from the screen below, also while the dialog fades and takes none itself.
+    InputBlocker {
+        anchors.fill: parent
+    }
     Item {
         id: fade
 
         anchors.fill: parent
 
-        Scrim {}
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrim
+        }
         DialogFrame {
             id: frame
 
