@@ -25,6 +25,8 @@ App::App() : m_members(std::make_unique<Members>()) {
   m_members->services.Start(m_members->flow);
 }
 
+CanvasWindow& App::Window() { return m_members->window; }
+
 // The flow goes first, since errors that it still holds would be routed to the screens.
 App::~App() { m_members->services.Stop(); }
 

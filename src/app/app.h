@@ -4,12 +4,16 @@
 
 namespace kelvo {
 
+class CanvasWindow;
+
 // The composition root: makes, wires and destroys the whole app, on the platform that is in place, and shows its
 // window.
 class App {
  public:
   App();
   ~App();
+
+  CanvasWindow& Window();
 
  private:
   struct Members;

@@ -1,6 +1,7 @@
 #include "controls/canvas_window.h"
 
 #include "controls/drag_receiver.h"
+#include "controls/lists/pool.h"
 #include "controls/theme.h"
 #include "platform/clock.h"
 #include "platform/screen_metrics.h"
@@ -19,6 +20,7 @@ CanvasWindow::CanvasWindow() {
   resize(ScreenMetrics::Instance().size);
   SetDragThresholdFor(ScreenMetrics::Instance().dotsPerInch);
   m_canvas = std::make_unique<CanvasUtility>(*this);
+  m_pool = std::make_unique<SceneObjectPool>(m_canvas.get());
 
   connect(this, &QWindow::windowStateChanged, this, [](Qt::WindowState state) {
     if (state == Qt::WindowMinimized) {

@@ -9,6 +9,8 @@
 
 namespace kelvo {
 
+class SceneObjectPool;
+
 // The app's window, shaped like the device. Minimising it sends the app to the background, and Escape is the back key.
 class CanvasWindow : public QQuickWindow {
   Q_OBJECT
@@ -31,6 +33,8 @@ class CanvasWindow : public QQuickWindow {
   Templates m_templates;
   SelectionInput m_selectionInput{*this};
   std::unique_ptr<CanvasUtility> m_canvas;
+  // Before the canvas goes, and after what is shown.
+  std::unique_ptr<SceneObjectPool> m_pool;
   bool m_backKeyTaken = false;
 };
 

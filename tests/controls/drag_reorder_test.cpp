@@ -4,7 +4,7 @@
 
 #include "controls/lists/scroll_drag_indicator.h"
 #include "controls/lists/scroll_list.h"
-#include "support/sample_rows.h"
+#include "support/sample_child_rows.h"
 #include "support/stage.h"
 
 namespace kelvo {
@@ -32,36 +32,36 @@ void PrintTo(const Move& move, std::ostream* out) {
 }
 
 // A page with a list of rows that a long press lifts, and a screen that writes down what lands where.
-struct Reordering : Stage, ReorderHandler<SampleRow> {
+struct Reordering : Stage, ReorderHandler<SampleChildRow> {
   explicit Reordering(const QString& titles) {
-    SampleRow::Register();
+    SampleChildRow::Register();
     page = Show(QString(R"(import KelvoTests
       Item { anchors.fill: parent
         ScrollList { objectName: 'list'; y: %1; width: 900; height: %2
-          viewTemplate: Component { SampleRow { implicitHeight: %3; LongPressGesture { anchors.fill: parent } } } } })")
+          viewTemplate: Component { SampleChildRow { implicitHeight: %3; LongPressGesture { anchors.fill: parent } } } } })")
                     .arg(kListTop)
                     .arg(kListHeight)
                     .arg(kRow));
     list = Named<ScrollList>("list");
     std::vector<RowDataPtr> records;
-    for (const QString& title : titles.split(' ')) records.push_back(Sample(title));
+    for (const QString& title : titles.split(' ')) records.push_back(SampleChild(title));
     list->SetupData(records);
     device.RunFrames(2);
-    reorder = std::make_unique<DragReorderOf<SampleRow>>(
+    reorder = std::make_unique<DragReorderOf<SampleChildRow>>(
         *list, *page, Templates::Instance().Component("Controls/ScrollDragIndicator"), *this);
   }
 
-  void OnRowMoved(SampleRow& row, int from, int to) override { moves.push_back({row.Title(), from, to}); }
+  void OnRowMoved(SampleChildRow& row, int from, int to) override { moves.push_back({row.Title(), from, to}); }
 
   QString Titles() {
     QStringList titles;
-    for (BaseScrollItem* view : list->Items()) titles << static_cast<SampleRow*>(view)->Title();
+    for (BaseScrollItem* view : list->Items()) titles << static_cast<SampleChildRow*>(view)->Title();
     return titles.join(' ');
   }
 
-  SampleRow* Row(const QString& title) {
+  SampleChildRow* Row(const QString& title) {
     for (BaseScrollItem* view : list->Items()) {
-      if (static_cast<SampleRow*>(view)->Title() == title) return static_cast<SampleRow*>(view);
+      if (static_cast<SampleChildRow*>(view)->Title() == title) return static_cast<SampleChildRow*>(view);
     }
     return nullptr;
   }
@@ -84,7 +84,7 @@ struct Reordering : Stage, ReorderHandler<SampleRow> {
 
   QQuickItem* page;
   ScrollList* list;
-  std::unique_ptr<DragReorderOf<SampleRow>> reorder;
+  std::unique_ptr<DragReorderOf<SampleChildRow>> reorder;
   std::vector<Move> moves;
 };
 
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(By, DragReorderTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
 
 TEST_P(DragReorderTest, LiftsARowOnALongPressAndPutsItWhereTheGapIs) {
-  SampleRow* ada = Row("Ada");
+  SampleChildRow* ada = Row("Ada");
   finger.Press(Place(0));
   device.Advance(0.5);
   ASSERT_EQ(reorder->DraggedRow(), ada);
@@ -158,7 +158,7 @@ TEST_P(DragReorderTest, ChangesNothingForAShortPressOrARowThatLandsWhereItBegan)
 TEST(DragReorder, ScrollsTheListWhileTheFingerRestsNearItsEdges) {
   Reordering screen("Ada Ben Cy Dee Eve Fay Gus Hal");
   ASSERT_EQ(screen.list->ScrollRange(), 700);
-  SampleRow* ben = screen.Row("Ben");
+  SampleChildRow* ben = screen.Row("Ben");
   const double nearBottom = kListTop + kListHeight - 60;
   screen.LiftAndDrag(Reordering::Place(1), {0, nearBottom - Reordering::Place(1).y()});
   const double before = screen.list->ScrollOffsetReverse();
@@ -205,7 +205,7 @@ TEST(DragReorder, DropsTheRowWhenTheTouchIsCancelled) {
   EXPECT_EQ(screen.Titles(), "Ada Ben Cy");
 
   screen.LiftAndDrag(Reordering::Place(0), {0, 250});
-  screen.list->SetupData({Sample("Ada"), Sample("Ben"), Sample("Cy")});
+  screen.list->SetupData({SampleChild("Ada"), SampleChild("Ben"), SampleChild("Cy")});
   screen.device.Advance(1);
   EXPECT_FALSE(screen.reorder->IsDragging()) << "a list filled anew drops what was lifted";
   EXPECT_EQ(screen.Titles(), "Ada Ben Cy");

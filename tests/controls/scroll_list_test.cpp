@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/sample_rows.h"
+#include "support/sample_child_rows.h"
 #include "support/stage.h"
 
 namespace kelvo {
@@ -15,7 +15,7 @@ constexpr double kOutExpoEnd = 0.9990234375;
 
 struct ScrollListTest : testing::Test, Stage {
   ScrollListTest() {
-    SampleRow::Register();
+    SampleChildRow::Register();
     device.RunFrames();
   }
 
@@ -23,44 +23,45 @@ struct ScrollListTest : testing::Test, Stage {
     auto* made = Show<ScrollList>("import KelvoTests; ScrollList { " + settings + " }");
     QObject::connect(made, &ScrollList::SetupDataDoneEvent, [this] { ++done; });
     QObject::connect(made, &ScrollList::SelectItemEvent,
-                     [this](RowDataPtr data) { selected << static_cast<const SampleInfo&>(*data).title; });
+                     [this](RowDataPtr data) { selected << static_cast<const SampleChildInfo&>(*data).title; });
     device.RunFrames();
     return made;
   }
 
   // A vertical list of rows 200 high in a window of 900.
   ScrollList* Column(const QString& more = {}) {
-    return MakeList("width: 900; height: 900; viewTemplate: Component { SampleRow { implicitHeight: 200 } } " + more);
+    return MakeList("width: 900; height: 900; viewTemplate: Component { SampleChildRow { implicitHeight: 200 } } " +
+                    more);
   }
 
   // A day strip: rows 300 wide in a window of 900 that comes to rest on the middle row.
   ScrollList* Strip() {
     return MakeList(
         "width: 900; height: 300; horizontal: true; vertical: false; verticalScrollbar: null; "
-        "autoSnapMethod: ScrollListBase.CenterSnap; viewTemplate: Component { SampleRow { implicitWidth: 300 } }");
+        "autoSnapMethod: ScrollListBase.CenterSnap; viewTemplate: Component { SampleChildRow { implicitWidth: 300 } }");
   }
 
   static std::vector<RowDataPtr> Samples(const QString& titles) {
     std::vector<RowDataPtr> records;
-    for (const QString& title : titles.split(' ')) records.push_back(Sample(title));
+    for (const QString& title : titles.split(' ')) records.push_back(SampleChild(title));
     return records;
   }
 
-  static std::vector<SampleRow*> Rows(ScrollList* list) {
-    std::vector<SampleRow*> rows;
-    for (BaseScrollItem* view : list->Items()) rows.push_back(static_cast<SampleRow*>(view));
+  static std::vector<SampleChildRow*> Rows(ScrollList* list) {
+    std::vector<SampleChildRow*> rows;
+    for (BaseScrollItem* view : list->Items()) rows.push_back(static_cast<SampleChildRow*>(view));
     return rows;
   }
 
   static QString Titles(ScrollList* list) {
     QStringList titles;
-    for (SampleRow* row : Rows(list)) titles << row->Title();
+    for (SampleChildRow* row : Rows(list)) titles << row->Title();
     return titles.join(' ');
   }
 
   static std::vector<int> Draws(ScrollList* list) {
     std::vector<int> draws;
-    for (SampleRow* row : Rows(list)) draws.push_back(row->draws);
+    for (SampleChildRow* row : Rows(list)) draws.push_back(row->draws);
     return draws;
   }
 
@@ -73,7 +74,7 @@ TEST_F(ScrollListTest, MakesItsRowsInBatchesFromTheNextFrameOn) {
       Column("spacing: 10; topPadding: 20; footerView: Rectangle { objectName: 'footer'; implicitHeight: 50 }");
   auto records = std::make_shared<std::vector<RowDataPtr>>(Samples("A B C D E F G"));
   list->SetupData(records, false, 5, 0);
-  records->push_back(Sample("H"));
+  records->push_back(SampleChild("H"));
   EXPECT_EQ(Titles(list), "") << "nothing happens before the next frame";
 
   QQuickItem* footer = Named("footer");
@@ -98,7 +99,7 @@ TEST_F(ScrollListTest, MakesItsRowsInBatchesFromTheNextFrameOn) {
   device.RunFrames();
 
   finger.LayOut();
-  const std::vector<SampleRow*> rows = Rows(list);
+  const std::vector<SampleChildRow*> rows = Rows(list);
   EXPECT_EQ(rows[0]->y(), 20);
   EXPECT_EQ(rows[1]->y(), 230);
   EXPECT_EQ(rows[0]->width(), 900) << "rows are stretched across the list";
@@ -111,7 +112,7 @@ TEST_F(ScrollListTest, RefillsOnlyTheRowsWhoseRecordsChanged) {
   ScrollList* list = Column();
   list->SetupData(Samples("A B C"));
   device.RunFrames();
-  const std::vector<SampleRow*> first = Rows(list);
+  const std::vector<SampleChildRow*> first = Rows(list);
 
   list->SetupData(Samples("A B X D E"));
   device.RunFrames();
@@ -204,11 +205,11 @@ TEST_F(ScrollListTest, ComesToRestOnTheRowNearestTheMiddleAfterAFling) {
 
 TEST_F(ScrollListTest, GivesAScreenItsOwnRowAndRecordTypes) {
   QQmlComponent row(&Templates::Instance().Engine());
-  row.setData("import KelvoTests; SampleRow { implicitHeight: 100 }", {});
-  ScrollListOf<SampleRow, SampleInfo> list(window.Canvas());
+  row.setData("import KelvoTests; SampleChildRow { implicitHeight: 100 }", {});
+  ScrollListOf<SampleChildRow, SampleChildInfo> list(window.Canvas());
   list.Horizontal = false;
   list.ViewTemplate = &row;
-  list.SetupData(std::vector{std::make_shared<SampleInfo>("Ada"), std::make_shared<SampleInfo>("Ben")});
+  list.SetupData(std::vector{std::make_shared<SampleChildInfo>("Ada"), std::make_shared<SampleChildInfo>("Ben")});
   device.RunFrames();
   ASSERT_EQ(list.Items().size(), 2u);
   EXPECT_EQ(list.Items()[1]->Title(), "Ben");

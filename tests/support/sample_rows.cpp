@@ -1,27 +1,44 @@
 #include "support/sample_rows.h"
 
+#include <QQmlEngine>
+
 namespace kelvo {
 
-RowDataPtr Sample(QString title, QString note, int accent) {
-  return std::make_shared<SampleInfo>(std::move(title), std::move(note), accent);
+std::vector<RowDataPtr> SampleRecords(int count, double height) {
+  std::vector<RowDataPtr> records;
+  records.reserve(count);
+  for (int index = 0; index < count; ++index) {
+    records.push_back(std::make_shared<SampleInfo>("Row " + QString::number(index), height));
+  }
+  return records;
 }
 
 void SampleRow::Register() {
-  static const int type = qmlRegisterType<SampleRow>("KelvoTests", 1, 0, "SampleRow");
-  Q_UNUSED(type);
+  static const bool once = [] {
+    qmlRegisterType<SampleRow>("Kelvo.Samples", 1, 0, "SampleRowBase");
+    return true;
+  }();
+  Q_UNUSED(once);
 }
 
-QString SampleRow::Title() const { return DataAs<SampleInfo>() ? DataAs<SampleInfo>()->title : QString(); }
+double SampleRow::GetItemHeightForData(const RowData* data) const {
+  const auto* info = dynamic_cast<const SampleInfo*>(data);
+  return info && info->height > 0 ? info->height : BaseScrollItem::GetItemHeightForData(data);
+}
 
-QString SampleRow::Note() const { return DataAs<SampleInfo>() ? DataAs<SampleInfo>()->note : QString(); }
-
-int SampleRow::Accent() const { return DataAs<SampleInfo>() ? DataAs<SampleInfo>()->accent : 0; }
+void SampleRow::OnPositionUpdated(double top, double bottom, double contentTop, double contentBottom) {
+  placed = {top, bottom, contentTop, contentBottom};
+}
 
 void SampleRow::DoSetupContent() {
   ++draws;
-  emit drawn();
+  if (RowHeight() > 0) setHeight(RowHeight());
+  emit contentChanged();
 }
 
-void SampleRow::DoScrollOffsetRange(double, double) { ++scrollNotices; }
+void SampleRow::DoClear() {
+  ++clears;
+  emit contentChanged();
+}
 
 }  // namespace kelvo

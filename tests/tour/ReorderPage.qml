@@ -23,7 +23,7 @@ Item {
             spacing: Theme.spaceTiny
             bottomPadding: Theme.spaceTiny
             viewTemplate: Component {
-                SampleRow {
+                SampleChildRow {
                     id: row
 
                     readonly property var accents: [Theme.sun, Theme.coral, Theme.leaf, Theme.sky, Theme.plum,

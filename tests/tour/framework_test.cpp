@@ -14,8 +14,9 @@ struct Overlays {
     screens = Templates::Make<ScreenManager>("Framework/ScreenRoot", stage.window.Canvas());
     screens->RegisterTemplate(PanelScreens::Alert, "Framework/AlertScreen");
     screens->RegisterTemplate(PanelScreens::Loading, "Framework/LoadingScreen");
-    // The manager's own ground would hide the page.
+    // The manager's own ground, and the empty bar of the content stack, would hide the page.
     screens->childItems().front()->setVisible(false);
+    screens->SafeAreaPanel->setVisible(false);
     stage.finger.LayOut();
   }
 

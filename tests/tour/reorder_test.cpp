@@ -1,30 +1,30 @@
 #include "controls/lists/drag_reorder.h"
 #include "controls/lists/scroll_list.h"
 #include "support/environment.h"
-#include "support/sample_rows.h"
+#include "support/sample_child_rows.h"
 #include "support/stage.h"
 #include "tour/tour.h"
 
 namespace kelvo {
 namespace {
 
-struct NoMoves : ReorderHandler<SampleRow> {
-  void OnRowMoved(SampleRow&, int, int) override {}
+struct NoMoves : ReorderHandler<SampleChildRow> {
+  void OnRowMoved(SampleChildRow&, int, int) override {}
 };
 
 TEST_P(Tour, Reorder) {
-  SampleRow::Register();
+  SampleChildRow::Register();
   Stage stage(GetParam());
   QQuickItem* page = stage.Show(ReadFile(SourcePath("tests/tour/ReorderPage.qml")));
   auto* list = stage.Named<ScrollList>("list");
-  list->SetupData({Sample("Maya", "Saving for a bike", 0), Sample("Leo", "3 chores today", 1),
-                   Sample("Zara", "Paid every Saturday", 2), Sample("Noah", "Saving for a telescope", 3),
-                   Sample("Ivy", "2 chores today", 4), Sample("Sam", "Paid every Friday", 5),
-                   Sample("Ruby", "Saving for a puppy", 0), Sample("Theo", "1 chore today", 1)});
+  list->SetupData({SampleChild("Maya", "Saving for a bike", 0), SampleChild("Leo", "3 chores today", 1),
+                   SampleChild("Zara", "Paid every Saturday", 2), SampleChild("Noah", "Saving for a telescope", 3),
+                   SampleChild("Ivy", "2 chores today", 4), SampleChild("Sam", "Paid every Friday", 5),
+                   SampleChild("Ruby", "Saving for a puppy", 0), SampleChild("Theo", "1 chore today", 1)});
   stage.device.RunFrames(2);
   NoMoves screen;
-  DragReorderOf<SampleRow> reorder(*list, *page, Templates::Instance().Component("Controls/ScrollDragIndicator"),
-                                   screen);
+  DragReorderOf<SampleChildRow> reorder(*list, *page, Templates::Instance().Component("Controls/ScrollDragIndicator"),
+                                        screen);
   Save(stage.finger, "Controls-reorder");
 
   const QPointF leo = Finger::Middle(stage.finger.Find("Leo"));

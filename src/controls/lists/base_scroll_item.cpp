@@ -19,7 +19,11 @@ bool BaseScrollItem::SetupContent(RowDataPtr data) {
 }
 
 QString BaseScrollItem::ItemType() const {
-  const QString name = QString::fromLatin1(metaObject()->className());
+  // A template that declares properties of its own gets a type of its own, which is named after the class with
+  // "_QML" and a number appended.
+  const QMetaObject* type = metaObject();
+  while (type->superClass() && QByteArrayView(type->className()).contains("_QML")) type = type->superClass();
+  const QString name = QString::fromLatin1(type->className());
   return name.mid(name.lastIndexOf(':') + 1);
 }
 

@@ -1,17 +1,21 @@
 import QtQuick
+import QtQuick.Layouts
 import Kelvo.Controls
 import Kelvo.Framework
 
-// The three stacks. The main and content panels stand inside the safe area and are placed by the manager; the
-// full-screen stack lies over both.
+// The three stacks. The main and content panels stand inside the safe area and are placed by the manager, each with
+// its top bar, and the main one with the tab bar at its foot; the full-screen stack lies over both.
 ScreenManagerBase {
     anchors.fill: parent
     screenNavigationPanel: fullScreenStack
     safeAreaPanel: safeArea
     mainPanel: mainArea
     mainNavigationPanel: mainStack
+    mainTopPanel: mainTopBar
+    mainTabbarPanel: tabBar
     contentPanel: contentArea
     contentNavigationPanel: contentStack
+    contentTopPanel: contentTopBar
 
     Rectangle {
         anchors.fill: parent
@@ -20,24 +24,50 @@ ScreenManagerBase {
     Item {
         id: safeArea
 
-        anchors.fill: parent
-
         Item {
             id: mainArea
 
-            NavigationController {
-                id: mainStack
+            clip: true
 
+            ColumnLayout {
                 anchors.fill: parent
+                spacing: 0
+
+                TopPanel {
+                    id: mainTopBar
+                }
+                NavigationController {
+                    id: mainStack
+
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                TabbarPanel {
+                    id: tabBar
+                }
             }
         }
         Item {
             id: contentArea
 
-            NavigationController {
-                id: contentStack
-
+            ColumnLayout {
                 anchors.fill: parent
+                spacing: 0
+
+                TopPanel {
+                    id: contentTopBar
+                }
+                NavigationController {
+                    id: contentStack
+
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+            }
+            Rectangle {
+                width: Theme.lineWidth
+                height: parent.height
+                color: Theme.line
             }
         }
     }

@@ -60,6 +60,8 @@ void NavigationController::Push(QQuickItem* panel, QPointF entrance, bool animat
   }
   FinishSlide(panel);
   if (!panel->parentItem()) panel->setParentItem(this);
+  // A panel that nobody owns goes with the stack, if its owner hasn't destroyed it before.
+  if (!panel->parent()) panel->setParent(this);
   const QList<QQuickItem*> siblings = panel->parentItem()->childItems();
   if (siblings.last() != panel) panel->stackAfter(siblings.last());
   NavigationChildPanel* child = getNavigationChildPanel(panel);

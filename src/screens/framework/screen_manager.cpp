@@ -6,7 +6,10 @@
 #include "controls/tq_tween.h"
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
+#include "core/profile_manager.h"
+#include "core/tq_native.h"
 #include "platform/log.h"
+#include "platform/screen_metrics.h"
 #include "screens/framework/help_screen.h"
 #include "screens/framework/loading_screen.h"
 
@@ -46,6 +49,8 @@ BaseScreen* ScreenManager::MakeScreen(PanelScreens type, const ScreenSettingsPtr
     return nullptr;
   }
   BaseScreen* screen = maker->second();
+  // Whatever isn't destroyed when it is popped goes with the manager.
+  screen->setParent(this);
   screen->InitScreen(settings);
   return screen;
 }
@@ -241,6 +246,7 @@ void ScreenManager::SendLanguageChangedEvent() {
 
 void ScreenManager::componentComplete() {
   ComponentExt::componentComplete();
+  SetUpBars();
   connect(ScreenNavigationPanel, &NavigationController::onPanelHiding, this, [this] {
     if (ScreenNavigationPanel->PanelCount() != 1) return;
     if (m_bContentPanelVisible) ContentNavigationPanel->SetShowing();
@@ -268,9 +274,37 @@ void ScreenManager::componentComplete() {
     connect(&AllowancesManager::Instance(), &AllowancesManager::OnSelectedAllowanceChanged, this,
             &ScreenManager::OnSelectedAllowanceChanged);
   }
+  connect(this, &QQuickItem::widthChanged, this, &ScreenManager::FitSafeArea);
+  connect(this, &QQuickItem::heightChanged, this, &ScreenManager::FitSafeArea);
   connect(SafeAreaPanel, &QQuickItem::widthChanged, this, &ScreenManager::LayOutPanels);
   connect(SafeAreaPanel, &QQuickItem::heightChanged, this, &ScreenManager::LayOutPanels);
+  FitSafeArea();
   LayOutPanels();
+  if (ProfileManager::HasInstance()) {
+    connect(&ProfileManager::Instance(), &ProfileManager::LockStateChanged, this,
+            [this] { UpdateTabbarVisibility(MainNavigationPanel->CurrentPanel()); });
+  }
+}
+
+void ScreenManager::SetUpBars() {
+  MainTopPanel->Setup(MainNavigationPanel, true);
+  ContentTopPanel->Setup(ContentNavigationPanel, false);
+  MainTabbarPanel->Setup();
+  MainTabbarPanel->Hide(0);
+  connect(this, &ScreenManager::TabSelected, MainTabbarPanel, &TabbarPanel::SelectTabForScreen);
+  connect(MainNavigationPanel, &NavigationController::onPanelShowing, this, &ScreenManager::UpdateTabbarVisibility);
+}
+
+void ScreenManager::UpdateTabbarVisibility(QQuickItem* panel) {
+  const BaseScreen* screen = BaseScreen::FromTransform(panel);
+  // Without the rest of the app, as on a page of samples, parental controls show.
+  const bool parental = !LocalDataKeeper::HasInstance() || !ProfileManager::HasInstance() ||
+                        LocalDataKeeper::Instance().ShowParentalControls();
+  if (screen && parental && TabbarPanel::IsShownOnScreen(screen->ScreenType())) {
+    MainTabbarPanel->Show(TabbarPanel::SHOW_TIME);
+  } else {
+    MainTabbarPanel->Hide(TabbarPanel::HIDE_TIME);
+  }
 }
 
 void ScreenManager::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -335,6 +369,45 @@ void ScreenManager::OnSelectedAllowanceChanged(int allowancePk, bool userClick) 
   }
 }
 
+QSizeF ScreenManager::AppScreenSize() const {
+  if (!CanvasUtility::HasInstance()) return size();
+  const CanvasUtility& canvas = CanvasUtility::Instance();
+  return canvas.size() * canvas.scale();
+}
+
+// Raised above the navigation bar, where the phone has one and the safe area doesn't already leave it out.
+QRectF ScreenManager::AppSafeArea() const {
+  QMarginsF insets;
+  if (ScreenMetrics::HasInstance()) insets = ScreenMetrics::Instance().safeAreaInsets.toMarginsF();
+  const int navigationBar = TQNative::GetAndroidNavigationBarHeight();
+  if (navigationBar > 0) insets.setBottom(std::max<double>(insets.bottom(), navigationBar));
+  return QRectF(QPointF(), AppScreenSize()).marginsRemoved(insets);
+}
+
+void ScreenManager::FitSafeArea() {
+  const QSizeF screen = AppScreenSize();
+  if (screen.isEmpty()) return;
+  const QRectF safe = AppSafeArea();
+  const double sx = width() / screen.width();
+  const double sy = height() / screen.height();
+  const QRectF fitted(safe.x() * sx, safe.y() * sy, safe.width() * sx, safe.height() * sy);
+  if (QRectF(SafeAreaPanel->position(), SafeAreaPanel->size()) == fitted) return;
+  const bool resized = SafeAreaPanel->size() != fitted.size();
+  SafeAreaPanel->setPosition(fitted.topLeft());
+  SafeAreaPanel->setSize(fitted.size());
+  // A new size lays the panels out, insets included.
+  if (!resized) UpdateInsets();
+}
+
+void ScreenManager::UpdateInsets() {
+  const QRectF safe(SafeAreaPanel->position(), SafeAreaPanel->size());
+  m_SafeAreaPanelInsets = {safe.left(), safe.top(), width() - safe.right(), height() - safe.bottom()};
+  MainTabbarPanel->SetOffsetHide(m_SafeAreaPanelInsets.bottom());
+  MainTabbarPanel->SetOffsetShow(0);
+  MainTopPanel->SetOffsetHide(m_SafeAreaPanelInsets.top());
+  MainTopPanel->SetOffsetShow(0);
+}
+
 QRectF ScreenManager::MainRect() const {
   const double width = IsLandscapeTablet() ? kTabletMainPanelWidth : SafeAreaPanel->width();
   return {0, 0, width, SafeAreaPanel->height()};
@@ -350,6 +423,8 @@ void ScreenManager::LayOutPanels() {
   const bool turned = _lastLandscape != landscape;
   _lastLandscape = landscape;
   TQTween::RemoveAll(ContentPanel);
+  // Beside the main panel the content one needs no way back from its only screen.
+  ContentTopPanel->SetAutoHideBack(landscape);
 
   const QRectF main = MainRect();
   MainPanel->setPosition(main.topLeft());
@@ -386,6 +461,7 @@ void ScreenManager::LayOutPanels() {
     ContentPanel->setPosition(content.topLeft());
     ContentPanel->setSize(content.size());
   }
+  UpdateInsets();
   emit SizeOrientationChangeEvent();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -9,6 +10,8 @@
 #include "platform/single_instance.h"
 #include "screens/framework/base_screen.h"
 #include "screens/framework/navigation_controller.h"
+#include "screens/framework/tabbar_panel.h"
+#include "screens/framework/top_panel.h"
 
 namespace kelvo {
 
@@ -49,6 +52,9 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   Q_PROPERTY(kelvo::NavigationController* mainNavigationPanel MEMBER MainNavigationPanel REQUIRED)
   Q_PROPERTY(QQuickItem* contentPanel MEMBER ContentPanel REQUIRED)
   Q_PROPERTY(kelvo::NavigationController* contentNavigationPanel MEMBER ContentNavigationPanel REQUIRED)
+  Q_PROPERTY(kelvo::TopPanel* mainTopPanel MEMBER MainTopPanel REQUIRED)
+  Q_PROPERTY(kelvo::TabbarPanel* mainTabbarPanel MEMBER MainTabbarPanel REQUIRED)
+  Q_PROPERTY(kelvo::TopPanel* contentTopPanel MEMBER ContentTopPanel REQUIRED)
 
  public:
   // Makes a screen of one kind, without a parent.
@@ -124,6 +130,7 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   // Greets the user once a start-up is complete: the notice of a new version, else one of the prompts.
   void ShowStartupScreen();
   void SetStartupPrompts(StartupPrompts* prompts) { m_startupPrompts = prompts; }
+  StartupPrompts* GetStartupPrompts() const { return m_startupPrompts; }
 
   bool IsLandscapeTablet() const;
   bool IsMainPanelVisible() const { return IsLandscapeTablet() || !m_bContentPanelVisible; }
@@ -136,6 +143,12 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   // After the interface language changed: every screen sets its texts again.
   void SendLanguageChangedEvent();
 
+  // The canvas in window pixels, and the part of it that no notch or system bar covers.
+  QSizeF AppScreenSize() const;
+  QRectF AppSafeArea() const;
+  // How far the safe area stands in from each edge of the canvas, in layout units.
+  QMarginsF SafeAreaPanelInsets() const { return m_SafeAreaPanelInsets; }
+
   // Slides the content panel over the main one, on a phone; `onPushed` runs once it is in place.
   void ShowContentPanel(bool animate, Callback<> onPushed = {});
   void HideContentPanel(Callback<> onComplete = {});
@@ -146,6 +159,9 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   NavigationController* MainNavigationPanel = nullptr;
   QQuickItem* ContentPanel = nullptr;
   NavigationController* ContentNavigationPanel = nullptr;
+  TopPanel* MainTopPanel = nullptr;
+  TabbarPanel* MainTabbarPanel = nullptr;
+  TopPanel* ContentTopPanel = nullptr;
 
  signals:
   void SizeOrientationChangeEvent();
@@ -165,12 +181,20 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   void MainBackAction(QQuickItem* panel);
   void ContentBackAction(QQuickItem* panel);
   void OnSelectedAllowanceChanged(int allowancePk, bool userClick);
+  void SetUpBars();
+  // The tab bar shows under the tab screens while parental controls show.
+  void UpdateTabbarVisibility(QQuickItem* panel);
+  // Keeps the main and content panels inside the safe area.
+  void FitSafeArea();
   // Places the two panels for the canvas's shape.
   void LayOutPanels();
+  // Tells the bars how far they must go to leave the screen past the safe area.
+  void UpdateInsets();
   QRectF MainRect() const;
   QRectF ContentRectBeside() const;
   void SlideContentPanel(QRectF from, QRectF to, std::function<void()> done);
   void PopOverlaysForReauth();
+  void MarkHighestTab();
   // Where the content panel stands once the first start-up screen shows.
   void ForceUpdateContentPanel();
   // Clears the way to a content screen that only a parent may open.
@@ -186,6 +210,7 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   bool m_bContentPanelVisible = false;
   bool m_alreadyForcedContentPanelUpdate = false;
   std::optional<bool> _lastLandscape;
+  QMarginsF m_SafeAreaPanelInsets;
 };
 
 }  // namespace kelvo

@@ -93,12 +93,12 @@ void ScreenManager::HandleReauthAfterApplicationUnpaused() {
   const auto denied = [this, main, content] {
     ProfileManager::Instance().Lock();
     if (main.first) {
-      MainNavigationPanel->popPanelAndAbove(
-          main.first, true, {this, [this] {
-                               const auto* top = BaseScreen::FromTransform(MainNavigationPanel->CurrentPanel());
-                               if (!top) return ShowTabScreen(PanelScreens::Allowances);
-                               emit TabSelected(top->ScreenType());
-                             }});
+      MainNavigationPanel->popPanelAndAbove(main.first, true, {this, [this] {
+                                                                 if (MainNavigationPanel->PanelCount() == 0) {
+                                                                   return ShowTabScreen(PanelScreens::Allowances);
+                                                                 }
+                                                                 MarkHighestTab();
+                                                               }});
     }
     if (content.first) ContentNavigationPanel->popPanelAndAbove(content.first, true);
   };
@@ -109,6 +109,16 @@ void ScreenManager::HandleReauthAfterApplicationUnpaused() {
   } else if (child) {
     profiles.Lock();
     DoWithPermission(nothing, {this, denied}, {}, AllowancesManager::Instance().SelectedAllowancePk(), true);
+  }
+}
+
+// The tab bar would otherwise still mark the tab of a screen that has just gone.
+void ScreenManager::MarkHighestTab() {
+  const std::vector<const NavigationController::PushedPanel*> entries = MainNavigationPanel->PushedPanels();
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (!IsTabScreen((*entry)->Panel())) continue;
+    emit TabSelected(BaseScreen::FromTransform((*entry)->Panel())->ScreenType());
+    return;
   }
 }
 

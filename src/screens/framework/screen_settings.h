@@ -99,8 +99,9 @@ class PasscodeScreenSettings : public BaseScreenSettings {
   enum class PasscodeType { Create = 0, Enter = 1, CreateChild = 2, EnterChild = 3 };
 
   PasscodeType Type = PasscodeType::Create;
-  QString ChildPin;
-  QString ChildName;
+  // Empty rather than null, as a child's record gives them.
+  QString ChildPin = QStringLiteral("");
+  QString ChildName = QStringLiteral("");
   int ChildPK = -1;
   QString ExtraMessage;
   Callback<const QString&> SuccessAction;

@@ -1,0 +1,269 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvo.Controls
+import Kelvo.Framework
+
+// The keypad of a passcode: a lock, what to do, four dots that fill as digits come, and big round keys laid out as
+// on a phone, letters and all, with Cancel and Delete beside the 0.
+PasscodeScreenBase {
+    id: screen
+
+    readonly property real keySize: Math.min(Theme.touchSize * 1.7,
+                                             (width - 2 * Theme.margin - 2 * Theme.spaceLarge) / 3)
+    readonly property real keyGapX: Theme.spaceLarge
+    readonly property real keyGapY: Theme.space
+    readonly property real padPadding: Theme.margin
+
+    back: backdrop
+    backFader: backdrop
+    passcodeDisplay: display
+    passcodeDisplayFader: display
+    shaker: shakerColumn
+    forgot: forgotButton
+    retryBiometric: retryButton
+    numpad: pad
+    cancelBtn: cancelKey
+    deleteKey: backspaceKey
+    digitKeys: [key0, key1, key2, key3, key4, key5, key6, key7, key8, key9]
+    code: dots
+    digitMarks: [mark0.fill, mark1.fill, mark2.fill, mark3.fill]
+    info: infoLabel
+    state: stateLabel
+    extra: extraLabel
+
+    component DigitMark: Item {
+        readonly property alias fill: dot
+
+        implicitWidth: Theme.space * 2
+        implicitHeight: implicitWidth
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.field
+            border.width: Theme.borderWidth
+            border.color: Theme.buttonSelected
+        }
+        Rectangle {
+            id: dot
+
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.buttonNormal
+        }
+    }
+
+    component RoundKey: ButtonBase {
+        id: key
+
+        property color face: Theme.tint
+        property color pressedFace: Theme.tintPressed
+
+        width: screen.keySize
+        height: screen.keySize
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: key.pressed ? key.pressedFace : key.face
+            border.width: key.keyboardFocus ? Theme.borderWidth : 0
+            border.color: Theme.sun
+        }
+    }
+
+    component DigitKey: RoundKey {
+        id: digitKey
+
+        property int digit: 0
+        property string letters: ""
+
+        text: digit.toString()
+
+        Column {
+            anchors.centerIn: parent
+
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: digitKey.text
+                size: Theme.titleSize
+                bold: true
+                color: Theme.textNormal
+                Accessible.ignored: true
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: digitKey.letters
+                size: Theme.smallSize
+                bold: true
+                color: Theme.textMuted
+                visible: digitKey.letters !== ""
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    Scrim {
+        id: backdrop
+
+        color: Theme.background
+    }
+    Item {
+        id: display
+
+        anchors.top: parent.top
+        anchors.bottom: padArea.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+
+        Item {
+            id: shakerColumn
+
+            width: parent.width
+            height: parent.height
+
+            ColumnLayout {
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 2 * Theme.margin, Theme.dialogWidth)
+                spacing: Theme.space
+
+                IconDisc {
+                    Layout.alignment: Qt.AlignHCenter
+                    implicitWidth: Theme.rowHeight
+                    glyph: screen.outcome === 1 ? "lock_open" : "lock"
+                    color: screen.outcome === 1 ? Theme.leaf : screen.outcome === 2 ? Theme.dangerTint : Theme.sunTint
+                    iconColor: screen.outcome === 1 ? Theme.textOnDark
+                             : screen.outcome === 2 ? Theme.danger : Theme.textNormal
+                }
+                Heading {
+                    id: infoLabel
+
+                    markup: true
+                    centered: true
+                }
+                Paragraph {
+                    id: extraLabel
+
+                    markup: true
+                    centered: true
+                    color: Theme.textMuted
+                }
+                Row {
+                    id: dots
+
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: Theme.spaceSmall
+                    Layout.bottomMargin: Theme.spaceSmall
+                    spacing: Theme.margin
+
+                    DigitMark { id: mark0 }
+                    DigitMark { id: mark1 }
+                    DigitMark { id: mark2 }
+                    DigitMark { id: mark3 }
+                }
+                Paragraph {
+                    id: stateLabel
+
+                    markup: true
+                    centered: true
+                    color: Theme.textMuted
+                }
+                RowLayout {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: false
+                    Layout.maximumWidth: parent.width
+                    spacing: Theme.spaceSmall
+
+                    Button {
+                        id: retryButton
+
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: implicitWidth
+                        kind: Button.Secondary
+                        glyph: "fingerprint"
+                    }
+                    Button {
+                        id: forgotButton
+
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: implicitWidth
+                        kind: Button.Quiet
+                    }
+                }
+            }
+        }
+    }
+    Item {
+        id: padArea
+
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, 3 * screen.keySize + 2 * screen.keyGapX + 2 * screen.padPadding + 2 * Theme.margin)
+        height: 4 * screen.keySize + 3 * screen.keyGapY + 2 * screen.padPadding + Theme.margin
+
+        Item {
+            id: pad
+
+            width: parent.width
+            height: parent.height
+
+            CardBackground {
+                width: parent.width
+                // The sheet runs past the bottom edge, so only its top corners show.
+                height: parent.height + Theme.radius * 2
+                radius: Theme.radius * 1.5
+            }
+            Grid {
+                id: keys
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: screen.padPadding
+                columns: 3
+                columnSpacing: screen.keyGapX
+                rowSpacing: screen.keyGapY
+
+                DigitKey { id: key1; digit: 1 }
+                DigitKey { id: key2; digit: 2; letters: "ABC" }
+                DigitKey { id: key3; digit: 3; letters: "DEF" }
+                DigitKey { id: key4; digit: 4; letters: "GHI" }
+                DigitKey { id: key5; digit: 5; letters: "JKL" }
+                DigitKey { id: key6; digit: 6; letters: "MNO" }
+                DigitKey { id: key7; digit: 7; letters: "PQRS" }
+                DigitKey { id: key8; digit: 8; letters: "TUV" }
+                DigitKey { id: key9; digit: 9; letters: "WXYZ" }
+                RoundKey {
+                    id: cancelKey
+
+                    face: Theme.clear
+
+                    Label {
+                        anchors.centerIn: parent
+                        width: parent.width - Theme.spaceSmall
+                        text: cancelKey.text
+                        size: Theme.bodySize
+                        bold: true
+                        centered: true
+                        shrink: true
+                        color: Theme.buttonPressed
+                        Accessible.ignored: true
+                    }
+                }
+                DigitKey { id: key0; digit: 0 }
+                RoundKey {
+                    id: backspaceKey
+
+                    face: Theme.clear
+                    textKey: "PASSCODE_SCREEN_DELETE"
+
+                    Icon {
+                        anchors.centerIn: parent
+                        text: "backspace"
+                        size: Theme.iconSize
+                        color: Theme.buttonPressed
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "app/app.h"
+#include "controls/canvas_window.h"
+#include "controls/fields/tq_rich_input_field.h"
+#include "core/local_data_keeper.h"
+#include "screens/framework/screen_manager.h"
+#include "service/auth_manager.h"
+#include "support/finger.h"
+#include "support/local_service.h"
+
+namespace kelvo {
+namespace {
+
+// The whole app on a new device, against the local service, used by taps and keys.
+struct SignIn : testing::Test {
+  void Start() {
+    app = std::make_unique<App>();
+    finger = std::make_unique<Finger>(device, app->Window());
+    ASSERT_TRUE(device.WaitForAnswers());
+    device.Advance(1);
+  }
+
+  // Replaces the text of the form's field at this place: e-mail, password, confirmation.
+  void Fill(int field, const QString& text) {
+    finger->Tap(finger->All<TQ_RichInputField>().at(field));
+    finger->Key(Qt::Key_A, Qt::ControlModifier);
+    finger->Type(text);
+  }
+
+  void Settle() {
+    device.Advance(1);
+    ASSERT_TRUE(device.WaitForAnswers());
+    device.Advance(1);
+  }
+
+  bool Shows(const QString& text) { return finger->Texts().contains(text); }
+
+  LocalService service;
+  TestDevice device{service.AppOptions()};
+  std::unique_ptr<App> app;
+  std::unique_ptr<Finger> finger;
+};
+
+TEST_F(SignIn, ANewDeviceOffersToMakeAnAccountAndSignsInToAnExistingOne) {
+  Start();
+  EXPECT_TRUE(Shows("Create account")) << "a device that never signed in opens on signing up";
+  finger->Tap("I already have an account");
+  Fill(0, QString("  ") + devserver::kSampleLogin + " ");
+  Fill(1, "not-the-password");
+  finger->Tap("Sign in");
+  Settle();
+  EXPECT_TRUE(Shows("We couldn't sign you in"));
+  finger->Tap("OK");
+  device.Advance(1);
+
+  Fill(1, LocalService::kPassword);
+  finger->Key(Qt::Key_Return);
+  Settle();
+  EXPECT_TRUE(AuthManager::Instance().IsLoggedIn());
+  EXPECT_EQ(LocalDataKeeper::Instance().Login(), devserver::kSampleLogin) << "sent without the blanks";
+}
+
+TEST_F(SignIn, ANewFamilyConfirmsItsAddressAndIsSignedIn) {
+  Start();
+  Fill(0, "new.parent@example.com");
+  Fill(1, "short");
+  Fill(2, "short");
+  finger->Tap("Create account");
+  device.Advance(1);
+  EXPECT_TRUE(Shows("Please enter a valid email address and a password of at least 6 characters."));
+  finger->Tap("OK");
+  device.Advance(1);
+
+  Fill(1, "longer-secret");
+  Fill(2, "longer-secret");
+  finger->Tap("Create account");
+  device.Advance(1);
+  EXPECT_TRUE(Shows("Check your email address"));
+  finger->Tap("Yes");
+  Settle();
+  EXPECT_TRUE(AuthManager::Instance().IsLoggedIn());
+  EXPECT_TRUE(LocalDataKeeper::Instance().IsPasscodeEnable());
+  EXPECT_TRUE(LocalDataKeeper::Instance().HasEverLoggedIn());
+}
+
+}  // namespace
+}  // namespace kelvo
