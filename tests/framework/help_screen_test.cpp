@@ -310,7 +310,11 @@ TEST_F(HelpTest, TheOverlayStepsThroughTheVisibleControlsOnEachTapAndThenCloses)
   EXPECT_TRUE(login->PasswordHidden->IsOn()) << "taps on the lit toggle left it alone";
 }
 
-TEST_F(HelpTest, ALinkOpensTheWebPageAndATapBesideItMovesOn) {
+TEST_F(HelpTest, ALinkOpensItsPageInTheWebView) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "The web engine frees some of its own memory with the wrong size as a view goes, which the address "
+                  "checker stops at; the plain build runs this.";
+#endif
   settings.SetHasEverLoggedIn(true);
   ShowLogin();
   HelpScreen* help = OpenHelp();
@@ -334,14 +338,22 @@ TEST_F(HelpTest, ALinkOpensTheWebPageAndATapBesideItMovesOn) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->property("url").toUrl(), QUrl(guides));
   EXPECT_TRUE(device.WaitUntil([page] { return page->property("loadProgress").toInt() == 100; }));
-
   // The engine's own items are left alone from here on: they come from a library that the checks can't look into.
   help->CloseWebView();
   EXPECT_FALSE(web->isVisible());
+}
+
+TEST_F(HelpTest, ATapOnTheWordsBesideTheLinksMovesOn) {
+  settings.SetHasEverLoggedIn(true);
+  ShowLogin();
+  HelpScreen* help = OpenHelp();
+  EXPECT_TRUE(help->HelpTextFader->isEnabled()) << "a text with links takes taps";
   const QRectF text = help->HelpText->mapRectToScene(help->HelpText->boundingRect());
   finger.Tap(text.topLeft() + QPointF(2, 2));
   device.Advance(1);
-  EXPECT_EQ(help->Index(), 1) << "a tap on the words moves on";
+  EXPECT_EQ(help->Index(), 1);
+  EXPECT_FALSE(help->HelpTextFader->isEnabled()) << "one without lets them through to the overlay";
+  EXPECT_EQ(help->findChild<WebViewPanel*>(), nullptr);
 }
 
 TEST_F(HelpTest, TheCloseButtonEndsTheTourAndNoHelpIsOfferedWhileLoading) {
