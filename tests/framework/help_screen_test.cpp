@@ -356,6 +356,35 @@ TEST_F(HelpTest, ATapOnTheWordsBesideTheLinksMovesOn) {
   EXPECT_EQ(help->findChild<WebViewPanel*>(), nullptr);
 }
 
+// A screen with one square to explain.
+class Explained : public BaseScreen {
+ public:
+  Explained(PanelScreens type, QString text) : m_type(type), m_text(std::move(text)) {
+    m_square.setParentItem(this);
+    m_square.setSize({200, 200});
+  }
+  PanelScreens ScreenType() const override { return m_type; }
+  std::vector<HelpInfo> GetHelpInfos() override { return {HelpInfo::Make(&m_square, m_text, HelpInfoType::ARROW_UP)}; }
+
+ private:
+  PanelScreens m_type;
+  QString m_text;
+  QQuickItem m_square;
+};
+
+TEST_F(HelpTest, CollectsTheEntriesOfTheTopScreensFullScreenFirst) {
+  screens->Register(PanelScreens::Settings, [] { return new Explained(PanelScreens::Settings, "main"); });
+  screens->Register(PanelScreens::More, [] { return new Explained(PanelScreens::More, "below"); });
+  screens->Register(PanelScreens::NewVersion, [] { return new Explained(PanelScreens::NewVersion, "over"); });
+  screens->ShowScreenOnMainPanel(PanelScreens::More, ShowType::Over, false);
+  screens->ShowScreenOnMainPanel(PanelScreens::Settings, ShowType::Over, false);
+  screens->ShowScreenFullScreen(PanelScreens::NewVersion, ShowType::Over, false);
+  screens->ShowHelpScreen();
+  std::vector<QString> texts;
+  for (const HelpInfo& info : Help()->Entries()) texts.push_back(info.text);
+  EXPECT_EQ(texts, (std::vector<QString>{"over", "main"})) << "only the top of each stack";
+}
+
 TEST_F(HelpTest, TheCloseButtonEndsTheTourAndNoHelpIsOfferedWhileLoading) {
   settings.SetHasEverLoggedIn(true);
   ShowLogin();
