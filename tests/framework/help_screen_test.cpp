@@ -385,6 +385,20 @@ TEST_F(HelpTest, CollectsTheEntriesOfTheTopScreensFullScreenFirst) {
   EXPECT_EQ(texts, (std::vector<QString>{"over", "main"})) << "only the top of each stack";
 }
 
+TEST_F(HelpTest, NamesInAnEntryShowAsTheyAre) {
+  const QString name = "<b>Mia</b> & Leo";
+  screens->Register(PanelScreens::Settings, [name] {
+    return new Explained(PanelScreens::Settings, HelpInfo::Text("LOGIN_SCREEN_CONFIRM_EMAIL_MESSAGE", {name}));
+  });
+  screens->ShowScreenOnMainPanel(PanelScreens::Settings, ShowType::Over, false);
+  screens->ShowHelpScreen();
+  device.Advance(1);
+  ASSERT_TRUE(Help()->CurrentView());
+  const auto* drawn = Help()->HelpText->property("textItem").value<QQuickItem*>();
+  EXPECT_TRUE(drawn->property("text").toString().contains("&lt;b&gt;Mia&lt;/b&gt; &amp; Leo"))
+      << "the name is no markup";
+}
+
 TEST_F(HelpTest, TheCloseButtonEndsTheTourAndNoHelpIsOfferedWhileLoading) {
   settings.SetHasEverLoggedIn(true);
   ShowLogin();

@@ -1,5 +1,6 @@
 #include "screens/framework/help_info.h"
 
+#include "controls/label.h"
 #include "controls/rich_text.h"
 #include "platform/platform.h"
 #include "platform/text_table.h"
@@ -22,6 +23,12 @@ HelpInfo HelpInfo::Make(QQuickItem* view, const QString& text, HelpInfoType type
   info.text = text;
   info.type = type;
   return info;
+}
+
+QString HelpInfo::Text(const QString& key, const QStringList& values) {
+  QStringList escaped;
+  for (const QString& value : values) escaped << EscapeMarkup(value);
+  return FillPlaceholders(TextTable::Instance().Get(key), escaped);
 }
 
 HelpInfo HelpInfo::MakeWebHelpLinks(QQuickItem* view, const QString& text) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
 
 namespace kelvo {
 
@@ -27,6 +28,8 @@ struct HelpInfo {
   bool whiten_images = false;
 
   static HelpInfo Make(QQuickItem* view, const QString& text, HelpInfoType type);
+  // The text of `key` with its placeholders filled by `values`, such as a child's name, each shown as it is.
+  static QString Text(const QString& key, const QStringList& values);
   // A centred text followed by the links to the guides and the videos on the web.
   static HelpInfo MakeWebHelpLinks(QQuickItem* view, const QString& text);
 
