@@ -48,10 +48,6 @@ void HelpScreen::DoPanelShown() {
   if (!m_dismissing) FadeTo(Fader, 1);
 }
 
-void HelpScreen::DoPanelPopped() {
-  if (m_currentView) m_currentView->deleteLater();
-}
-
 void HelpScreen::OnNextTapped() { ShowNextHelp(); }
 
 void HelpScreen::OnClickHyperlink(Label*, const QString& linkId) {

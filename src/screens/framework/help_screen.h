@@ -64,7 +64,6 @@ class HelpScreen : public BaseScreen {
   void Init() override;
   void DoPanelShowing() override;
   void DoPanelShown() override;
-  void DoPanelPopped() override;
 
  private:
   void ShowNextHelp();
