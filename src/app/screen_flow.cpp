@@ -48,6 +48,7 @@ void ScreenFlow::UpdateTopScreens() { m_screens.UpdateTopScreens(); }
 void ScreenFlow::HandleReauthAfterApplicationUnpaused() { m_screens.HandleReauthAfterApplicationUnpaused(); }
 
 void RegisterScreens(ScreenManager& screens) {
+  // clang-format off
   const std::pair<PanelScreens, const char*> templates[] = {
       {PanelScreens::Alert, "Framework/AlertScreen"},
       {PanelScreens::Loading, "Framework/LoadingScreen"},
@@ -55,7 +56,13 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::PasscodeEntry, "Framework/PasscodeScreen"},
       {PanelScreens::SetupPasscode, "Framework/ParentalPasscodeScreen"},
       {PanelScreens::PasswordVerify, "Framework/PasswordVerifyScreen"},
+      {PanelScreens::Help, "Framework/HelpScreen"},
+      {PanelScreens::Reconnect, "Framework/ReconnectScreen"},
+      {PanelScreens::TextEntry, "Framework/TextEntryScreen"},
+      {PanelScreens::SetupPeriod, "Settings/PeriodSetupScreen"},
+      {PanelScreens::SetupNotifications, "Settings/NotificationsSetupScreen"},
   };
+  // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);
 }
 

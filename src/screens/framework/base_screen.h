@@ -2,8 +2,10 @@
 
 #include <QPointer>
 #include <optional>
+#include <vector>
 
 #include "platform/callback.h"
+#include "screens/framework/help_info.h"
 #include "screens/framework/navigation_child_panel.h"
 #include "screens/framework/panel_screens.h"
 #include "screens/framework/screen_settings.h"
@@ -71,6 +73,8 @@ class BaseScreen : public NavigationChildPanel {
   virtual bool IsEditScreen() const { return false; }
   virtual std::optional<RequiredAccess> GetScreenRequiredAccess() const { return std::nullopt; }
   virtual bool CanDoBackAction() const { return true; }
+  // What the help overlay explains on this screen, in order.
+  virtual std::vector<HelpInfo> GetHelpInfos() { return {}; }
   // Whether the screen stays on the full-screen stack when the overlays go after a long pause.
   virtual bool StaysThroughReauth() const { return false; }
   // Whether the screen may be left when it is the only one on its stack.

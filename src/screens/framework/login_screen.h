@@ -41,6 +41,7 @@ class LoginScreen : public BaseScreen {
   PanelScreens ScreenType() const override { return PanelScreens::Login; }
   // Signing in rather than up.
   bool IsLoginMode() const { return m_bLoginMode; }
+  std::vector<HelpInfo> GetHelpInfos() override;
 
   Q_INVOKABLE void OnTogglePasswordVisibility(bool hidden);
   Q_INVOKABLE void OnLinkClicked(kelvo::Label* label, const QString& linkId);

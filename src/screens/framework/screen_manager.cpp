@@ -10,6 +10,7 @@
 #include "core/tq_native.h"
 #include "platform/log.h"
 #include "platform/screen_metrics.h"
+#include "screens/framework/help_screen.h"
 #include "screens/framework/loading_screen.h"
 
 namespace kelvo {
@@ -200,7 +201,9 @@ void ScreenManager::HideLoadingScreen() {
 void ScreenManager::ShowHelpScreen() {
   if (_loadingScreen) return;
   _helpScreen = MakeScreen(PanelScreens::Help);
-  if (_helpScreen) PushScreen(ScreenNavigationPanel, _helpScreen, ShowType::Over, false);
+  if (!_helpScreen) return;
+  if (auto* help = qobject_cast<HelpScreen*>(_helpScreen)) help->InitializeHelp();
+  PushScreen(ScreenNavigationPanel, _helpScreen, ShowType::Over, false);
 }
 
 bool ScreenManager::IsLoadingScreenShowing() const { return !_loadingScreen.isNull(); }

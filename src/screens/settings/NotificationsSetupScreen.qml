@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvo.Controls
+import Kelvo.Settings
+
+// Why Kelvo sends notifications: a bell, a heading, two short paragraphs and Continue.
+NotificationsSetupScreenBase {
+    id: screen
+
+    caption: title
+    infoFirst: first
+    infoSecond: second
+    continueButton: go
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ScrollPage {
+            spacing: Theme.margin
+            fill: true
+
+            Item { Layout.fillHeight: true }
+            IconDisc {
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: 3 * Theme.touchSize
+                color: Theme.sunTint
+                iconColor: Theme.orange
+                glyph: "notifications_active"
+            }
+            Heading {
+                id: title
+
+                centered: true
+            }
+            Card {
+                spacing: Theme.space
+
+                Paragraph {
+                    id: first
+
+                    centered: true
+                }
+                Paragraph {
+                    id: second
+
+                    centered: true
+                    color: Theme.textMuted
+                }
+            }
+            Item { Layout.fillHeight: true }
+        }
+        Divider { Layout.fillWidth: true }
+        Button {
+            id: go
+
+            Layout.fillWidth: true
+            Layout.maximumWidth: Theme.pageWidth
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: Theme.margin
+            glyph: "arrow_forward"
+        }
+    }
+}

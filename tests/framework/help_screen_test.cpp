@@ -1,0 +1,424 @@
+#include "screens/framework/help_screen.h"
+
+#include <gmock/gmock.h>
+
+#include "app/screen_flow.h"
+#include "controls/input_blocker.h"
+#include "controls/rich_text.h"
+#include "controls/scene_object_ext.h"
+#include "core/local_data_keeper.h"
+#include "platform/text_table.h"
+#include "screens/framework/help_placement.h"
+#include "screens/framework/login_screen.h"
+#include "screens/framework/screen_manager.h"
+#include "screens/framework/web_view_panel.h"
+#include "support/stage.h"
+
+namespace kelvo {
+namespace {
+
+using testing::ElementsAreArray;
+
+// The web engine reports on itself through Qt's warnings as it starts, and passes on what its pages write to their
+// console; none of that is a mistake of ours. Everything else still fails the test.
+class QuietWebEngine {
+ public:
+  QuietWebEngine() { s_previous = qInstallMessageHandler(&Filter); }
+  ~QuietWebEngine() { qInstallMessageHandler(s_previous); }
+
+ private:
+  static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool engine = message.contains("is neither a QObject, nor default- and copy-constructible") ||
+                        message.startsWith("No suitable graphics backend found") ||
+                        QByteArrayView(context.category ? context.category : "") == "js";
+    if (!engine) s_previous(type, context, message);
+  }
+
+  static inline QtMessageHandler s_previous = nullptr;
+};
+
+// A text whose height is its length over the width, in lines of 50.
+double Lines(double width) { return 50 * std::ceil(1200 / width); }
+
+struct PlacementCase {
+  const char* what;
+  HelpInfoType type;
+  QRectF control;
+  HelpInfoType kind;
+  QPointF arrow;
+  QPointF textAnchor;
+  double textMaxWidth;
+};
+
+TEST(HelpPlacement, PutsArrowAndTextWhereThereIsRoom) {
+  const QSizeF overlay(1242, 2208);
+  const PlacementCase cases[] = {
+      {"a control near the bottom is explained from above",
+       HelpInfoType::ARROW_UP,
+       {500, 100, 200, 100},
+       HelpInfoType::ARROW_DOWN,
+       {600, 220},
+       {600, 400},
+       600},
+      {"a control near the top is explained from below",
+       HelpInfoType::ARROW_DOWN,
+       {500, 1900, 200, 100},
+       HelpInfoType::ARROW_UP,
+       {600, 1880},
+       {600, 1700},
+       600},
+      {"equal room above and below points up",
+       HelpInfoType::ARROW_DOWN,
+       {500, 1054, 200, 100},
+       HelpInfoType::ARROW_UP,
+       {600, 1034},
+       {600, 854},
+       600},
+      {"the text is held inside the left edge by half its cap",
+       HelpInfoType::ARROW_UP,
+       {0, 100, 100, 100},
+       HelpInfoType::ARROW_DOWN,
+       {50, 220},
+       {320, 400},
+       600},
+      {"and inside the right edge",
+       HelpInfoType::ARROW_UP,
+       {1142, 100, 100, 100},
+       HelpInfoType::ARROW_DOWN,
+       {1192, 220},
+       {922, 400},
+       600},
+      {"a control near the right edge gets its text on the left, no wider than the room",
+       HelpInfoType::ARROW_LEFT,
+       {1000, 1000, 100, 100},
+       HelpInfoType::ARROW_RIGHT,
+       {980, 1050},
+       {800, 1050},
+       600},
+      {"a narrow room on the left lowers the cap",
+       HelpInfoType::ARROW_LEFT,
+       {600, 1000, 100, 100},
+       HelpInfoType::ARROW_RIGHT,
+       {580, 1050},
+       {400, 1050},
+       380},
+      {"a control near the left edge gets its text on the right",
+       HelpInfoType::ARROW_RIGHT,
+       {100, 1000, 100, 100},
+       HelpInfoType::ARROW_LEFT,
+       {220, 1050},
+       {400, 1050},
+       600},
+      {"a text beside a control at the very top is held below the top edge",
+       HelpInfoType::ARROW_RIGHT,
+       {100, 2150, 100, 58},
+       HelpInfoType::ARROW_LEFT,
+       {220, 2179},
+       {400, 2188 - 50},
+       600},
+      {"a text-only entry is centred and may be wider",
+       HelpInfoType::TEXT_ONLY,
+       {},
+       HelpInfoType::TEXT_ONLY,
+       {},
+       {621, 1104},
+       800},
+  };
+  for (const PlacementCase& c : cases) {
+    const HelpPlacement place = PlaceHelp(c.type, c.control, {}, overlay, Lines);
+    EXPECT_EQ(place.kind, c.kind) << c.what;
+    if (c.kind != HelpInfoType::TEXT_ONLY) {
+      EXPECT_EQ(place.arrow, c.arrow) << c.what;
+    }
+    EXPECT_EQ(place.textAnchor, c.textAnchor) << c.what;
+    EXPECT_DOUBLE_EQ(place.textMaxWidth, c.textMaxWidth) << c.what;
+  }
+}
+
+TEST(HelpPlacement, MovesArrowAndTextByTheOffsetAndTurnsTheArrowToTheControl) {
+  const QSizeF overlay(1242, 2208);
+  const HelpPlacement above = PlaceHelp(HelpInfoType::ARROW_UP, {500, 100, 200, 100}, {10, 30}, overlay, Lines);
+  EXPECT_EQ(above.arrow, QPointF(610, 250));
+  EXPECT_EQ(above.textAnchor, QPointF(610, 430));
+  EXPECT_EQ(above.arrowRotation, 180);
+  EXPECT_EQ(PlaceHelp(HelpInfoType::TEXT_ONLY, {}, {0, -100}, overlay, Lines).textAnchor, QPointF(621, 1004));
+  EXPECT_EQ(PlaceHelp(HelpInfoType::ARROW_DOWN, {500, 1900, 200, 100}, {}, overlay, Lines).arrowRotation, 0);
+  EXPECT_EQ(PlaceHelp(HelpInfoType::ARROW_LEFT, {100, 1000, 100, 100}, {}, overlay, Lines).arrowRotation, 90);
+  EXPECT_EQ(PlaceHelp(HelpInfoType::ARROW_LEFT, {1000, 1000, 100, 100}, {}, overlay, Lines).arrowRotation, 270);
+}
+
+// The sign-in screen alone on the full-screen stack, with the help overlay over it.
+struct HelpTest : testing::Test, Stage {
+  HelpTest() {
+    device.options.webHost = "help.kelvo.test";
+    screens = Templates::Make<ScreenManager>("Framework/ScreenRoot", window.Canvas());
+    RegisterScreens(*screens);
+    finger.LayOut();
+  }
+
+  LoginScreen* ShowLogin() {
+    auto* login =
+        qobject_cast<LoginScreen*>(screens->ShowScreenAloneOnFullScreen(PanelScreens::Login, ShowType::Below, false));
+    device.Advance(1);
+    return login;
+  }
+  HelpScreen* Help() { return qobject_cast<HelpScreen*>(screens->ScreenNavigationPanel->CurrentPanel()); }
+  // Opens the overlay by its button and lets it fade in.
+  HelpScreen* OpenHelp() {
+    finger.Tap("Help");
+    device.Advance(1);
+    return Help();
+  }
+  // A tap beside everything, and the time that the next entry takes to come.
+  void TapAside() {
+    finger.Tap(QPointF(20, window.Canvas()->height() / 2));
+    device.Advance(1);
+  }
+  // Where on the text its link to `address` lies.
+  QPointF LinkPoint(HelpScreen* help, const QString& address) {
+    auto* links = help->HelpText->findChild<RichTextHyperlinks*>();
+    for (double y = 1; y < help->HelpText->height(); y += 10) {
+      for (double x = 1; x < help->HelpText->width(); x += 10) {
+        if (links->LinkAt({x, y}) == address) return help->HelpText->mapToItem(window.Canvas(), QPointF(x, y));
+      }
+    }
+    ADD_FAILURE() << "no link to " << address.toStdString();
+    return {};
+  }
+
+  LocalDataKeeper settings;
+  ScreenManager* screens = nullptr;
+};
+
+TEST_F(HelpTest, TheSignInScreenExplainsItselfByModeAndByWhetherTheDeviceHasSignedInBefore) {
+  struct Case {
+    const char* what;
+    bool everSignedIn;
+    bool shown;
+    bool switchMode;
+    std::vector<std::tuple<const char*, const char*, HelpInfoType>> entries;
+  };
+  using T = HelpInfoType;
+  const Case cases[] = {
+      {"signing in",
+       true,
+       true,
+       false,
+       {{"screen", "LOGIN_SCREEN_MORE_HELP_LINKS", T::TEXT_ONLY},
+        {"fields", "LOGIN_SCREEN_HELP_LOGIN", T::ARROW_DOWN},
+        {"toggle", "LOGIN_SCREEN_HELP_SHOW_PASSWORD", T::ARROW_UP},
+        {"restore", "LOGIN_SCREEN_HELP_RESET_PASSWORD", T::ARROW_UP},
+        {"switch", "LOGIN_SCREEN_HELP_SWITCH_TO_CREATE_ACCOUNT", T::ARROW_DOWN},
+        {"share", "LOGIN_SCREEN_HELP_SHARE_THE_APP", T::ARROW_DOWN},
+        {"questions", "LOGIN_SCREEN_HELP_QUESTIONS", T::ARROW_DOWN}}},
+      {"signing up after the screen has shown",
+       false,
+       true,
+       false,
+       {{"screen", "LOGIN_SCREEN_MORE_HELP_LINKS", T::TEXT_ONLY},
+        {"fields", "LOGIN_SCREEN_HELP_CREATE_ACCOUNT", T::ARROW_UP},
+        {"toggle", "LOGIN_SCREEN_HELP_SHOW_PASSWORD", T::ARROW_UP},
+        {"switch", "LOGIN_SCREEN_HELP_SWITCH_TO_LOGIN_EXISTING", T::ARROW_DOWN},
+        {"share", "LOGIN_SCREEN_HELP_SHARE_THE_APP", T::ARROW_DOWN},
+        {"questions", "LOGIN_SCREEN_HELP_QUESTIONS", T::ARROW_DOWN}}},
+      {"signing up on a device that has signed in before",
+       true,
+       true,
+       true,
+       {{"screen", "LOGIN_SCREEN_MORE_HELP_LINKS", T::TEXT_ONLY},
+        {"fields", "LOGIN_SCREEN_HELP_CREATE_ACCOUNT", T::ARROW_UP},
+        {"toggle", "LOGIN_SCREEN_HELP_SHOW_PASSWORD", T::ARROW_UP},
+        {"switch", "LOGIN_SCREEN_HELP_SWITCH_TO_LOGIN_EXISTING", T::ARROW_DOWN},
+        {"share", "LOGIN_SCREEN_HELP_SHARE_THE_APP", T::ARROW_DOWN},
+        {"questions", "LOGIN_SCREEN_HELP_QUESTIONS", T::ARROW_DOWN}}},
+      {"a new device before the screen has shown",
+       false,
+       false,
+       false,
+       {{"screen", "LOGIN_SCREEN_MORE_HELP_LINKS", T::TEXT_ONLY},
+        {"screen", "LOGIN_SCREEN_HELP_GET_STARTED", T::TEXT_ONLY},
+        {"toggle", "LOGIN_SCREEN_HELP_SHOW_PASSWORD", T::ARROW_UP},
+        {"switch", "LOGIN_SCREEN_HELP_SWITCH_TO_LOGIN_EXISTING", T::ARROW_DOWN},
+        {"share", "LOGIN_SCREEN_HELP_SHARE_THE_APP", T::ARROW_DOWN},
+        {"questions", "LOGIN_SCREEN_HELP_QUESTIONS", T::ARROW_DOWN}}},
+  };
+  for (const Case& c : cases) {
+    settings.SetHasEverLoggedIn(c.everSignedIn);
+    LoginScreen* login = c.shown ? ShowLogin() : qobject_cast<LoginScreen*>(screens->MakeScreen(PanelScreens::Login));
+    if (c.switchMode) finger.Tap(login->SwitchMode);
+    const std::map<QString, QQuickItem*> views{{"screen", login},
+                                               {"fields", login->FieldsPanel},
+                                               {"toggle", login->PasswordHidden},
+                                               {"restore", login->RestorePassword},
+                                               {"switch", login->SwitchMode},
+                                               {"share", login->ShareTheApp},
+                                               {"questions", login->Questions}};
+    const std::vector<HelpInfo> entries = login->GetHelpInfos();
+    ASSERT_EQ(entries.size(), c.entries.size()) << c.what;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const auto& [view, key, type] = c.entries[i];
+      EXPECT_EQ(entries[i].view, views.at(view)) << c.what << ", entry " << i;
+      EXPECT_TRUE(entries[i].text.startsWith(Tr(key))) << c.what << ", entry " << i;
+      EXPECT_EQ(entries[i].type, type) << c.what << ", entry " << i;
+      const bool lit = QString(view) != "fields" && QString(view) != "screen";
+      EXPECT_EQ(entries[i].extra_whiten_text, lit) << c.what << ", entry " << i;
+      EXPECT_EQ(entries[i].whiten_images, lit && QString(view) != "restore") << c.what << ", entry " << i;
+    }
+    if (!c.shown) delete login;
+  }
+}
+
+TEST_F(HelpTest, TheOverlayStepsThroughTheVisibleControlsOnEachTapAndThenCloses) {
+  settings.SetHasEverLoggedIn(true);
+  LoginScreen* login = ShowLogin();
+  // Something that covers a control keeps it from being explained.
+  auto* cover = new InputBlocker(login);
+  const QRectF share = login->ShareTheApp->mapRectToItem(login, login->ShareTheApp->boundingRect());
+  cover->setPosition(share.topLeft());
+  cover->setSize(share.size());
+
+  HelpScreen* help = OpenHelp();
+  ASSERT_TRUE(help);
+  EXPECT_EQ(help->Fader->opacity(), 1);
+  EXPECT_EQ(help->Index(), 0);
+  EXPECT_EQ(help->CurrentView(), nullptr) << "a text-only entry lifts no control";
+  EXPECT_FALSE(help->HelpArrow->isVisible());
+  EXPECT_DOUBLE_EQ(help->HorizontalMaxSize(), HelpPlacement::kTextOnlyMaxWidth);
+  EXPECT_TRUE(help->HelpText->Text().startsWith(Tr("LOGIN_SCREEN_MORE_HELP_LINKS")));
+
+  std::vector<QQuickItem*> explained;
+  for (int taps = 0; taps < 10 && Help(); ++taps) {
+    TapAside();
+    if (!Help() || !help->CurrentView()) continue;
+    explained.push_back(help->CurrentView()->Source());
+    EXPECT_EQ(help->HelpArrow->opacity(), 1);
+    EXPECT_EQ(help->HelpTextFader->opacity(), 1);
+    const QRectF control = help->CurrentView()->Source()->mapRectToScene(help->CurrentView()->Source()->boundingRect());
+    const QRectF ghost = help->CurrentView()->mapRectToScene(help->CurrentView()->boundingRect());
+    EXPECT_EQ(ghost, control) << "the lit spot lies over its control";
+    EXPECT_TRUE(
+        help->Hole().contains(help->CurrentView()->mapRectToItem(help->Fader, help->CurrentView()->boundingRect())))
+        << "and the dimming leaves it free";
+    const QRectF text = help->HelpTextFader->mapRectToScene(help->HelpTextFader->boundingRect());
+    EXPECT_FALSE(text.intersects(control)) << "the text leaves the control free";
+    EXPECT_TRUE(help->Fader->mapRectToScene(help->Fader->boundingRect()).contains(text)) << "the text fits";
+  }
+  EXPECT_THAT(explained,
+              ElementsAreArray(std::vector<QQuickItem*>{login->FieldsPanel, login->PasswordHidden,
+                                                        login->RestorePassword, login->SwitchMode, login->Questions}));
+  EXPECT_EQ(Help(), nullptr) << "a tap after the last entry closes the overlay";
+  EXPECT_TRUE(login->PasswordHidden->IsOn()) << "taps on the lit toggle left it alone";
+}
+
+TEST_F(HelpTest, ALinkOpensItsPageInTheWebView) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "The web engine frees some of its own memory with the wrong size as a view goes, which the address "
+                  "checker stops at; the plain build runs this.";
+#endif
+  settings.SetHasEverLoggedIn(true);
+  ShowLogin();
+  HelpScreen* help = OpenHelp();
+  const QString guides = "https://help.kelvo.test/Kelvo/StepByStepGuides/CreateAccount/index.html";
+  const QString videos = "https://help.kelvo.test/Kelvo/HowToVideos/index.html";
+  EXPECT_TRUE(help->HelpText->Text().contains(Tr("HELP_SCREEN_STEP_BY_STEP_GUIDES")));
+  LinkPoint(help, videos);
+  QuietWebEngine quiet;
+  finger.Tap(LinkPoint(help, guides));
+  device.Advance(1);
+  EXPECT_EQ(help->Index(), 0) << "a link doesn't move on";
+  auto* web = help->findChild<WebViewPanel*>();
+  ASSERT_TRUE(web);
+  EXPECT_TRUE(web->isVisible());
+  EXPECT_EQ(web->Url(), QUrl(guides));
+  // The engine itself takes the page, and is done with it once it finds no such site.
+  QQuickItem* page = nullptr;
+  for (QQuickItem* item : web->findChildren<QQuickItem*>()) {
+    if (item->inherits("QQuickWebEngineView")) page = item;
+  }
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->property("url").toUrl(), QUrl(guides));
+  EXPECT_TRUE(device.WaitUntil([page] { return page->property("loadProgress").toInt() == 100; }));
+  // The engine's own items are left alone from here on: they come from a library that the checks can't look into.
+  help->CloseWebView();
+  EXPECT_FALSE(web->isVisible());
+}
+
+TEST_F(HelpTest, ATapOnTheWordsBesideTheLinksMovesOn) {
+  settings.SetHasEverLoggedIn(true);
+  ShowLogin();
+  HelpScreen* help = OpenHelp();
+  EXPECT_TRUE(help->HelpTextFader->isEnabled()) << "a text with links takes taps";
+  const QRectF text = help->HelpText->mapRectToScene(help->HelpText->boundingRect());
+  finger.Tap(text.topLeft() + QPointF(2, 2));
+  device.Advance(1);
+  EXPECT_EQ(help->Index(), 1);
+  EXPECT_FALSE(help->HelpTextFader->isEnabled()) << "one without lets them through to the overlay";
+  EXPECT_EQ(help->findChild<WebViewPanel*>(), nullptr);
+}
+
+// A screen with one square to explain.
+class Explained : public BaseScreen {
+ public:
+  Explained(PanelScreens type, QString text) : m_type(type), m_text(std::move(text)) {
+    m_square.setParentItem(this);
+    m_square.setSize({200, 200});
+  }
+  PanelScreens ScreenType() const override { return m_type; }
+  std::vector<HelpInfo> GetHelpInfos() override { return {HelpInfo::Make(&m_square, m_text, HelpInfoType::ARROW_UP)}; }
+
+ private:
+  PanelScreens m_type;
+  QString m_text;
+  QQuickItem m_square;
+};
+
+TEST_F(HelpTest, CollectsTheEntriesOfTheTopScreensFullScreenFirst) {
+  screens->Register(PanelScreens::Settings, [] { return new Explained(PanelScreens::Settings, "main"); });
+  screens->Register(PanelScreens::More, [] { return new Explained(PanelScreens::More, "below"); });
+  screens->Register(PanelScreens::NewVersion, [] { return new Explained(PanelScreens::NewVersion, "over"); });
+  screens->ShowScreenOnMainPanel(PanelScreens::More, ShowType::Over, false);
+  screens->ShowScreenOnMainPanel(PanelScreens::Settings, ShowType::Over, false);
+  screens->ShowScreenFullScreen(PanelScreens::NewVersion, ShowType::Over, false);
+  screens->ShowHelpScreen();
+  std::vector<QString> texts;
+  for (const HelpInfo& info : Help()->Entries()) texts.push_back(info.text);
+  EXPECT_EQ(texts, (std::vector<QString>{"over", "main"})) << "only the top of each stack";
+}
+
+TEST_F(HelpTest, NamesInAnEntryShowAsTheyAre) {
+  const QString name = "<b>Mia</b> & Leo";
+  screens->Register(PanelScreens::Settings, [name] {
+    return new Explained(PanelScreens::Settings, HelpInfo::Text("LOGIN_SCREEN_CONFIRM_EMAIL_MESSAGE", {name}));
+  });
+  screens->ShowScreenOnMainPanel(PanelScreens::Settings, ShowType::Over, false);
+  screens->ShowHelpScreen();
+  device.Advance(1);
+  ASSERT_TRUE(Help()->CurrentView());
+  const auto* drawn = Help()->HelpText->property("textItem").value<QQuickItem*>();
+  EXPECT_TRUE(drawn->property("text").toString().contains("&lt;b&gt;Mia&lt;/b&gt; &amp; Leo"))
+      << "the name is no markup";
+}
+
+TEST_F(HelpTest, TheCloseButtonEndsTheTourAndNoHelpIsOfferedWhileLoading) {
+  settings.SetHasEverLoggedIn(true);
+  ShowLogin();
+  OpenHelp();
+  finger.Tap("Close help");
+  device.Advance(1);
+  EXPECT_EQ(Help(), nullptr);
+
+  screens->ShowLoadingScreen();
+  screens->ShowHelpScreen();
+  device.Advance(1);
+  EXPECT_EQ(Help(), nullptr);
+  screens->HideLoadingScreen();
+}
+
+TEST_F(HelpTest, AnOverlayWithNothingToExplainGoesAtOnce) {
+  screens->ShowHelpScreen();
+  device.Advance(1);
+  EXPECT_EQ(Help(), nullptr);
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/screen_flow.h"
+#include "app/services.h"
+#include "controls/canvas_window.h"
+#include "core/local_data_keeper.h"
+#include "screens/framework/screen_manager.h"
+#include "support/finger.h"
+#include "support/local_service.h"
+
+namespace kelvo {
+
+// The whole app in a window against the local service, with the sample family's account stored as if it had signed
+// in before. Nothing runs until Start().
+struct RunningApp {
+  explicit RunningApp(LocalService::Content content = LocalService::Content::Sample, Options options = {})
+      : service(content), device(service.AppOptions(options)) {
+    RegisterScreens(*screens);
+    finger.LayOut();
+    LocalDataKeeper::Instance().SetLogin(devserver::kSampleLogin);
+    LocalDataKeeper::Instance().SetPassword(LocalService::kPassword);
+    LocalDataKeeper::Instance().SetHasEverLoggedIn(true);
+  }
+  ~RunningApp() { services.Stop(); }
+
+  void Start() {
+    services.Start(flow);
+    Settle();
+  }
+  // Lets the answers come and the slides end.
+  void Settle() {
+    for (int i = 0; i < 4; ++i) {
+      device.WaitForAnswers();
+      device.Advance(1);
+    }
+  }
+  // The kind of the screen on top of the full-screen stack, or Unknown.
+  PanelScreens Top() const {
+    const auto* screen = BaseScreen::FromTransform(screens->ScreenNavigationPanel->CurrentPanel());
+    return screen ? screen->ScreenType() : PanelScreens::Unknown;
+  }
+
+  LocalService service;
+  TestDevice device;
+  Services services;
+  CanvasWindow window;
+  ScreenManager* screens = Templates::Make<ScreenManager>("Framework/ScreenRoot", window.Canvas());
+  ScreenFlow flow{*screens};
+  Finger finger{device, window};
+};
+
+}  // namespace kelvo

@@ -1,0 +1,94 @@
+#include "app/screen_flow.h"
+#include "controls/fields/tq_rich_input_field.h"
+#include "core/local_data_keeper.h"
+#include "screens/framework/help_screen.h"
+#include "screens/framework/screen_manager.h"
+#include "screens/settings/period_setup_screen.h"
+#include "support/stage.h"
+#include "tour/tour.h"
+
+namespace kelvo {
+namespace {
+
+// The app's screens on an empty device.
+struct Screens {
+  explicit Screens(DeviceKind kind) : stage(kind) {
+    stage.device.options.webHost = "kelvo.example";
+    screens = Templates::Make<ScreenManager>("Framework/ScreenRoot", stage.window.Canvas());
+    RegisterScreens(*screens);
+    stage.finger.LayOut();
+  }
+
+  void Settle() { stage.device.Advance(1.5); }
+
+  Stage stage;
+  LocalDataKeeper settings;
+  ScreenManager* screens = nullptr;
+};
+
+TEST_P(Tour, Help) {
+  Screens app(GetParam());
+  app.settings.SetHasEverLoggedIn(true);
+  app.screens->ShowScreenAloneOnFullScreen(PanelScreens::Login, ShowType::Below, false);
+  app.Settle();
+  app.stage.finger.Tap("Help");
+  app.Settle();
+  Save(app.stage.finger, "Help");
+  auto* help = qobject_cast<HelpScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
+  const QStringList states = {"", "Help-fields", "Help-toggle", "Help-restore", "Help-switch", "Help-share"};
+  for (const QString& state : states.mid(1)) {
+    app.stage.finger.Tap(QPointF(20, app.stage.window.Canvas()->height() / 2));
+    app.Settle();
+    ASSERT_TRUE(help->CurrentView()) << state.toStdString();
+    Save(app.stage.finger, state);
+  }
+}
+
+TEST_P(Tour, Reconnect) {
+  Screens app(GetParam());
+  app.screens->ShowScreenAloneOnFullScreen(PanelScreens::Reconnect, ShowType::Below, false);
+  app.Settle();
+  Save(app.stage.finger, "Reconnect");
+}
+
+TEST_P(Tour, TextEntry) {
+  Screens app(GetParam());
+  app.screens->ShowScreenAloneOnFullScreen(PanelScreens::Reconnect, ShowType::Below, false);
+  auto entry = std::make_shared<TextEntryScreenSettings>();
+  entry->Title = "Delete your account";
+  entry->Message = "We've sent a code to pat@example.com. Type it here to delete the account for good.";
+  entry->InputFieldMark = "Six-digit code";
+  entry->ContentType = static_cast<int>(TQ_RichInputField::ContentType::IntegerNumber);
+  entry->CharacterLimit = 6;
+  app.screens->ShowScreenFullScreen(PanelScreens::TextEntry, ShowType::Over, false, entry);
+  app.Settle();
+  Save(app.stage.finger, "TextEntry");
+}
+
+TEST_P(Tour, SetupPeriod) {
+  Screens app(GetParam());
+  auto* screen = qobject_cast<PeriodSetupScreen*>(
+      app.screens->ShowScreenAloneOnFullScreen(PanelScreens::SetupPeriod, ShowType::Below, false));
+  app.Settle();
+  app.stage.finger.Tap(screen->Week);
+  app.Settle();
+  app.stage.finger.Tap("Saturday");
+  app.Settle();
+  Save(app.stage.finger, "SetupPeriod");
+  app.stage.finger.Tap(screen->ByDate);
+  app.Settle();
+  app.stage.finger.Tap("1");
+  app.stage.finger.Tap("15");
+  app.Settle();
+  Save(app.stage.finger, "SetupPeriod-month");
+}
+
+TEST_P(Tour, SetupNotifications) {
+  Screens app(GetParam());
+  app.screens->ShowScreenAloneOnFullScreen(PanelScreens::SetupNotifications, ShowType::Below, false);
+  app.Settle();
+  Save(app.stage.finger, "SetupNotifications");
+}
+
+}  // namespace
+}  // namespace kelvo
