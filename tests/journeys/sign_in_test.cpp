@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "controls/canvas_window.h"
 #include "controls/fields/tq_rich_input_field.h"
+#include "controls/theme.h"
 #include "core/local_data_keeper.h"
 #include "screens/framework/screen_manager.h"
 #include "service/auth_manager.h"
@@ -45,6 +46,9 @@ struct SignIn : testing::Test {
 TEST_F(SignIn, ANewDeviceOffersToMakeAnAccountAndSignsInToAnExistingOne) {
   Start();
   EXPECT_TRUE(Shows("Create account")) << "a device that never signed in opens on signing up";
+  const QImage picture = finger->Picture();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.pixelColor(2, picture.height() / 2), Theme::Background) << "the screen is drawn in the theme";
   finger->Tap("I already have an account");
   Fill(0, QString("  ") + devserver::kSampleLogin + " ");
   Fill(1, "not-the-password");
