@@ -66,6 +66,7 @@ void NavigationController::Push(QQuickItem* panel, QPointF entrance, bool animat
   if (siblings.last() != panel) panel->stackAfter(siblings.last());
   NavigationChildPanel* child = getNavigationChildPanel(panel);
   if (child) child->SetNavController(this);
+  connect(panel, &QObject::destroyed, this, &NavigationController::OnPanelDestroyed, Qt::UniqueConnection);
 
   auto entry = std::make_unique<PushedPanel>();
   entry->m_panel = panel;
@@ -309,6 +310,16 @@ void NavigationController::Slide(QQuickItem* panel, QPointF from, QPointF to, bo
   });
   tween.OnComplete(done);
   m_slides.push_back({target, Running{&tween, done}});
+}
+
+void NavigationController::OnPanelDestroyed() {
+  std::vector<std::function<void()>> owed;
+  for (auto& [panel, running] : m_slides) {
+    if (!panel) owed.push_back(std::move(running.finish));
+  }
+  std::erase_if(m_slides, [](const auto& slide) { return !slide.first; });
+  std::erase_if(m_entries, [](const auto& entry) { return !entry->m_panel; });
+  for (const auto& finish : owed) finish();
 }
 
 void NavigationController::Tell(Notice notice, QQuickItem* panel, NavigationChildPanel* child) {

@@ -115,6 +115,8 @@ class NavigationController : public ComponentExt {
   // owes is lost.
   void FinishSlide(const QQuickItem* panel);
   void Tell(Notice notice, QQuickItem* panel, NavigationChildPanel* child);
+  // A panel that its owner destroys while it is on the stack or slides leaves the stack, and its slide ends at once.
+  void OnPanelDestroyed();
 
   std::vector<std::unique_ptr<PushedPanel>> m_entries;
   struct Running {
