@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "controls/label.h"
 #include "core/local_data_keeper.h"
 #include "screens/framework/alert_screen.h"
 #include "screens/framework/loading_screen.h"
@@ -160,6 +161,9 @@ TEST_F(ScreenTest, AnAlertTakesOneTapAndRunsItsActionsInOrder) {
   alert->PoppedAction = Hear(heard, "popped");
   Alert(alert);
   EXPECT_THAT(finger.Texts(), testing::IsSupersetOf({"Saved", "<b>Mia</b> has her money", "OK"}));
+  for (const Label* label : finger.All<Label>(screens->ScreenNavigationPanel->CurrentPanel())) {
+    EXPECT_FALSE(label->HasMarkup()) << "a server's message shows as it came: " << label->Text().toStdString();
+  }
   EXPECT_EQ(finger.Find("Don't show this again"), nullptr);
   finger.Tap("OK");
   finger.Tap("OK");
