@@ -253,6 +253,28 @@ TEST_F(ScreenTest, BackDoesNothingUnderAnOverlayNorToATabScreen) {
   EXPECT_EQ(screens->MainNavigationPanel->PanelCount(), 1);
 }
 
+TEST_F(ScreenTest, BackStillActsUnderTheNoticeBannerButNotUnderAnAlert) {
+  Offer(PanelScreens::Ledger, "ledger");
+  Offer(PanelScreens::Notification, "banner");
+  NavigationController* main = screens->MainNavigationPanel;
+  screens->ShowScreenOnMainPanel(PanelScreens::Ledger, ShowType::Right, false);
+  screens->ShowScreenOnMainPanel(PanelScreens::Ledger, ShowType::Right, false);
+  auto alert = std::make_shared<AlertScreenSettings>();
+  alert->Title = "Saved";
+  Alert(alert);
+  finger.Key(Qt::Key_Escape);
+  device.Advance(1);
+  EXPECT_EQ(main->PanelCount(), 2) << "an alert closes only through its buttons, and keeps what lies below";
+  finger.Tap("OK");
+  device.Advance(1);
+
+  screens->ShowScreenFullScreen(PanelScreens::Notification, ShowType::Over, false);
+  finger.Key(Qt::Key_Escape);
+  device.Advance(1);
+  EXPECT_EQ(main->PanelCount(), 1) << "the banner is no modal overlay";
+  EXPECT_EQ(screens->ScreenNavigationPanel->PanelCount(), 1);
+}
+
 TEST_F(ScreenTest, TabScreensAreMadeOnceAndBroughtBackToTheTop) {
   Offer(PanelScreens::Allowances, "home");
   Offer(PanelScreens::Settings, "settings");
