@@ -4,6 +4,7 @@
 
 #include "controls/tq_tween.h"
 #include "platform/log.h"
+#include "screens/framework/base_screen.h"
 #include "screens/framework/navigation_child_panel.h"
 
 namespace kelvo {
@@ -261,6 +262,25 @@ const NavigationController::PushedPanel* NavigationController::getPushedPanelFor
 
 NavigationChildPanel* NavigationController::getNavigationChildPanel(QQuickItem* panel) {
   return qobject_cast<NavigationChildPanel*>(panel);
+}
+
+QList<BaseScreen*> NavigationController::Screens() const {
+  QList<BaseScreen*> screens;
+  for (QQuickItem* panel : childItems()) {
+    if (auto* screen = qobject_cast<BaseScreen*>(panel)) screens.push_back(screen);
+  }
+  return screens;
+}
+
+QQuickItem* NavigationController::makeOverlayCanvasForPanel(QQuickItem* panel, double zOffset) {
+  if (!panel) return nullptr;
+  auto* layer = new QQuickItem(panel);
+  layer->setObjectName("OverlayCanvas");
+  layer->setSize(panel->size());
+  layer->setZ(1 + zOffset);
+  QObject::connect(panel, &QQuickItem::widthChanged, layer, [layer, panel] { layer->setSize(panel->size()); });
+  QObject::connect(panel, &QQuickItem::heightChanged, layer, [layer, panel] { layer->setSize(panel->size()); });
+  return layer;
 }
 
 void NavigationController::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
