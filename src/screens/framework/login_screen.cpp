@@ -84,8 +84,9 @@ void LoginScreen::OnSwitchModePressed() {
   UpdateControls();
 }
 
+// The eye inside the field takes the field's focus with it; it shows or refuses to show, and wipes nothing.
 void LoginScreen::OnPasswordFocusAction(TQ_RichInputField*, bool focused) {
-  if (focused && m_bLoginMode && !m_bDidChangePassword) Password->SetText({});
+  if (focused && m_bLoginMode && !m_bDidChangePassword && !PasswordHidden->hasActiveFocus()) Password->SetText({});
 }
 
 // The first change to the stored password starts the field afresh, so that nobody edits or learns it. A first letter
