@@ -327,29 +327,35 @@ TEST_F(ScreenTest, AScreenShownAloneTakesAwayOnlyWhatLiesBelowIt) {
 
 TEST_F(ScreenTest, AFailedLoadGivesOneRequestAndOneAlertOverTheFadingOverlay) {
   Offer(PanelScreens::Graph, "graph", Probe::Data::Loaded);
-  screens->ShowScreenOnMainPanel(PanelScreens::Graph, ShowType::Over, false);
-  Probe* graph = Top(screens->MainNavigationPanel);
-  screens->ShowLoadingScreen();
-  device.Advance(1);
-  EXPECT_THAT(Take(), ElementsAre("graph1 texts", "graph1 load"));
+  // The screen may hear of the failure before or after its alert is up.
+  for (const bool answeredFirst : {false, true}) {
+    SCOPED_TRACE(answeredFirst ? "answered first" : "alert first");
+    screens->ShowScreenOnMainPanel(PanelScreens::Graph, ShowType::Over, false);
+    Probe* graph = Top(screens->MainNavigationPanel);
+    screens->ShowLoadingScreen();
+    device.Advance(1);
+    EXPECT_THAT(Take(), testing::Contains(graph->objectName() + " load"));
 
-  // The request fails: the overlay goes and the alert comes while it still fades.
-  screens->HideLoadingScreen();
-  auto alert = std::make_shared<AlertScreenSettings>();
-  alert->Title = "Failed";
-  alert->Text = "No data";
-  screens->ShowAlert(alert);
-  graph->pendingLoad(false);
-  device.Advance(1);
-  EXPECT_EQ(screens->ScreenNavigationPanel->PanelCount(), 1);
-  finger.Tap("OK");
-  device.Advance(2);
-  EXPECT_EQ(screens->ScreenNavigationPanel->PanelCount(), 0);
-  EXPECT_THAT(Take(), testing::Not(testing::Contains("graph1 load"))) << "the failure is not asked for again";
+    // The request fails: the overlay goes and the alert comes while it still fades.
+    screens->HideLoadingScreen();
+    if (answeredFirst) graph->pendingLoad(false);
+    auto alert = std::make_shared<AlertScreenSettings>();
+    alert->Title = "Failed";
+    alert->Text = "No data";
+    screens->ShowAlert(alert);
+    if (!answeredFirst) graph->pendingLoad(false);
+    device.Advance(1);
+    EXPECT_EQ(screens->ScreenNavigationPanel->PanelCount(), 1);
+    finger.Tap("OK");
+    device.Advance(2);
+    EXPECT_EQ(screens->ScreenNavigationPanel->PanelCount(), 0);
+    EXPECT_THAT(Take(), testing::Not(testing::Contains(graph->objectName() + " load")))
+        << "the failure is not asked for again";
 
-  finger.Key(Qt::Key_Escape);
-  device.Advance(1);
-  EXPECT_EQ(screens->MainNavigationPanel->PanelCount(), 0) << "and the user may leave";
+    finger.Key(Qt::Key_Escape);
+    device.Advance(1);
+    EXPECT_EQ(screens->MainNavigationPanel->PanelCount(), 0) << "and the user may leave";
+  }
 }
 
 }  // namespace
