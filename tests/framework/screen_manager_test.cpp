@@ -325,6 +325,10 @@ TEST_F(ScreenTest, AScreenShownAloneTakesAwayOnlyWhatLiesBelowIt) {
   EXPECT_EQ(Top(content)->objectName(), "child2") << "the child tapped last is the one shown";
 }
 
+TEST_F(ScreenTest, ALengthOnTheScreenIsTurnedIntoLayoutUnits) {
+  EXPECT_NEAR(screens->ToScale(screens->AppScreenSize().width()), 1242, 0.5) << "a phone is 1242 units wide";
+}
+
 TEST_F(ScreenTest, AFailedLoadGivesOneRequestAndOneAlertOverTheFadingOverlay) {
   Offer(PanelScreens::Graph, "graph", Probe::Data::Loaded);
   // The screen may hear of the failure before or after its alert is up.
