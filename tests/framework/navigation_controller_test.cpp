@@ -209,5 +209,27 @@ TEST_F(NavigationTest, APopDuringThePushFirstFinishesThePush) {
   EXPECT_EQ(a->x(), 1242);
 }
 
+// Its owner may destroy a panel while it slides; what the slide owed the others still comes, and nothing reaches it.
+TEST_F(NavigationTest, APanelDestroyedWhileItSlidesStillEndsItsPushOrPop) {
+  Panel* a = Make("A");
+  PushAtOnce({a});
+  stack.pushPanelFromRight(Make("B"), 0, true, Note("pushed"));
+  device.Advance(0.1);
+  panels.pop_back();
+  EXPECT_THAT(heard, ElementsAre("A hiding blocked", "B showing", "A hidden blocked", "pushed"));
+  EXPECT_FALSE(InputBlocker::Covers(a)) << "the panel below takes taps again";
+
+  EXPECT_EQ(stack.CurrentPanel(), a);
+  PushAtOnce({Make("C")});
+  stack.popTopPanel(true, Note("done"));
+  device.Advance(0.1);
+  panels.pop_back();
+  EXPECT_THAT(heard, ElementsAre("C hiding blocked", "A showing", "A shown", "done"));
+  EXPECT_THAT(events, ElementsAre("popped none", "shown A"));
+  device.Advance(1);
+  EXPECT_EQ(heard.size(), 4);
+  EXPECT_EQ(a->GetTheBlocker(), nullptr);
+}
+
 }  // namespace
 }  // namespace kelvo

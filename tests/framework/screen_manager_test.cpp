@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "controls/label.h"
 #include "core/local_data_keeper.h"
 #include "screens/framework/alert_screen.h"
 #include "screens/framework/loading_screen.h"
@@ -160,6 +161,9 @@ TEST_F(ScreenTest, AnAlertTakesOneTapAndRunsItsActionsInOrder) {
   alert->PoppedAction = Hear(heard, "popped");
   Alert(alert);
   EXPECT_THAT(finger.Texts(), testing::IsSupersetOf({"Saved", "<b>Mia</b> has her money", "OK"}));
+  for (const Label* label : finger.All<Label>(screens->ScreenNavigationPanel->CurrentPanel())) {
+    EXPECT_FALSE(label->HasMarkup()) << "a server's message shows as it came: " << label->Text().toStdString();
+  }
   EXPECT_EQ(finger.Find("Don't show this again"), nullptr);
   finger.Tap("OK");
   finger.Tap("OK");
@@ -249,6 +253,28 @@ TEST_F(ScreenTest, BackDoesNothingUnderAnOverlayNorToATabScreen) {
   EXPECT_EQ(screens->MainNavigationPanel->PanelCount(), 1);
 }
 
+TEST_F(ScreenTest, BackStillActsUnderTheNoticeBannerButNotUnderAnAlert) {
+  Offer(PanelScreens::Ledger, "ledger");
+  Offer(PanelScreens::Notification, "banner");
+  NavigationController* main = screens->MainNavigationPanel;
+  screens->ShowScreenOnMainPanel(PanelScreens::Ledger, ShowType::Right, false);
+  screens->ShowScreenOnMainPanel(PanelScreens::Ledger, ShowType::Right, false);
+  auto alert = std::make_shared<AlertScreenSettings>();
+  alert->Title = "Saved";
+  Alert(alert);
+  finger.Key(Qt::Key_Escape);
+  device.Advance(1);
+  EXPECT_EQ(main->PanelCount(), 2) << "an alert closes only through its buttons, and keeps what lies below";
+  finger.Tap("OK");
+  device.Advance(1);
+
+  screens->ShowScreenFullScreen(PanelScreens::Notification, ShowType::Over, false);
+  finger.Key(Qt::Key_Escape);
+  device.Advance(1);
+  EXPECT_EQ(main->PanelCount(), 1) << "the banner is no modal overlay";
+  EXPECT_EQ(screens->ScreenNavigationPanel->PanelCount(), 1);
+}
+
 TEST_F(ScreenTest, TabScreensAreMadeOnceAndBroughtBackToTheTop) {
   Offer(PanelScreens::Allowances, "home");
   Offer(PanelScreens::Settings, "settings");
@@ -297,6 +323,43 @@ TEST_F(ScreenTest, AScreenShownAloneTakesAwayOnlyWhatLiesBelowIt) {
   device.Advance(2);
   ASSERT_EQ(content->PanelCount(), 1);
   EXPECT_EQ(Top(content)->objectName(), "child2") << "the child tapped last is the one shown";
+}
+
+TEST_F(ScreenTest, ALengthOnTheScreenIsTurnedIntoLayoutUnits) {
+  EXPECT_NEAR(screens->ToScale(screens->AppScreenSize().width()), 1242, 0.5) << "a phone is 1242 units wide";
+}
+
+TEST_F(ScreenTest, AFailedLoadGivesOneRequestAndOneAlertOverTheFadingOverlay) {
+  Offer(PanelScreens::Graph, "graph", Probe::Data::Loaded);
+  // The screen may hear of the failure before or after its alert is up.
+  for (const bool answeredFirst : {false, true}) {
+    SCOPED_TRACE(answeredFirst ? "answered first" : "alert first");
+    screens->ShowScreenOnMainPanel(PanelScreens::Graph, ShowType::Over, false);
+    Probe* graph = Top(screens->MainNavigationPanel);
+    screens->ShowLoadingScreen();
+    device.Advance(1);
+    EXPECT_THAT(Take(), testing::Contains(graph->objectName() + " load"));
+
+    // The request fails: the overlay goes and the alert comes while it still fades.
+    screens->HideLoadingScreen();
+    if (answeredFirst) graph->pendingLoad(false);
+    auto alert = std::make_shared<AlertScreenSettings>();
+    alert->Title = "Failed";
+    alert->Text = "No data";
+    screens->ShowAlert(alert);
+    if (!answeredFirst) graph->pendingLoad(false);
+    device.Advance(1);
+    EXPECT_EQ(screens->ScreenNavigationPanel->PanelCount(), 1);
+    finger.Tap("OK");
+    device.Advance(2);
+    EXPECT_EQ(screens->ScreenNavigationPanel->PanelCount(), 0);
+    EXPECT_THAT(Take(), testing::Not(testing::Contains(graph->objectName() + " load")))
+        << "the failure is not asked for again";
+
+    finger.Key(Qt::Key_Escape);
+    device.Advance(1);
+    EXPECT_EQ(screens->MainNavigationPanel->PanelCount(), 0) << "and the user may leave";
+  }
 }
 
 }  // namespace

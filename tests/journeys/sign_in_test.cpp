@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "app/app.h"
 #include "controls/canvas_window.h"
 #include "controls/fields/tq_rich_input_field.h"
@@ -86,6 +89,16 @@ TEST_F(SignIn, ANewFamilyConfirmsItsAddressAndIsSignedIn) {
   EXPECT_TRUE(AuthManager::Instance().IsLoggedIn());
   EXPECT_TRUE(LocalDataKeeper::Instance().IsPasscodeEnable());
   EXPECT_TRUE(LocalDataKeeper::Instance().HasEverLoggedIn());
+}
+
+TEST_F(SignIn, APasswordPastedIntoTheEmptyFieldStays) {
+  Start();
+  auto* password = finger->All<TQ_RichInputField>().at(1);
+  finger->Tap(password);
+  QGuiApplication::clipboard()->setText("pasted-secret");
+  finger->Key(Qt::Key_V, Qt::ControlModifier);
+  device.Advance(1);
+  EXPECT_EQ(password->Text(), "pasted-secret") << "only a stored password is wiped by the first change";
 }
 
 }  // namespace

@@ -40,9 +40,12 @@ void BaseScreen::LoadView(bool background) {
     CreateView();
     return;
   }
+  // One request at a time: a screen shown again while its data is on the way waits for that answer.
+  if (m_bLoadingData) return;
   m_bLoadingData = true;
   LoadData(background, {this, [this](bool loaded) {
                           m_bLoadingData = false;
+                          m_loadFailed = !loaded;
                           if (!loaded) return;
                           SetViewData();
                           _isViewCreated = true;
@@ -126,7 +129,9 @@ void BaseScreen::SetButtonEnabled(QQuickItem* button, bool enabled) {
 
 void BaseScreen::onPanelShowing() {
   SetLocalization();
-  LoadView(false);
+  // After a failed load the screen stays as it is when it shows again, for instance once its failure alert has gone;
+  // otherwise each alert would bring another request and another alert. A refresh of the visible screens still loads.
+  if (!m_loadFailed) LoadView(false);
   DoPanelShowing();
   m_visibilityState = ScreenVisibilityState::Showing;
 }

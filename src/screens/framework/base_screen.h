@@ -168,6 +168,7 @@ class BaseScreen : public NavigationChildPanel {
   QPointer<WebViewPanel> m_webView;
   ScreenVisibilityState m_visibilityState = ScreenVisibilityState::Hidden;
   bool _isViewCreated = false;
+  bool m_loadFailed = false;
 };
 
 }  // namespace kelvo

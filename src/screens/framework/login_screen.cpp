@@ -22,6 +22,7 @@ void LoginScreen::Init() {
   if (Settings().HasCredentials()) {
     Email->SetTextWithoutNotify(Settings().Login());
     Password->SetTextWithoutNotify(Settings().Password());
+    m_bHoldsStoredPassword = !Password->Text().isEmpty();
   }
   PasswordHidden->Set(true, false);
   PasswordHiddenOffImage->setVisible(false);
@@ -83,15 +84,17 @@ void LoginScreen::OnSwitchModePressed() {
   UpdateControls();
 }
 
+// The eye inside the field takes the field's focus with it; it shows or refuses to show, and wipes nothing.
 void LoginScreen::OnPasswordFocusAction(TQ_RichInputField*, bool focused) {
-  if (focused && m_bLoginMode && !m_bDidChangePassword) Password->SetText({});
+  if (focused && m_bLoginMode && !m_bDidChangePassword && !PasswordHidden->hasActiveFocus()) Password->SetText({});
 }
 
-// The first change to the field starts it afresh, unless it is a first letter typed into an empty one.
+// The first change to the stored password starts the field afresh, so that nobody edits or learns it. A first letter
+// typed, or a password pasted, into an empty field stays.
 void LoginScreen::OnPasswordValueChanged(const QString& text) {
   if (m_bDidChangePassword) return;
   m_bDidChangePassword = true;
-  if (text.size() > 1) Password->SetText({});
+  if (m_bHoldsStoredPassword && text.size() > 1) Password->SetText({});
 }
 
 void LoginScreen::OnTogglePasswordVisibility(bool hidden) {

@@ -89,6 +89,8 @@ class LoginScreen : public BaseScreen {
   bool m_bLoginMode = true;
   bool m_bFirstShowing = true;
   bool m_bDidChangePassword = false;
+  // The field was filled with the stored password.
+  bool m_bHoldsStoredPassword = false;
   QString _loginTitle;
   QString _loginFailedTitle;
   QString _resetPasswordTitle;

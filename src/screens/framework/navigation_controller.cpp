@@ -4,6 +4,7 @@
 
 #include "controls/tq_tween.h"
 #include "platform/log.h"
+#include "screens/framework/base_screen.h"
 #include "screens/framework/navigation_child_panel.h"
 
 namespace kelvo {
@@ -66,6 +67,7 @@ void NavigationController::Push(QQuickItem* panel, QPointF entrance, bool animat
   if (siblings.last() != panel) panel->stackAfter(siblings.last());
   NavigationChildPanel* child = getNavigationChildPanel(panel);
   if (child) child->SetNavController(this);
+  connect(panel, &QObject::destroyed, this, &NavigationController::OnPanelDestroyed, Qt::UniqueConnection);
 
   auto entry = std::make_unique<PushedPanel>();
   entry->m_panel = panel;
@@ -262,6 +264,25 @@ NavigationChildPanel* NavigationController::getNavigationChildPanel(QQuickItem* 
   return qobject_cast<NavigationChildPanel*>(panel);
 }
 
+QList<BaseScreen*> NavigationController::Screens() const {
+  QList<BaseScreen*> screens;
+  for (QQuickItem* panel : childItems()) {
+    if (auto* screen = qobject_cast<BaseScreen*>(panel)) screens.push_back(screen);
+  }
+  return screens;
+}
+
+QQuickItem* NavigationController::makeOverlayCanvasForPanel(QQuickItem* panel, double zOffset) {
+  if (!panel) return nullptr;
+  auto* layer = new QQuickItem(panel);
+  layer->setObjectName("OverlayCanvas");
+  layer->setSize(panel->size());
+  layer->setZ(1 + zOffset);
+  QObject::connect(panel, &QQuickItem::widthChanged, layer, [layer, panel] { layer->setSize(panel->size()); });
+  QObject::connect(panel, &QQuickItem::heightChanged, layer, [layer, panel] { layer->setSize(panel->size()); });
+  return layer;
+}
+
 void NavigationController::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
   ComponentExt::geometryChange(newGeometry, oldGeometry);
   if (newGeometry.size() == oldGeometry.size()) return;
@@ -309,6 +330,16 @@ void NavigationController::Slide(QQuickItem* panel, QPointF from, QPointF to, bo
   });
   tween.OnComplete(done);
   m_slides.push_back({target, Running{&tween, done}});
+}
+
+void NavigationController::OnPanelDestroyed() {
+  std::vector<std::function<void()>> owed;
+  for (auto& [panel, running] : m_slides) {
+    if (!panel) owed.push_back(std::move(running.finish));
+  }
+  std::erase_if(m_slides, [](const auto& slide) { return !slide.first; });
+  std::erase_if(m_entries, [](const auto& entry) { return !entry->m_panel; });
+  for (const auto& finish : owed) finish();
 }
 
 void NavigationController::Tell(Notice notice, QQuickItem* panel, NavigationChildPanel* child) {

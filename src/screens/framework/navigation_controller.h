@@ -9,6 +9,7 @@
 
 namespace kelvo {
 
+class BaseScreen;
 class NavigationChildPanel;
 class TQTween;
 
@@ -77,14 +78,19 @@ class NavigationController : public ComponentExt {
   std::vector<const PushedPanel*> PushedPanels() const;
   // Every panel in the stack's rectangle, in drawing order, popped ones that still exist included.
   QList<QQuickItem*> Panels() const { return childItems(); }
+  // The screens among them, in the same order.
+  QList<BaseScreen*> Screens() const;
   const PushedPanel* CurrentPushedPanel() const;
   QQuickItem* CurrentPanel() const;
   int PanelCount() const { return static_cast<int>(m_entries.size()); }
   bool Visible() const { return m_bVisible; }
   QSizeF getPanelSize() const { return size(); }
+  QQuickItem* layoutRect() { return this; }
   bool isActivePanel(const QQuickItem* panel) const { return panel && panel == CurrentPanel(); }
   const PushedPanel* getPushedPanelForPanel(const QQuickItem* panel) const;
   static NavigationChildPanel* getNavigationChildPanel(QQuickItem* panel);
+  // A layer of its own over the whole panel that is drawn, and takes touches, before the panel's other items.
+  static QQuickItem* makeOverlayCanvasForPanel(QQuickItem* panel, double zOffset);
 
   // The top bar's Back and Cancel.
   void BackAction(QQuickItem* panel) { emit onBackAction(panel); }
@@ -115,6 +121,8 @@ class NavigationController : public ComponentExt {
   // owes is lost.
   void FinishSlide(const QQuickItem* panel);
   void Tell(Notice notice, QQuickItem* panel, NavigationChildPanel* child);
+  // A panel that its owner destroys while it is on the stack or slides leaves the stack, and its slide ends at once.
+  void OnPanelDestroyed();
 
   std::vector<std::unique_ptr<PushedPanel>> m_entries;
   struct Running {

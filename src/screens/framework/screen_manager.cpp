@@ -375,6 +375,11 @@ QSizeF ScreenManager::AppScreenSize() const {
   return canvas.size() * canvas.scale();
 }
 
+double ScreenManager::ToScale(double length) const {
+  const double unit = MainNavigationPanel->mapToScene({1, 0}).x() - MainNavigationPanel->mapToScene({0, 0}).x();
+  return unit > 0 ? length / unit : length;
+}
+
 // Raised above the navigation bar, where the phone has one and the safe area doesn't already leave it out.
 QRectF ScreenManager::AppSafeArea() const {
   QMarginsF insets;

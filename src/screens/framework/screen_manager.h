@@ -146,6 +146,8 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   // The canvas in window pixels, and the part of it that no notch or system bar covers.
   QSizeF AppScreenSize() const;
   QRectF AppSafeArea() const;
+  // A length on the screen, as AppScreenSize measures it, in the layout units of the main stack.
+  double ToScale(double length) const;
   // How far the safe area stands in from each edge of the canvas, in layout units.
   QMarginsF SafeAreaPanelInsets() const { return m_SafeAreaPanelInsets; }
 
