@@ -55,6 +55,9 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::PasscodeEntry, "Framework/PasscodeScreen"},
       {PanelScreens::SetupPasscode, "Framework/ParentalPasscodeScreen"},
       {PanelScreens::PasswordVerify, "Framework/PasswordVerifyScreen"},
+      {PanelScreens::Avatars, "Robot/AvatarsScreen"},
+      {PanelScreens::Image, "Robot/ImageScreen"},
+      {PanelScreens::ImageEditor, "Robot/ImageEditorScreen"},
   };
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);
 }

@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+
+#include <QPainter>
+#include <QPointingDevice>
+#include <QTest>
+
+#include "app/screen_flow.h"
+#include "controls/canvas_utility.h"
+#include "core/local_data_keeper.h"
+#include "robot/pictures/avatars_screen.h"
+#include "robot/pictures/crop_frame.h"
+#include "robot/pictures/image_editor_screen.h"
+#include "robot/pictures/image_screen.h"
+#include "screens/framework/screen_manager.h"
+#include "support/stage.h"
+
+namespace kelvo {
+namespace {
+
+using testing::ElementsAreArray;
+
+// A picture in horizontal bands of these colours, top first.
+QImage Bands(QSize size, const std::vector<QColor>& colours) {
+  QImage picture(size, QImage::Format_RGB32);
+  QPainter painter(&picture);
+  const int band = size.height() / static_cast<int>(colours.size());
+  for (size_t i = 0; i < colours.size(); ++i) painter.fillRect(0, int(i) * band, size.width(), band, colours[i]);
+  return picture;
+}
+
+// Whether two colours are the same band, allowing for smoothing.
+bool Near(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+}
+
+struct PictureScreens : testing::Test, Stage {
+  explicit PictureScreens(DeviceKind kind = DeviceKind::Phone) : Stage(kind) {
+    screens = Templates::Make<ScreenManager>("Framework/ScreenRoot", window.Canvas());
+    RegisterScreens(*screens);
+    finger.LayOut();
+  }
+
+  template <typename Screen>
+  Screen* Open(PanelScreens type, const ScreenSettingsPtr& settings) {
+    screens->ShowScreenAloneOnContentPanel(type, ShowType::Right, true, true, settings);
+    device.Advance(1);
+    finger.LayOut();
+    return dynamic_cast<Screen*>(screens->ContentNavigationPanel->CurrentPanel());
+  }
+
+  int ContentScreens() const { return screens->ContentNavigationPanel->PanelCount(); }
+
+  // Two fingers that move apart (or together) by `spread` in all, in steps.
+  void Pinch(QPointF middle, double from, double spread, int steps = 6) {
+    static QPointingDevice* const touch = QTest::createTouchDevice();
+    const auto at = [&](double half, int side) {
+      return CanvasUtility::Instance().mapToScene(middle + QPointF(side * half, 0)).toPoint();
+    };
+    QTest::touchEvent(&window, touch).press(0, at(from / 2, -1)).press(1, at(from / 2, 1));
+    device.RunFrames();
+    for (int step = 1; step <= steps; ++step) {
+      const double half = (from + spread * step / steps) / 2;
+      QTest::touchEvent(&window, touch).move(0, at(half, -1)).move(1, at(half, 1));
+      device.RunFrames();
+    }
+    const double half = (from + spread) / 2;
+    QTest::touchEvent(&window, touch).release(0, at(half, -1)).release(1, at(half, 1));
+    device.RunFrames();
+  }
+
+  LocalDataKeeper settings;
+  ScreenManager* screens = nullptr;
+};
+
+// The frame's sums, without any screen.
+TEST(CropFrame, StartsCoveringTheFrameAndNeverGrowsTooFastOrShrinksBelowTheFrame) {
+  const QSizeF frame(300, 300);
+  EXPECT_EQ(CropFrame::StartRect(frame, {1200, 800}), QRectF(0, 0, 450, 300));
+  EXPECT_EQ(CropFrame::StartRect(frame, {800, 1200}), QRectF(0, 0, 300, 450));
+
+  const QRectF start(0, 0, 450, 300);
+  EXPECT_EQ(CropFrame::Zoom(start, frame, 0, 0, 5000).size(), QSizeF(900, 600)) << "one step at most doubles";
+  EXPECT_EQ(CropFrame::Zoom(start, frame, 0, 0, 0), start);
+  EXPECT_EQ(CropFrame::Zoom(start, frame, 0, 0, -400).size(), QSizeF(300, 200)) << "the longer side stays the frame's";
+  const QRectF kept = CropFrame::Zoom(start, frame, 225, 150, 450);
+  EXPECT_EQ(kept, QRectF(-225, -150, 900, 600)) << "the pinched point stays where it was";
+
+  EXPECT_EQ(CropFrame::Clamp({40, -500, 450, 300}, frame), QRectF(0, 0, 450, 300)) << "no edge of the frame uncovered";
+  EXPECT_EQ(CropFrame::Clamp({-900, 10, 450, 300}, frame), QRectF(-150, 0, 450, 300));
+  EXPECT_EQ(CropFrame::Clamp({0, 0, 200, 100}, frame), QRectF(0, 75, 300, 150)) << "narrower than the frame: centred";
+}
+
+TEST(CropFrame, NothingComesOutBelowOnePixel) {
+  struct Case {
+    QSizeF frame;
+    QSizeF picture;
+    double delta;
+  };
+  const Case cases[] = {
+      {{300, 300}, {0, 0}, -1e6}, {{0, 0}, {1, 1}, -1e6}, {{300, 300}, {30000, 1}, -1e9}, {{1, 1}, {1, 30000}, 0}};
+  for (const Case& c : cases) {
+    QRectF rect = CropFrame::StartRect(c.frame, c.picture);
+    rect = CropFrame::Clamp(CropFrame::Zoom(rect, c.frame, 0, 0, c.delta), c.frame);
+    EXPECT_GE(rect.width(), 1);
+    EXPECT_GE(rect.height(), 1);
+    const QImage picture(c.picture.toSize().expandedTo({1, 1}), QImage::Format_RGB32);
+    const QImage cropped = CropFrame::Crop(picture, rect, c.frame);
+    EXPECT_GE(cropped.width(), 1);
+    EXPECT_GE(cropped.height(), 1);
+  }
+}
+
+TEST_F(PictureScreens, TheCropEditorKeepsTheBandOfAPortraitPictureThatIsSeenAfterADrag) {
+  const std::vector<QColor> colours = {Qt::red, Qt::yellow, Qt::green, Qt::blue};
+  auto record = std::make_shared<ImageEditorScreenSettings>();
+  record->Image = Bands({400, 800}, colours);
+  QImage result;
+  record->DoneAction = [&result](const QImage& cropped) { result = cropped; };
+  auto* editor = Open<ImageEditorScreen>(PanelScreens::ImageEditor, record);
+  ASSERT_TRUE(editor);
+  const QSizeF frame = editor->FrameSize();
+  ASSERT_GT(frame.width(), 100);
+  EXPECT_EQ(editor->PictureRect(), QRectF(0, 0, frame.width(), 2 * frame.height()));
+
+  // Drag the picture down by a quarter of the frame: the frame then shows half of one band and all of the next.
+  const QPointF middle = Finger::Middle(editor->FramePanel);
+  finger.Drag(middle, {0, frame.height() / 4});
+  device.Advance(0.2);
+  EXPECT_NEAR(editor->PictureRect().y(), -frame.height() / 4, 3);
+
+  const QImage seen = finger.Picture();
+  const double fractions[] = {0.1, 0.4, 0.6, 0.9};
+  std::vector<QColor> shown;
+  for (const double fraction : fractions) {
+    const QPointF point = editor->FramePanel->mapToScene({frame.width() / 2, frame.height() * fraction});
+    shown.push_back(seen.pixelColor((point * seen.width() / window.width()).toPoint()));
+  }
+  finger.Tap(editor->UseImageButton);
+  device.Advance(1);
+  ASSERT_FALSE(result.isNull());
+  EXPECT_EQ(ContentScreens(), 0) << "the editor closes";
+  EXPECT_NEAR(result.width(), 400, 2);
+  EXPECT_NEAR(result.height(), 400, 2);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const QColor kept = result.pixelColor(result.width() / 2, int(result.height() * fractions[i]));
+    EXPECT_TRUE(Near(kept, shown[i])) << fractions[i] << " kept " << kept.name().toStdString() << " shown "
+                                      << shown[i].name().toStdString();
+  }
+  // From the top: the lower half of the yellow band, the green one, the upper half of the blue one.
+  EXPECT_TRUE(Near(result.pixelColor(200, 20), Qt::yellow));
+  EXPECT_TRUE(Near(result.pixelColor(200, 200), Qt::green));
+  EXPECT_TRUE(Near(result.pixelColor(200, 380), Qt::blue));
+}
+
+TEST_F(PictureScreens, DraggingAndPinchingInTheEditorNeverUncoverTheFrame) {
+  auto record = std::make_shared<ImageEditorScreenSettings>();
+  record->Image = Bands({1200, 800}, {Qt::red, Qt::blue});
+  auto* editor = Open<ImageEditorScreen>(PanelScreens::ImageEditor, record);
+  ASSERT_TRUE(editor);
+  const QSizeF frame = editor->FrameSize();
+  const QPointF middle = Finger::Middle(editor->FramePanel);
+  const auto covers = [&] {
+    const QRectF rect = editor->PictureRect();
+    return rect.x() <= 0.01 && rect.y() <= 0.01 && rect.x() + rect.width() >= frame.width() - 0.01 &&
+           rect.y() + rect.height() >= frame.height() - 0.01;
+  };
+  const double side = frame.width();
+  for (const QPointF distance : {QPointF(0.45 * side, 0), QPointF(-0.45 * side, 0.4 * side), QPointF(-0.45 * side, 0),
+                                 QPointF(0.3 * side, -0.45 * side)}) {
+    finger.Drag(middle, distance);
+    EXPECT_TRUE(covers()) << distance.x() << ", " << distance.y();
+  }
+
+  const double before = editor->PictureRect().width();
+  Pinch(middle, 100, 400);
+  EXPECT_GT(editor->PictureRect().width(), before);
+  EXPECT_TRUE(covers());
+  for (int pinch = 0; pinch < 3; ++pinch) Pinch(middle, 900, -880, 10);
+  const QRectF small = editor->PictureRect();
+  EXPECT_NEAR(small.width(), frame.width(), 0.01) << "pinching in stops when the longer side is the frame's";
+  EXPECT_NEAR(small.height(), frame.width() * 2 / 3, 0.01);
+  EXPECT_NEAR(small.y(), (frame.height() - small.height()) / 2, 0.01) << "and the shorter side is centred";
+}
+
+TEST_F(PictureScreens, TheAvatarGridOffersSixteenAndHandsBackTheOneTapped) {
+  auto record = std::make_shared<AvatarScreenSettings>();
+  std::vector<int> chosen;
+  record->SelectAction = [&chosen](int number) { chosen.push_back(number); };
+  auto* grid = Open<AvatarsScreen>(PanelScreens::Avatars, record);
+  ASSERT_TRUE(grid);
+  std::vector<int> numbers;
+  for (const AvatarItem* item : grid->Items()) {
+    numbers.push_back(item->Number());
+    EXPECT_FALSE(item->AvatarImage->IsEmpty());
+  }
+  std::vector<int> expected(16);
+  std::iota(expected.begin(), expected.end(), 1);
+  EXPECT_THAT(numbers, ElementsAreArray(expected));
+
+  finger.Tap(grid->Items()[4]);
+  device.Advance(1);
+  EXPECT_EQ(chosen, std::vector<int>{5});
+  EXPECT_EQ(ContentScreens(), 0);
+}
+
+TEST_F(PictureScreens, TheViewerFadesInPinchesWithinItsLimitsAndATapJustAfterAPinchIsNoClose) {
+  auto record = std::make_shared<ImageScreenSettings>();
+  record->ImageSprite = Bands({800, 400}, {Qt::red, Qt::blue});
+  auto* viewer = Open<ImageScreen>(PanelScreens::Image, record);
+  ASSERT_TRUE(viewer);
+  EXPECT_EQ(viewer->Fader->opacity(), 1);
+  EXPECT_DOUBLE_EQ(viewer->FrameRect->width(), std::min(viewer->width() - 120, 1100.0));
+  EXPECT_DOUBLE_EQ(viewer->FrameRect->height(), viewer->FrameRect->width() / 2) << "the picture's shape";
+
+  const QPointF middle = Finger::Middle(viewer);
+  Pinch(middle, 100, 3000, 10);
+  EXPECT_DOUBLE_EQ(viewer->FrameRect->width(), 2400);
+  finger.Tap(middle);
+  device.Advance(1);
+  EXPECT_EQ(ContentScreens(), 1) << "the fingers only just let go";
+
+  for (int pinch = 0; pinch < 3; ++pinch) Pinch(Finger::Middle(viewer), 900, -880, 10);
+  EXPECT_DOUBLE_EQ(viewer->FrameRect->width(), 600);
+  const QPointF before = viewer->FrameRect->position();
+  finger.Drag({200, 300}, {-60, 90});
+  EXPECT_NEAR((viewer->FrameRect->position() - before).x(), -60, 2) << "one finger moves it";
+  device.Advance(0.6);
+
+  finger.Tap(Finger::Middle(viewer) + QPointF(0, viewer->height() / 3));
+  device.Advance(0.2);
+  EXPECT_GT(viewer->Fader->opacity(), 0);
+  EXPECT_LT(viewer->Fader->opacity(), 1) << "it fades out";
+  device.Advance(0.4);
+  EXPECT_EQ(ContentScreens(), 0);
+}
+
+}  // namespace
+}  // namespace kelvo
