@@ -58,6 +58,7 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::Avatars, "Robot/AvatarsScreen"},
       {PanelScreens::Image, "Robot/ImageScreen"},
       {PanelScreens::ImageEditor, "Robot/ImageEditorScreen"},
+      {PanelScreens::PhotoSelect, "Robot/PhotoSelectScreen"},
   };
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);
 }

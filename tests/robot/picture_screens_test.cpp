@@ -6,12 +6,15 @@
 
 #include "app/screen_flow.h"
 #include "controls/canvas_utility.h"
+#include "controls/theme.h"
 #include "core/local_data_keeper.h"
 #include "robot/pictures/avatars_screen.h"
 #include "robot/pictures/crop_frame.h"
 #include "robot/pictures/image_editor_screen.h"
 #include "robot/pictures/image_screen.h"
+#include "robot/pictures/photo_select_screen.h"
 #include "screens/framework/screen_manager.h"
+#include "support/fake_camera_and_gallery.h"
 #include "support/stage.h"
 
 namespace kelvo {
@@ -232,6 +235,178 @@ TEST_F(PictureScreens, TheViewerFadesInPinchesWithinItsLimitsAndATapJustAfterAPi
   EXPECT_LT(viewer->Fader->opacity(), 1) << "it fades out";
   device.Advance(0.4);
   EXPECT_EQ(ContentScreens(), 0);
+}
+
+// What the chooser hands back, and the chooser itself.
+struct Chooser : PictureScreens {
+  PhotoSelectScreen* Open(bool avatars = true, bool remove = false) {
+    auto record = std::make_shared<PhotoSelectScreenSettings>();
+    record->ShowAvatarSelect = avatars;
+    record->ShowRemovePhoto = remove;
+    record->SuccessAction = [this](const QImage& picture, int avatar) { delivered.push_back({picture, avatar}); };
+    record->FailureAction = [this] { ++failures; };
+    return PictureScreens::Open<PhotoSelectScreen>(PanelScreens::PhotoSelect, record);
+  }
+
+  template <typename Screen>
+  Screen* Top() {
+    return dynamic_cast<Screen*>(screens->ContentNavigationPanel->CurrentPanel());
+  }
+
+  // Lets a picture that was taken or picked be read, and the crop editor slide in.
+  void Settle() {
+    ASSERT_TRUE(device.WaitForAnswers());
+    device.Advance(1);
+    finger.LayOut();
+  }
+
+  std::vector<std::pair<QImage, int>> delivered;
+  int failures = 0;
+};
+
+// Half see-through, so that what becomes of the clear part shows.
+QImage HalfClear(QSize size) {
+  QImage picture(size, QImage::Format_ARGB32);
+  picture.fill(Qt::transparent);
+  QPainter(&picture).fillRect(0, 0, size.width() / 2, size.height(), Qt::blue);
+  return picture;
+}
+
+TEST_F(Chooser, APhotoIsSavedOnWhiteCroppedAndDeliveredFittedOnWhite) {
+  device.Camera().Offer(HalfClear({1000, 500}));
+  PhotoSelectScreen* chooser = Open();
+  ASSERT_TRUE(chooser);
+  device.Advance(0.5);
+  EXPECT_EQ(chooser->BackgroundFader->opacity(), 1) << "faded in";
+  EXPECT_EQ(chooser->PanelFader->opacity(), 1);
+  device.Time().SetUtcNow(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3), Qt::UTC));
+  finger.Tap("Take a photo");
+  Settle();
+
+  ASSERT_EQ(device.Camera().saved.size(), 1u);
+  const auto& [saved, path] = device.Camera().saved.front();
+  EXPECT_EQ(path, "Kelvo/KLVO_202435973.jpg") << "unpadded";
+  EXPECT_EQ(saved.pixelColor(900, 250), QColor(Qt::white)) << "the clear half is white, not black";
+  EXPECT_FALSE(saved.hasAlphaChannel());
+
+  auto* editor = Top<ImageEditorScreen>();
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->Picture->Image().size(), QSize(1000, 500));
+  // Over to the clear half.
+  finger.Drag(Finger::Middle(editor->FramePanel), {-0.6 * editor->FrameSize().width(), 0});
+  finger.Tap("Use this picture");
+  device.Advance(1);
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(delivered[0].first.size(), QSize(512, 512));
+  EXPECT_EQ(delivered[0].second, 0);
+  EXPECT_EQ(delivered[0].first.pixelColor(20, 256), QColor(Qt::blue));
+  EXPECT_EQ(delivered[0].first.pixelColor(480, 256), QColor(Qt::white));
+  EXPECT_EQ(ContentScreens(), 0) << "the editor and the chooser have both gone";
+}
+
+TEST_F(Chooser, FittingScalesIntoTheMiddleOfAWhiteSquare) {
+  PhotoSelectScreen* chooser = Open();
+  ASSERT_TRUE(chooser);
+  const QImage fitted = chooser->ScaleAndMakeSquare(HalfClear({1000, 500}));
+  ASSERT_EQ(fitted.size(), QSize(512, 512));
+  EXPECT_EQ(fitted.pixelColor(100, 127), QColor(Qt::white)) << "128 white rows above";
+  EXPECT_EQ(fitted.pixelColor(100, 128), QColor(Qt::blue));
+  EXPECT_EQ(fitted.pixelColor(100, 383), QColor(Qt::blue));
+  EXPECT_EQ(fitted.pixelColor(100, 384), QColor(Qt::white)) << "and below";
+  EXPECT_EQ(fitted.pixelColor(400, 256), QColor(Qt::white)) << "the clear part is white";
+  EXPECT_EQ(chooser->ScaleAndMakeSquare(HalfClear({10, 20})).size(), QSize(512, 512)) << "small ones grow";
+  EXPECT_TRUE(chooser->ScaleAndMakeSquare({}).isNull());
+}
+
+TEST_F(Chooser, AGalleryPictureIsReadAtTwiceTheSizeAndNotSavedAgain) {
+  device.Camera().Offer(HalfClear({3000, 4000}));
+  ASSERT_TRUE(Open());
+  finger.Tap("Pick from your photos");
+  Settle();
+  EXPECT_TRUE(device.Camera().saved.empty());
+  auto* editor = Top<ImageEditorScreen>();
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->Picture->Image().size(), QSize(768, 1024));
+}
+
+TEST_F(Chooser, BackingOutOfTheCameraOrABrokenFileLeavesTheChooserOpen) {
+  PhotoSelectScreen* chooser = Open();
+  ASSERT_TRUE(chooser);
+  finger.Tap("Take a photo");
+  Settle();
+  EXPECT_TRUE(delivered.empty());
+  EXPECT_EQ(Top<PhotoSelectScreen>(), chooser);
+
+  device.Camera().Offer(QByteArray("no picture at all"));
+  finger.Tap("Pick from your photos");
+  Settle();
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(Top<PhotoSelectScreen>(), chooser);
+}
+
+TEST_F(Chooser, WithoutACameraOrPermissionItSaysWhy) {
+  FakeCameraAndGallery& camera = device.Camera();
+  ASSERT_TRUE(Open());
+  camera.hasCamera = false;
+  finger.Tap("Take a photo");
+  device.Advance(1);
+  EXPECT_THAT(finger.Texts(), testing::Contains("No camera"));
+  finger.Tap("OK");
+  device.Advance(1);
+
+  camera.hasCamera = true;
+  camera.permitted = false;
+  camera.answer = CameraAndGallery::Permission::Denied;
+  finger.Tap("Pick from your photos");
+  device.Advance(1);
+  EXPECT_THAT(finger.Texts(), testing::Contains("Photos not allowed"));
+  finger.Tap("Yes");
+  device.Advance(1);
+  EXPECT_EQ(camera.settingsOpened, 1);
+  EXPECT_THAT(device.LogLines(), testing::Contains("Permission result: Denied"));
+}
+
+TEST_F(Chooser, AnAvatarOrNoPictureComesBackWithoutAPicture) {
+  PhotoSelectScreen* chooser = Open(true, true);
+  ASSERT_TRUE(chooser);
+  finger.Tap("Choose an avatar");
+  device.Advance(1);
+  auto* grid = Top<AvatarsScreen>();
+  ASSERT_TRUE(grid);
+  finger.Tap(grid->Items()[4]);
+  device.Advance(1);
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_TRUE(delivered[0].first.isNull());
+  EXPECT_EQ(delivered[0].second, 5);
+  EXPECT_EQ(ContentScreens(), 0);
+
+  ASSERT_TRUE(Open(false, true));
+  EXPECT_EQ(finger.Find("Choose an avatar"), nullptr);
+  finger.Tap("Remove the picture");
+  device.Advance(1);
+  ASSERT_EQ(delivered.size(), 2u);
+  EXPECT_TRUE(delivered[1].first.isNull());
+  EXPECT_EQ(delivered[1].second, 0);
+
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(finger.Find("Remove the picture"), nullptr);
+}
+
+TEST_F(Chooser, AfterCancellingTheCropOneTapOnTheDimClosesOnlyTheChooser) {
+  device.Camera().Offer(HalfClear({800, 800}));
+  PhotoSelectScreen* chooser = Open();
+  ASSERT_TRUE(chooser);
+  finger.Tap("Pick from your photos");
+  Settle();
+  ASSERT_TRUE(Top<ImageEditorScreen>());
+  finger.Tap("Cancel");
+  device.Advance(1);
+  ASSERT_EQ(Top<PhotoSelectScreen>(), chooser);
+  // Above the panel, where only the dimmed screen is.
+  finger.Tap(chooser->mapToItem(window.Canvas(), QPointF(chooser->width() / 2, Theme::TouchSize)));
+  device.Advance(1);
+  EXPECT_EQ(ContentScreens(), 0);
+  EXPECT_TRUE(delivered.empty());
 }
 
 }  // namespace

@@ -51,5 +51,15 @@ TEST_P(Tour, Image) {
   Save(tour.stage.finger, "Image");
 }
 
+TEST_P(Tour, PhotoSelect) {
+  PictureTour tour(GetParam());
+  tour.Open(PanelScreens::Avatars, std::make_shared<AvatarScreenSettings>());
+  auto record = std::make_shared<PhotoSelectScreenSettings>();
+  record->ShowRemovePhoto = true;
+  tour.screens->ShowScreenOnContentPanel(PanelScreens::PhotoSelect, ShowType::Over, false, record);
+  tour.stage.device.Advance(1.5);
+  Save(tour.stage.finger, "PhotoSelect");
+}
+
 }  // namespace
 }  // namespace kelvo
