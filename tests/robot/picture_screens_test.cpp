@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "app/screen_flow.h"
+#include "app/services.h"
 #include "controls/canvas_utility.h"
 #include "controls/theme.h"
-#include "core/local_data_keeper.h"
 #include "robot/pictures/avatars_screen.h"
 #include "robot/pictures/crop_frame.h"
 #include "robot/pictures/image_editor_screen.h"
@@ -71,7 +71,8 @@ struct PictureScreens : testing::Test, Stage {
     device.RunFrames();
   }
 
-  LocalDataKeeper settings;
+  // The managers that the screens ask, and the picture loader.
+  Services services;
   ScreenManager* screens = nullptr;
 };
 
@@ -407,6 +408,19 @@ TEST_F(Chooser, AfterCancellingTheCropOneTapOnTheDimClosesOnlyTheChooser) {
   device.Advance(1);
   EXPECT_EQ(ContentScreens(), 0);
   EXPECT_TRUE(delivered.empty());
+}
+
+TEST_F(Chooser, AfterTryingTheSearchBackStillClosesTheChooser) {
+  PhotoSelectScreen* chooser = Open();
+  ASSERT_TRUE(chooser);
+  finger.Tap("Search the web");
+  device.Advance(1);
+  finger.Key(Qt::Key_Escape);
+  device.Advance(1);
+  ASSERT_EQ(Top<PhotoSelectScreen>(), chooser);
+  finger.Tap(chooser->mapToItem(window.Canvas(), QPointF(chooser->width() / 2, Theme::TouchSize)));
+  device.Advance(1);
+  EXPECT_EQ(ContentScreens(), 0);
 }
 
 }  // namespace

@@ -93,6 +93,12 @@ void PhotoSelectScreen::DoPanelShown() {
       });
 }
 
+void PhotoSelectScreen::OpenOver(PanelScreens type, const ScreenSettingsPtr& record) {
+  SetBackHandled(false);
+  // Should the screen be missing, the chooser stays as it was.
+  if (!Screens().ShowScreenOnContentPanel(type, ShowType::Right, true, record)) SetBackHandled(true);
+}
+
 void PhotoSelectScreen::OnBackClick() {
   SetBackHandled(false);
   PopPanel(true);
@@ -106,13 +112,12 @@ void PhotoSelectScreen::Deliver(const QImage& picture, int avatar) {
 }
 
 void PhotoSelectScreen::OnChooseAvatarClick() {
-  SetBackHandled(false);
   auto record = std::make_shared<AvatarScreenSettings>();
   const QPointer<PhotoSelectScreen> self = this;
   record->SelectAction = [self](int avatar) {
     if (self) self->PickAvatarFinished(avatar);
   };
-  Screens().ShowScreenOnContentPanel(PanelScreens::Avatars, ShowType::Right, true, record);
+  OpenOver(PanelScreens::Avatars, record);
 }
 
 void PhotoSelectScreen::PickAvatarFinished(int avatar) { Deliver({}, avatar); }
@@ -165,7 +170,6 @@ bool PhotoSelectScreen::ImageChosen(const QString& path, bool saveToGallery) {
 }
 
 void PhotoSelectScreen::OpenCropEditor(const QImage& picture) {
-  SetBackHandled(false);
   auto record = std::make_shared<ImageEditorScreenSettings>();
   record->Image = picture;
   const QPointer<PhotoSelectScreen> self = this;
@@ -173,7 +177,7 @@ void PhotoSelectScreen::OpenCropEditor(const QImage& picture) {
     if (self) self->Deliver(self->ScaleAndMakeSquare(cropped), 0);
   };
   record->CancelAction = [] {};
-  Screens().ShowScreenOnContentPanel(PanelScreens::ImageEditor, ShowType::Right, true, record);
+  OpenOver(PanelScreens::ImageEditor, record);
 }
 
 void PhotoSelectScreen::OnImageSearchClick() {
@@ -192,13 +196,12 @@ void PhotoSelectScreen::OnImageSearchClick() {
 }
 
 void PhotoSelectScreen::DoInternetSearch() {
-  SetBackHandled(false);
   auto record = std::make_shared<ImageSearchScreenSettings>();
   const QPointer<PhotoSelectScreen> self = this;
   record->SuccessAction = [self](const QString&, const QImage& picture) {
     if (self) self->Deliver(self->ScaleAndMakeSquare(picture), 0);
   };
-  Screens().ShowScreenOnContentPanel(PanelScreens::ImageSearch, ShowType::Right, true, record);
+  OpenOver(PanelScreens::ImageSearch, record);
 }
 
 QImage PhotoSelectScreen::ScaleAndMakeSquare(const QImage& picture) const {

@@ -72,6 +72,8 @@ class PhotoSelectScreen : public BaseScreen {
   void Deliver(const QImage& picture, int avatar);
   void SetBackHandled(bool handled);
   void OpenCropEditor(const QImage& picture);
+  // Another screen over the chooser, which takes Back away while it is there.
+  void OpenOver(PanelScreens type, const ScreenSettingsPtr& record);
 
   int _maxImageWidth = 512;
   int _maxImageHeight = 512;
