@@ -59,6 +59,7 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::Image, "Robot/ImageScreen"},
       {PanelScreens::ImageEditor, "Robot/ImageEditorScreen"},
       {PanelScreens::PhotoSelect, "Robot/PhotoSelectScreen"},
+      {PanelScreens::ImageSearch, "Robot/ImageSearchScreen"},
   };
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);
 }

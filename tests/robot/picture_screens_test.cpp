@@ -12,9 +12,13 @@
 #include "robot/pictures/crop_frame.h"
 #include "robot/pictures/image_editor_screen.h"
 #include "robot/pictures/image_screen.h"
+#include "robot/pictures/image_search_screen.h"
 #include "robot/pictures/photo_select_screen.h"
 #include "screens/framework/screen_manager.h"
+#include "service/allowance_server.h"
+#include "service/auth_manager.h"
 #include "support/fake_camera_and_gallery.h"
+#include "support/scripted_server.h"
 #include "support/stage.h"
 
 namespace kelvo {
@@ -256,9 +260,12 @@ struct Chooser : PictureScreens {
 
   // Lets a picture that was taken or picked be read, and the crop editor slide in.
   void Settle() {
-    ASSERT_TRUE(device.WaitForAnswers());
-    device.Advance(1);
-    finger.LayOut();
+    // Twice over: what the answers set off (such as the rows' thumbnails) starts on the next frames.
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_TRUE(device.WaitForAnswers());
+      device.Advance(1);
+      finger.LayOut();
+    }
   }
 
   std::vector<std::pair<QImage, int>> delivered;
@@ -421,6 +428,163 @@ TEST_F(Chooser, AfterTryingTheSearchBackStillClosesTheChooser) {
   finger.Tap(chooser->mapToItem(window.Canvas(), QPointF(chooser->width() / 2, Theme::TouchSize)));
   device.Advance(1);
   EXPECT_EQ(ContentScreens(), 0);
+}
+
+// The search screen talking to a scripted server that also serves the pictures.
+struct Search : Chooser {
+  Search() {
+    AllowanceServer::Instance().SetServerAddress(server.Url());
+    AuthManager::Instance().SetToken("secret-token");
+    for (int n = 0; n < 5; ++n) {
+      server.Script(QString("/thumb%1.png").arg(n),
+                    {ScriptedAnswer::Content("image/png", PngBytes(HalfClear({90, 60})))});
+    }
+    server.Script("/full.png", {ScriptedAnswer::Content("image/png", PngBytes(HalfClear({900, 600})))});
+  }
+
+  ImageSearchScreen* Open() {
+    auto record = std::make_shared<ImageSearchScreenSettings>();
+    record->SuccessAction = [this](const QString& address, const QImage& picture) {
+      chosen << address;
+      delivered.push_back({picture, 0});
+    };
+    return PictureScreens::Open<ImageSearchScreen>(PanelScreens::ImageSearch, record);
+  }
+
+  // Hits whose pictures are `full` and thumbnails are the server's, unless `thumb` says otherwise.
+  void Hits(int count, const QString& full = {}, const QString& thumb = {}) {
+    QStringList hits;
+    for (int n = 0; n < count; ++n) {
+      hits << QString(R"({"image": "%1", "thumb": "%2"})")
+                  .arg(full.isEmpty() ? server.Url("/full.png") : full,
+                       thumb.isEmpty() ? server.Url(QString("/thumb%1.png").arg(n)) : thumb);
+    }
+    server.Script("/imagesearch", QString(R"({"status": 0, "data": [%1]})").arg(hits.join(", ")).toUtf8());
+  }
+
+  void SearchFor(ImageSearchScreen* screen, const QString& words) {
+    finger.Tap(screen->SearchField);
+    finger.Type(words);
+    finger.Tap(screen->SearchButton);
+    Settle();
+  }
+
+  ImageSearchItem* Row(ImageSearchScreen* screen, int index) {
+    return qobject_cast<ImageSearchItem*>(screen->ScrollImages->GetViewItemForIndex(index));
+  }
+
+  ScriptedServer server;
+  QStringList chosen;
+};
+
+TEST_F(Search, FiveHitsMakeThreeRowsAndTheSameWordsAreAskedOnce) {
+  Hits(5);
+  ImageSearchScreen* screen = Open();
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(screen->SearchPromptText->isVisible());
+  SearchFor(screen, "dog");
+  EXPECT_FALSE(screen->SearchPromptText->isVisible());
+  ASSERT_EQ(screen->Rows().size(), 3u);
+  EXPECT_EQ(server.RequestsTo("/imagesearch").front().Field("search"), "dog");
+  ImageSearchItem* last = Row(screen, 2);
+  ASSERT_TRUE(last);
+  EXPECT_FALSE(last->ImageA->Image().isNull()) << "the thumbnail came";
+  EXPECT_TRUE(last->ImageB->Image().isNull());
+  EXPECT_FALSE(last->ImageBProgress->isVisible());
+
+  finger.Tap(screen->SearchButton);
+  Settle();
+  EXPECT_EQ(server.RequestsTo("/imagesearch").size(), 1u) << "the same words again send nothing";
+
+  const size_t asked = server.RequestsTo("/imagesearch").size();
+  server.Script("/imagesearch", {ScriptedAnswer::Status(500)});
+  screen->SearchField->SetText("cat");
+  finger.Tap(screen->SearchButton);
+  Settle();
+  EXPECT_THAT(finger.Texts(), testing::Contains("The search didn't work. Check the connection and try again."));
+  finger.Tap("OK");
+  device.Advance(1);
+  Hits(2);
+  finger.Tap(screen->SearchButton);
+  Settle();
+  EXPECT_GT(server.RequestsTo("/imagesearch").size(), asked + 1) << "after a failure the same words are sent again";
+  EXPECT_EQ(server.RequestsTo("/imagesearch").back().Field("search"), "cat");
+  EXPECT_EQ(screen->Rows().size(), 1u);
+}
+
+TEST_F(Search, ATappedHitIsFetchedOnceSavedCroppedAndHandedBackWithItsAddress) {
+  Hits(2);
+  ImageSearchScreen* screen = Open();
+  ASSERT_TRUE(screen);
+  SearchFor(screen, "rocket");
+  ImageSearchItem* row = Row(screen, 0);
+  ASSERT_TRUE(row);
+  ASSERT_FALSE(row->ImageB->Image().isNull());
+  finger.Tap(row->ButtonB);
+  Settle();
+  EXPECT_EQ(server.RequestsTo("/full.png").size(), 1u);
+  EXPECT_EQ(device.Camera().saved.size(), 1u);
+  auto* editor = Top<ImageEditorScreen>();
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->Picture->Image().size(), QSize(900, 600));
+  finger.Tap("Use this picture");
+  device.Advance(1);
+  EXPECT_EQ(chosen, QStringList{server.Url("/full.png")});
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(ContentScreens(), 0);
+}
+
+TEST_F(Search, AnAnswerThatPointsAtALocalFileShowsAndSendsNothing) {
+  QTemporaryDir folder;
+  const QString secret = folder.filePath("secret.png");
+  ASSERT_TRUE(HalfClear({90, 60}).save(secret));
+  Hits(1, QUrl::fromLocalFile(secret).toString(), QUrl::fromLocalFile(secret).toString());
+  ImageSearchScreen* screen = Open();
+  ASSERT_TRUE(screen);
+  SearchFor(screen, "secret");
+  ImageSearchItem* row = Row(screen, 0);
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->ImageA->Image().isNull()) << "no thumbnail from a file";
+  finger.Tap(row->ButtonA);
+  Settle();
+  EXPECT_TRUE(row->ImageA->Image().isNull());
+  EXPECT_EQ(Top<ImageEditorScreen>(), nullptr);
+  EXPECT_TRUE(delivered.empty());
+
+  // A server that sends the picture's fetch on to a file is refused too.
+  server.Script("/moved.png", {ScriptedAnswer::Redirect(QUrl::fromLocalFile(secret).toString())});
+  Hits(1, server.Url("/moved.png"), server.Url("/thumb0.png"));
+  screen->SearchField->SetText("moved");
+  finger.Tap(screen->SearchButton);
+  Settle();
+  finger.Tap(Row(screen, 0)->ButtonA);
+  Settle();
+  EXPECT_THAT(finger.Texts(), testing::Contains("That picture couldn't be downloaded. Try another one."));
+  EXPECT_EQ(Top<ImageEditorScreen>(), nullptr);
+}
+
+TEST_F(Search, AThumbnailStillOnItsWayTakesNoTap) {
+  Hits(1);
+  server.Script("/thumb0.png", {ScriptedAnswer::Hold()});
+  ImageSearchScreen* screen = Open();
+  ASSERT_TRUE(screen);
+  finger.Tap(screen->SearchField);
+  finger.Type("kite");
+  finger.Tap(screen->SearchButton);
+  ASSERT_TRUE(device.WaitForAnswers());
+  device.Advance(0.5);
+  ASSERT_TRUE(device.WaitUntil([&] { return server.HeldCount() == 1; }));
+  ImageSearchItem* row = Row(screen, 0);
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->IsLoading(false));
+  EXPECT_TRUE(row->ImageAProgress->isVisible());
+  finger.Tap(row->ButtonA);
+  device.Advance(1);
+  EXPECT_TRUE(server.RequestsTo("/full.png").empty());
+  server.Release(ScriptedAnswer::Content("image/png", PngBytes(HalfClear({90, 60}))));
+  Settle();
+  EXPECT_FALSE(row->IsLoading(false));
+  EXPECT_FALSE(row->ImageA->Image().isNull());
 }
 
 }  // namespace

@@ -61,5 +61,11 @@ TEST_P(Tour, PhotoSelect) {
   Save(tour.stage.finger, "PhotoSelect");
 }
 
+TEST_P(Tour, ImageSearch) {
+  PictureTour tour(GetParam());
+  tour.Open(PanelScreens::ImageSearch, std::make_shared<ImageSearchScreenSettings>());
+  Save(tour.stage.finger, "ImageSearch");
+}
+
 }  // namespace
 }  // namespace kelvo
