@@ -61,6 +61,11 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::TextEntry, "Framework/TextEntryScreen"},
       {PanelScreens::SetupPeriod, "Settings/PeriodSetupScreen"},
       {PanelScreens::SetupNotifications, "Settings/NotificationsSetupScreen"},
+      {PanelScreens::Avatars, "Robot/AvatarsScreen"},
+      {PanelScreens::Image, "Robot/ImageScreen"},
+      {PanelScreens::ImageEditor, "Robot/ImageEditorScreen"},
+      {PanelScreens::PhotoSelect, "Robot/PhotoSelectScreen"},
+      {PanelScreens::ImageSearch, "Robot/ImageSearchScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);

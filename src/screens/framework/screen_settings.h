@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <memory>
 
@@ -144,6 +145,48 @@ class FeedbackScreenSettings : public BaseScreenSettings {
 
   ContextType Context = ContextType::UNKNOWN;
   bool ShowBackButton = false;
+};
+
+// The picture screens: the avatar grid, the viewer, the crop editor, the chooser and the web search.
+class AvatarScreenSettings : public BaseScreenSettings {
+ public:
+  // Hears the tapped avatar's number.
+  Callback<int> SelectAction;
+};
+
+// One of the two is set: the stored picture's address, or a picture already loaded.
+class ImageScreenSettings : public BaseScreenSettings {
+ public:
+  QString ImagePath;
+  QImage ImageSprite;
+};
+
+class ImageEditorScreenSettings : public BaseScreenSettings {
+ public:
+  QImage Image;
+  // Hears what lies inside the frame.
+  Callback<const QImage&> DoneAction;
+  Callback<> CancelAction;
+};
+
+class PhotoSelectScreenSettings : public BaseScreenSettings {
+ public:
+  // A new picture with 0; no picture with the chosen avatar's number; no picture with 0 when it is removed.
+  Callback<const QImage&, int> SuccessAction;
+  Callback<> FailureAction;
+  // The child whose picture is chosen, -1 for none.
+  int AllowancePk = -1;
+  bool ShowAvatarSelect = true;
+  bool ShowRemovePhoto = false;
+  // The size of the picture delivered.
+  int MaxImageWidth = 512;
+  int MaxImageHeight = 512;
+};
+
+class ImageSearchScreenSettings : public BaseScreenSettings {
+ public:
+  // Hears the chosen picture's address and the picture.
+  Callback<const QString&, const QImage&> SuccessAction;
 };
 
 }  // namespace kelvo
