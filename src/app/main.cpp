@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdio>
 
 #include "app/app.h"
@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
 
   // The web view is loaded on first use, and needs this from the start.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  const QGuiApplication application(argc, argv);
+  // Widgets, for the file dialog of the gallery.
+  const QApplication application(argc, argv);
   QGuiApplication::setApplicationName("Kelvo");
   QGuiApplication::setApplicationVersion(kelvo::BuildVersion());
 

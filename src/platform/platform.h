@@ -7,6 +7,7 @@
 
 namespace kelvo {
 
+class AddressOpener;
 class AudioPlayer;
 class AndroidBridge;
 class CameraAndGallery;
@@ -43,6 +44,7 @@ struct Platform : SingleInstance<Platform> {
   std::shared_ptr<AudioPlayer> audio;
   std::shared_ptr<ImageWorker> images;
   std::shared_ptr<CameraAndGallery> camera;
+  std::shared_ptr<AddressOpener> addresses;
 };
 
 }  // namespace kelvo

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include "platform/address_opener.h"
 #include "platform/credential_store.h"
 #include "platform/desktop/desktop_android.h"
 #include "platform/desktop/desktop_push_client.h"
@@ -53,6 +54,18 @@ class FakePushClient : public DesktopPushClient {
   // While set, the dependency check reports it and no token is given.
   std::optional<QString> problem;
   int fetches = 0;
+};
+
+// Notes the addresses that the app asks the system to open, and opens none.
+class FakeAddressOpener : public AddressOpener {
+ public:
+  bool Open(const QUrl& address) override {
+    opened << address.toString();
+    return opens;
+  }
+
+  QStringList opened;
+  bool opens = true;
 };
 
 }  // namespace kelvo

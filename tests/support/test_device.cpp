@@ -38,6 +38,7 @@ TestDevice::TestDevice(Options given) : Platform(std::move(given)) {
   webSockets = std::make_shared<DesktopWebSocketClient>(options.caFile);
   audio = std::make_shared<FakeAudioPlayer>();
   camera = std::make_shared<FakeCameraAndGallery>();
+  addresses = std::make_shared<FakeAddressOpener>();
 }
 
 FakeAudioPlayer& TestDevice::Audio() { return static_cast<FakeAudioPlayer&>(*audio); }

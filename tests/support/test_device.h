@@ -55,6 +55,7 @@ class TestDevice : private QTemporaryDir, public Platform {
   const QStringList& LogLines() const { return static_cast<RecordedLog&>(*log).lines; }
   FakeAudioPlayer& Audio();
   FakeCameraAndGallery& Camera();
+  FakeAddressOpener& Addresses() { return static_cast<FakeAddressOpener&>(*addresses); }
   // HTTP and websockets are the real ones, for servers on loopback. Call this before anything uses the latter.
   FakeWebSocketClient& UseFakeWebSockets();
 

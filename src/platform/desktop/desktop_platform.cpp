@@ -1,9 +1,12 @@
 #include "platform/desktop/desktop_platform.h"
 
+#include <QStandardPaths>
 #include <cstdio>
 
+#include "platform/desktop/desktop_address_opener.h"
 #include "platform/desktop/desktop_android.h"
 #include "platform/desktop/desktop_audio_player.h"
+#include "platform/desktop/desktop_camera_and_gallery.h"
 #include "platform/desktop/desktop_http_client.h"
 #include "platform/desktop/desktop_push_client.h"
 #include "platform/desktop/desktop_web_socket_client.h"
@@ -33,6 +36,8 @@ DesktopPlatform::DesktopPlatform(Options options) : Platform(std::move(options))
   http = std::make_shared<DesktopHttpClient>(this->options.caFile);
   webSockets = std::make_shared<DesktopWebSocketClient>(this->options.caFile);
   audio = std::make_shared<DesktopAudioPlayer>();
+  camera =
+      std::make_shared<DesktopCameraAndGallery>(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
 }
 
 }  // namespace kelvo
