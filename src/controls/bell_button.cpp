@@ -17,10 +17,6 @@ constexpr double kSwingDegrees = 10;
 void BellButton::componentComplete() {
   ComponentExt::componentComplete();
   Show(Look::Hidden, EmptyBell);
-  // Without the app around it, as on a page of samples, the bell is driven by hand.
-  if (ApplicationController::HasInstance()) {
-    connect(&ApplicationController::Instance(), &ApplicationController::BlinkerEvent, this, &BellButton::OnBlink);
-  }
   if (NotificationManager::HasInstance()) {
     connect(&NotificationManager::Instance(), &NotificationManager::OnWebSocketNotificationsChanged, this,
             &BellButton::OnNotificationsChanged);
@@ -39,9 +35,32 @@ void BellButton::OnNotificationsChanged() {
   m_has_unseen_notifications = notices.HasUnseenNotifications();
   m_unseen_count = notices.GetUnseenNotificationCount();
   emit lookChanged();
+  FollowBlinker();
+}
+
+void BellButton::itemChange(ItemChange change, const ItemChangeData& value) {
+  ComponentExt::itemChange(change, value);
+  if (change == ItemVisibleHasChanged && isComponentComplete()) FollowBlinker();
+}
+
+// The bell hears the app's flash clock only while it flashes, so that a still screen draws no frames. Without the app
+// around it, as on a page of samples, it is driven by hand.
+void BellButton::FollowBlinker() {
+  OnBlink(m_beat);
+  const bool keepStill = LocalDataKeeper::HasInstance() && LocalDataKeeper::Instance().DontFlashBellEnable();
+  const bool flashes = isVisible() && m_notifications_count > 0 && m_has_unseen_notifications && !keepStill &&
+                       ApplicationController::HasInstance();
+  if (flashes == m_listening) return;
+  m_listening = flashes;
+  if (flashes) {
+    connect(&ApplicationController::Instance(), &ApplicationController::BlinkerEvent, this, &BellButton::OnBlink);
+  } else if (ApplicationController::HasInstance()) {
+    disconnect(&ApplicationController::Instance(), &ApplicationController::BlinkerEvent, this, &BellButton::OnBlink);
+  }
 }
 
 void BellButton::OnBlink(int count) {
+  m_beat = count;
   if (m_notifications_count <= 0) return Show(Look::Hidden, BellImage->Text());
   if (!m_has_unseen_notifications) return Show(Look::Empty, EmptyBell);
   const bool keepStill = LocalDataKeeper::HasInstance() && LocalDataKeeper::Instance().DontFlashBellEnable();

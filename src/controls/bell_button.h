@@ -47,8 +47,10 @@ class BellButton : public ComponentExt {
 
  protected:
   void componentComplete() override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
 
  private:
+  void FollowBlinker();
   void Show(Look look, const QString& picture);
   void Ring();
 
@@ -56,6 +58,8 @@ class BellButton : public ComponentExt {
   int m_unseen_count = 0;
   bool m_has_unseen_notifications = false;
   Look m_look = Look::Hidden;
+  int m_beat = 0;
+  bool m_listening = false;
 };
 
 }  // namespace kelvo
