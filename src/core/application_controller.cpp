@@ -71,6 +71,7 @@ void ApplicationController::ScheduleBlink() {
 
 void ApplicationController::OnPaused(double since) {
   TQNative::Log("Paused: True");
+  m_isPaused = true;
   m_startPause = since;
 }
 
@@ -78,6 +79,8 @@ void ApplicationController::OnResumed() {
   TQNative::Log("Paused: False");
   TQNative::ClearNotificationBadge();
   TQNative::Log("ttslocale: " + Locale::GetLocaleWithCurrentLanguage());
+  // A pause that began before the controller started has no start to measure from.
+  if (!std::exchange(m_isPaused, false)) return;
 
   const double minutes = (Clock::Instance().Now() - m_startPause) / 60;
   if (AuthManager::Instance().Impersonate(std::nullopt)) {

@@ -51,6 +51,8 @@ class ApplicationController : public QObject, public SingleInstance<ApplicationC
 
   QString m_webSocketUrl;
   TQWebSocket& m_webSocket;
+  // Set from a pause that this controller saw until the return from it.
+  bool m_isPaused = false;
   double m_startPause = 0;
   int m_blinkerCount = 0;
   Routine m_blinker;

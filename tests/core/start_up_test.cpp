@@ -158,6 +158,27 @@ TEST_F(StartUp, SettingTheClockBackDoesNotShortenAPause) {
   EXPECT_EQ(screens.Take(), "loading, loaded, passcodes");
 }
 
+TEST_F(StartUp, AReturnFromAPauseThatBeganBeforeTheStartAsksNothing) {
+  StoreCredentials();
+  Answer("/login", Family());
+  device.frameLoop->Pause(device.clock->Now());
+  Start();
+  screens.Take();
+  device.Time().Jump(600);
+  device.frameLoop->Resume();
+  Settle();
+  EXPECT_EQ(screens.Take(), "");
+  EXPECT_EQ(device.Android().Calls("cancelAll").size(), 1) << "the badge goes all the same";
+}
+
+TEST_F(StartUp, ALongPauseWithoutASignInSignsInAndGoesHome) {
+  SignIn();
+  StartUpFlow::Instance().ExitToReconnectScreen();
+  screens.Take();
+  Answer("/login", Family());
+  EXPECT_EQ(PauseFor(360), "loading, loaded, " + kHome) << "there is nothing open to guard";
+}
+
 TEST_F(StartUp, AFailedSignInAfterAPauseStillGuardsWhatStaysOpen) {
   SignIn();
   server.Script("/login", {ScriptedAnswer::Status(500)});
