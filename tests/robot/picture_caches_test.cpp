@@ -10,6 +10,7 @@
 
 #include "platform/images.h"
 #include "platform/platform.h"
+#include "robot/bad_pictures.h"
 #include "robot/pictures/avatar.h"
 #include "robot/pictures/picture_keeper.h"
 #include "robot/pictures/resource_load_manager.h"
@@ -28,43 +29,6 @@ QImage HalfClear(QSize size) {
   picture.fill(Qt::transparent);
   QPainter(&picture).fillRect(0, 0, size.width() / 2, size.height(), Qt::blue);
   return picture;
-}
-
-QByteArray JpegBytes(const QImage& picture) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "JPEG");
-  return bytes;
-}
-
-quint32 Crc32(const QByteArray& bytes) {
-  quint32 crc = 0xFFFFFFFF;
-  for (const char byte : bytes) {
-    crc ^= static_cast<quint8>(byte);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-  }
-  return ~crc;
-}
-
-// A few hundred bytes that claim a picture of 30,000 pixels square, with a header that checks out.
-QByteArray EnormousPng() {
-  QByteArray bytes = PngBytes(HalfClear({8, 8}));
-  // The header chunk's type, width and height start 12 bytes in; its checksum follows them.
-  qToBigEndian<quint32>(30'000, bytes.data() + 16);
-  qToBigEndian<quint32>(30'000, bytes.data() + 20);
-  qToBigEndian<quint32>(Crc32(bytes.mid(12, 17)), bytes.data() + 29);
-  return bytes;
-}
-
-QByteArray EnormousJpeg() {
-  QByteArray bytes = JpegBytes(HalfClear({8, 8}));
-  const qsizetype frame = bytes.indexOf("\xFF\xC0");
-  if (frame > 0) {
-    qToBigEndian<quint16>(30'000, bytes.data() + frame + 5);
-    qToBigEndian<quint16>(30'000, bytes.data() + frame + 7);
-  }
-  return bytes;
 }
 
 Allowance::BasicDisplayInfo Child(const QString& image, int avatar) {

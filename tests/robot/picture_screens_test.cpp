@@ -8,6 +8,7 @@
 #include "app/services.h"
 #include "controls/canvas_utility.h"
 #include "controls/theme.h"
+#include "robot/bad_pictures.h"
 #include "robot/pictures/avatars_screen.h"
 #include "robot/pictures/crop_frame.h"
 #include "robot/pictures/image_editor_screen.h"
@@ -349,6 +350,20 @@ TEST_F(Chooser, BackingOutOfTheCameraOrABrokenFileLeavesTheChooserOpen) {
   finger.Tap("Pick from your photos");
   Settle();
   EXPECT_EQ(failures, 1);
+  EXPECT_EQ(Top<PhotoSelectScreen>(), chooser);
+}
+
+TEST_F(Chooser, AnEmptyOrEnormousPhotoIsAFailureAndTheChooserStays) {
+  PhotoSelectScreen* chooser = Open();
+  ASSERT_TRUE(chooser);
+  for (const QByteArray& bytes : {QByteArray(), EnormousPng(), EnormousJpeg()}) {
+    device.Camera().Offer(bytes);
+    finger.Tap("Take a photo");
+    Settle();
+  }
+  EXPECT_EQ(failures, 3);
+  EXPECT_TRUE(delivered.empty());
+  EXPECT_TRUE(device.Camera().saved.empty()) << "nothing is saved to the gallery";
   EXPECT_EQ(Top<PhotoSelectScreen>(), chooser);
 }
 
