@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QPainter>
 #include <QPointingDevice>
 #include <QTest>
@@ -325,6 +326,8 @@ TEST_F(Chooser, FittingScalesIntoTheMiddleOfAWhiteSquare) {
   EXPECT_EQ(fitted.pixelColor(400, 256), QColor(Qt::white)) << "the clear part is white";
   EXPECT_EQ(chooser->ScaleAndMakeSquare(HalfClear({10, 20})).size(), QSize(512, 512)) << "small ones grow";
   EXPECT_TRUE(chooser->ScaleAndMakeSquare({}).isNull());
+  const QImage sliver = chooser->ScaleAndMakeSquare(HalfClear({4000, 2}));
+  EXPECT_EQ(sliver.pixelColor(100, 255), QColor(Qt::blue)) << "a sliver keeps a row of its own";
 }
 
 TEST_F(Chooser, AGalleryPictureIsReadAtTwiceTheSizeAndNotSavedAgain) {
@@ -547,6 +550,25 @@ TEST_F(Search, ATappedHitIsFetchedOnceSavedCroppedAndHandedBackWithItsAddress) {
   EXPECT_EQ(chosen, QStringList{server.Url("/full.png")});
   ASSERT_EQ(delivered.size(), 1u);
   EXPECT_EQ(ContentScreens(), 0);
+}
+
+TEST_F(Search, TheTemporaryPicturesAreDeletedWhenTheScreenOpensAndWhenItIsHidden) {
+  const QString folder = device.options.dataDir + "/" + ResourceLoadManager::TempFileDir;
+  const auto files = [&] { return QDir(folder).entryList(QDir::Files | QDir::Hidden).size(); };
+  ResourceLoadManager::CreateTempFileFolder();
+  QFile old(folder + "/left-over.jpg");
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.close();
+  Hits(1);
+  ImageSearchScreen* screen = Open();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(files(), 0);
+  SearchFor(screen, "owl");
+  EXPECT_GT(files(), 0) << "the thumbnails are kept while they show";
+  finger.Tap(Row(screen, 0)->ButtonA);
+  Settle();
+  ASSERT_TRUE(Top<ImageEditorScreen>());
+  EXPECT_EQ(files(), 0);
 }
 
 TEST_F(Search, AnAnswerThatPointsAtALocalFileShowsAndSendsNothing) {
