@@ -571,6 +571,36 @@ TEST_F(Search, TheTemporaryPicturesAreDeletedWhenTheScreenOpensAndWhenItIsHidden
   EXPECT_EQ(files(), 0);
 }
 
+TEST_F(Search, ARowFilledAgainCancelsTheThumbnailsStillOnTheirWay) {
+  Hits(2);
+  server.Script("/thumb0.png", {ScriptedAnswer::Hold()});
+  server.Script("/thumb1.png", {ScriptedAnswer::Hold()});
+  ImageSearchScreen* screen = Open();
+  ASSERT_TRUE(screen);
+  finger.Tap(screen->SearchField);
+  finger.Type("kite");
+  finger.Tap(screen->SearchButton);
+  ASSERT_TRUE(device.WaitForAnswers());
+  device.Advance(0.5);
+  ASSERT_TRUE(device.WaitUntil([&] { return server.HeldCount() == 2; }));
+
+  Hits(1, {}, server.Url("/thumb2.png"));
+  server.Script("/thumb2.png", {ScriptedAnswer::Content("image/png", PngBytes(HalfClear({90, 60})))});
+  screen->SearchField->SetText("owl");
+  finger.Tap(screen->SearchButton);
+  // The rows are filled again on the next frame; until then the held thumbnails keep the client busy.
+  ASSERT_TRUE(device.WaitUntil([&] { return server.RequestsTo("/imagesearch").size() == 2; }));
+  device.Advance(1);
+  Settle();
+  EXPECT_TRUE(HttpClient::Instance().IsIdle()) << "both held thumbnails were cancelled";
+  EXPECT_EQ(server.RequestsTo("/thumb0.png").size(), 1u) << "and not tried again";
+  EXPECT_EQ(server.RequestsTo("/thumb1.png").size(), 1u);
+  ImageSearchItem* row = Row(screen, 0);
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(row->ImageA->Image().isNull());
+  EXPECT_FALSE(row->ImageBProgress->isVisible());
+}
+
 TEST_F(Search, AnAnswerThatPointsAtALocalFileShowsAndSendsNothing) {
   QTemporaryDir folder;
   const QString secret = folder.filePath("secret.png");
