@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QtEndian>
 
 #include "platform/images.h"
@@ -149,6 +150,12 @@ TEST_F(PictureCaches, BytesThatAreNoPictureAreNotKeptAndAnUnreadableFileIsFetche
   EXPECT_TRUE(Cached("Pictures", server.Url("/junk.png")).empty());
   EXPECT_FALSE(QFile::exists(Folder("Pictures") + "/junk.png"));
   EXPECT_TRUE(Logged("Download Image '" + server.Url("/junk.png") + "'"));
+
+  // A stored address that names a file on the device is no way to read it.
+  const QString secret = Folder("secret.png");
+  ASSERT_TRUE(HalfClear({90, 60}).save(secret));
+  EXPECT_TRUE(Cached("Pictures", QUrl::fromLocalFile(secret).toString()).empty());
+  EXPECT_FALSE(QFile::exists(Folder("Pictures") + "/secret.png"));
 
   QDir().mkpath(Folder("Pictures"));
   QFile broken(Folder("Pictures") + "/kid.png");
