@@ -21,11 +21,16 @@ App::App() : m_members(std::make_unique<Members>()) {
   RegisterScreens(screens);
   QObject::connect(&screens, &ScreenManager::LanguageChanging, &screens,
                    [] { ChoreThemes::ThemeInfo::ResetThemeInfos(); });
+}
+
+void App::Start() {
   m_members->window.show();
   m_members->services.Start(m_members->flow);
 }
 
 CanvasWindow& App::Window() { return m_members->window; }
+
+ScreenManager& App::Screens() { return *m_members->screens; }
 
 // The flow goes first, since errors that it still holds would be routed to the screens.
 App::~App() { m_members->services.Stop(); }

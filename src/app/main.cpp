@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationVersion(kelvo::BuildVersion());
 
   const kelvo::DesktopPlatform platform(std::get<kelvo::Options>(options));
-  const kelvo::App app;
+  kelvo::App app;
+  app.Start();
   return QGuiApplication::exec();
 }

@@ -20,6 +20,7 @@ namespace {
 struct SignIn : testing::Test {
   void Start() {
     app = std::make_unique<App>();
+    app->Start();
     finger = std::make_unique<Finger>(device, app->Window());
     ASSERT_TRUE(device.WaitForAnswers());
     device.Advance(1);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/screen_flow.h"
-#include "app/services.h"
+#include "app/app.h"
 #include "controls/canvas_window.h"
 #include "core/local_data_keeper.h"
 #include "screens/framework/screen_manager.h"
@@ -15,16 +14,14 @@ namespace kelvo {
 struct RunningApp {
   explicit RunningApp(LocalService::Content content = LocalService::Content::Sample, Options options = {})
       : service(content), device(service.AppOptions(options)) {
-    RegisterScreens(*screens);
     finger.LayOut();
     LocalDataKeeper::Instance().SetLogin(devserver::kSampleLogin);
     LocalDataKeeper::Instance().SetPassword(LocalService::kPassword);
     LocalDataKeeper::Instance().SetHasEverLoggedIn(true);
   }
-  ~RunningApp() { services.Stop(); }
 
   void Start() {
-    services.Start(flow);
+    app.Start();
     Settle();
   }
   // Lets the answers come and the slides end.
@@ -42,10 +39,9 @@ struct RunningApp {
 
   LocalService service;
   TestDevice device;
-  Services services;
-  CanvasWindow window;
-  ScreenManager* screens = Templates::Make<ScreenManager>("Framework/ScreenRoot", window.Canvas());
-  ScreenFlow flow{*screens};
+  App app;
+  ScreenManager* screens = &app.Screens();
+  CanvasWindow& window = app.Window();
   Finger finger{device, window};
 };
 

@@ -53,6 +53,7 @@ AvatarsScreenBase {
 
                 anchors.fill: parent
                 anchors.margins: Theme.spaceSmall
+                radius: Theme.radiusSmall
             }
         }
     }
