@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QPainter>
 #include <QPointingDevice>
 #include <QTest>
@@ -8,6 +9,7 @@
 #include "app/services.h"
 #include "controls/canvas_utility.h"
 #include "controls/theme.h"
+#include "robot/bad_pictures.h"
 #include "robot/pictures/avatars_screen.h"
 #include "robot/pictures/crop_frame.h"
 #include "robot/pictures/image_editor_screen.h"
@@ -324,6 +326,8 @@ TEST_F(Chooser, FittingScalesIntoTheMiddleOfAWhiteSquare) {
   EXPECT_EQ(fitted.pixelColor(400, 256), QColor(Qt::white)) << "the clear part is white";
   EXPECT_EQ(chooser->ScaleAndMakeSquare(HalfClear({10, 20})).size(), QSize(512, 512)) << "small ones grow";
   EXPECT_TRUE(chooser->ScaleAndMakeSquare({}).isNull());
+  const QImage sliver = chooser->ScaleAndMakeSquare(HalfClear({4000, 2}));
+  EXPECT_EQ(sliver.pixelColor(100, 255), QColor(Qt::blue)) << "a sliver keeps a row of its own";
 }
 
 TEST_F(Chooser, AGalleryPictureIsReadAtTwiceTheSizeAndNotSavedAgain) {
@@ -349,6 +353,20 @@ TEST_F(Chooser, BackingOutOfTheCameraOrABrokenFileLeavesTheChooserOpen) {
   finger.Tap("Pick from your photos");
   Settle();
   EXPECT_EQ(failures, 1);
+  EXPECT_EQ(Top<PhotoSelectScreen>(), chooser);
+}
+
+TEST_F(Chooser, AnEmptyOrEnormousPhotoIsAFailureAndTheChooserStays) {
+  PhotoSelectScreen* chooser = Open();
+  ASSERT_TRUE(chooser);
+  for (const QByteArray& bytes : {QByteArray(), EnormousPng(), EnormousJpeg()}) {
+    device.Camera().Offer(bytes);
+    finger.Tap("Take a photo");
+    Settle();
+  }
+  EXPECT_EQ(failures, 3);
+  EXPECT_TRUE(delivered.empty());
+  EXPECT_TRUE(device.Camera().saved.empty()) << "nothing is saved to the gallery";
   EXPECT_EQ(Top<PhotoSelectScreen>(), chooser);
 }
 
@@ -532,6 +550,55 @@ TEST_F(Search, ATappedHitIsFetchedOnceSavedCroppedAndHandedBackWithItsAddress) {
   EXPECT_EQ(chosen, QStringList{server.Url("/full.png")});
   ASSERT_EQ(delivered.size(), 1u);
   EXPECT_EQ(ContentScreens(), 0);
+}
+
+TEST_F(Search, TheTemporaryPicturesAreDeletedWhenTheScreenOpensAndWhenItIsHidden) {
+  const QString folder = device.options.dataDir + "/" + ResourceLoadManager::TempFileDir;
+  const auto files = [&] { return QDir(folder).entryList(QDir::Files | QDir::Hidden).size(); };
+  ResourceLoadManager::CreateTempFileFolder();
+  QFile old(folder + "/left-over.jpg");
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.close();
+  Hits(1);
+  ImageSearchScreen* screen = Open();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(files(), 0);
+  SearchFor(screen, "owl");
+  EXPECT_GT(files(), 0) << "the thumbnails are kept while they show";
+  finger.Tap(Row(screen, 0)->ButtonA);
+  Settle();
+  ASSERT_TRUE(Top<ImageEditorScreen>());
+  EXPECT_EQ(files(), 0);
+}
+
+TEST_F(Search, ARowFilledAgainCancelsTheThumbnailsStillOnTheirWay) {
+  Hits(2);
+  server.Script("/thumb0.png", {ScriptedAnswer::Hold()});
+  server.Script("/thumb1.png", {ScriptedAnswer::Hold()});
+  ImageSearchScreen* screen = Open();
+  ASSERT_TRUE(screen);
+  finger.Tap(screen->SearchField);
+  finger.Type("kite");
+  finger.Tap(screen->SearchButton);
+  ASSERT_TRUE(device.WaitForAnswers());
+  device.Advance(0.5);
+  ASSERT_TRUE(device.WaitUntil([&] { return server.HeldCount() == 2; }));
+
+  Hits(1, {}, server.Url("/thumb2.png"));
+  server.Script("/thumb2.png", {ScriptedAnswer::Content("image/png", PngBytes(HalfClear({90, 60})))});
+  screen->SearchField->SetText("owl");
+  finger.Tap(screen->SearchButton);
+  // The rows are filled again on the next frame; until then the held thumbnails keep the client busy.
+  ASSERT_TRUE(device.WaitUntil([&] { return server.RequestsTo("/imagesearch").size() == 2; }));
+  device.Advance(1);
+  Settle();
+  EXPECT_TRUE(HttpClient::Instance().IsIdle()) << "both held thumbnails were cancelled";
+  EXPECT_EQ(server.RequestsTo("/thumb0.png").size(), 1u) << "and not tried again";
+  EXPECT_EQ(server.RequestsTo("/thumb1.png").size(), 1u);
+  ImageSearchItem* row = Row(screen, 0);
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(row->ImageA->Image().isNull());
+  EXPECT_FALSE(row->ImageBProgress->isVisible());
 }
 
 TEST_F(Search, AnAnswerThatPointsAtALocalFileShowsAndSendsNothing) {

@@ -70,10 +70,11 @@ void ImageSearchItem::FetchImage(bool sideB) {
     done.progress->setVisible(false);
     if (!picture.isNull()) done.picture->SetImage(picture);
   };
-  // A thumbnail that is cached already is shown before this returns, and no download is given back.
+  // A thumbnail that is cached already is shown before this returns, and no download is given back. One that is given
+  // back always ends later, so it is kept whether or not the row is on screen yet: a row filled again must cancel it.
   const TempDownloadPtr download =
       ResourceLoadManager::Instance().DownloadFetchTempImageFile(hit->thumb, kThumbnailRetries, onComplete, onProgress);
-  if (self && download && side.progress->isVisible()) SetWebclient(sideB, download);
+  if (self && download) SetWebclient(sideB, download);
 }
 
 void ImageSearchItem::SetWebclient(bool sideB, const TempDownloadPtr& download) {
