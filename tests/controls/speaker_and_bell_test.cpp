@@ -197,7 +197,7 @@ TEST_F(BellTest, ShowsWhileNoticesAreStoredAndRingsOnEveryOtherBeatWhileSomeAreU
 
   LocalDataKeeper::Instance().MarkAllNotificationsSeen();
   LocalDataKeeper::Instance().SetDontFlashBellEnable(false);
-  EXPECT_EQ(Watch(2).toStdString(), "Filled, Empty");
+  EXPECT_EQ(Watch(2).toStdString(), "Empty") << "a bell whose notices are seen goes empty at once";
   EXPECT_EQ(bell->BellImage->Text(), "notifications_none");
   EXPECT_TRUE(bell->ButtonImage->isVisible());
 }

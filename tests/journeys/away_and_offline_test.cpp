@@ -61,6 +61,7 @@ class StoppableService {
 struct AwayAndOffline : testing::Test {
   void SetUp() override {
     app = std::make_unique<App>();
+    app->Start();
     finger = std::make_unique<Finger>(device, app->Window());
     Settle();
     finger->Tap("I already have an account");
