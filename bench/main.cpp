@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "figure.h"
+#include "start_up.h"
 #include "support/environment.h"
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> child = kelvo::bench::RunChild(argc, argv)) return *child;
   const kelvo::TestEnvironment environment(argc, argv);
   const QStringList wanted = QCoreApplication::arguments().mid(1);
 
