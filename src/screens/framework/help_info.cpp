@@ -11,10 +11,6 @@ namespace {
 // Styled text takes no line breaks of its own.
 constexpr char kBlankLine[] = "<br><br>";
 
-QString UnderlinedLink(const QString& address, const QString& label) {
-  return "<u>" + RichTextUtility::Link(address, label) + "</u>";
-}
-
 }  // namespace
 
 HelpInfo HelpInfo::Make(QQuickItem* view, const QString& text, HelpInfoType type) {
@@ -33,9 +29,9 @@ QString HelpInfo::Text(const QString& key, const QStringList& values) {
 
 HelpInfo HelpInfo::MakeWebHelpLinks(QQuickItem* view, const QString& text) {
   const QString site = "https://" + Platform::Instance().options.webHost;
-  const QString guides =
-      UnderlinedLink(site + "/Kelvo/StepByStepGuides/CreateAccount/index.html", Tr("HELP_SCREEN_STEP_BY_STEP_GUIDES"));
-  const QString videos = UnderlinedLink(site + "/Kelvo/HowToVideos/index.html", Tr("HELP_SCREEN_HOW_TO_VIDEOS"));
+  const QString guides = RichTextUtility::Link(site + "/Kelvo/StepByStepGuides/CreateAccount/index.html",
+                                               Tr("HELP_SCREEN_STEP_BY_STEP_GUIDES"));
+  const QString videos = RichTextUtility::Link(site + "/Kelvo/HowToVideos/index.html", Tr("HELP_SCREEN_HOW_TO_VIDEOS"));
   return Make(view, text + kBlankLine + guides + kBlankLine + videos, HelpInfoType::TEXT_ONLY);
 }
 
