@@ -200,6 +200,7 @@ TEST_F(BellTest, ShowsWhileNoticesAreStoredAndRingsOnEveryOtherBeatWhileSomeAreU
   EXPECT_EQ(Watch(2).toStdString(), "Empty") << "a bell whose notices are seen goes empty at once";
   EXPECT_EQ(bell->BellImage->Text(), "notifications_none");
   EXPECT_TRUE(bell->ButtonImage->isVisible());
+  EXPECT_EQ(FrameLoop::Instance().NextFrameDue(), std::nullopt) << "a bell that doesn't flash keeps no clock running";
 }
 
 TEST_F(BellTest, StepsAsideWhileItsTabIsSelectedAndEveryWriteCounts) {
