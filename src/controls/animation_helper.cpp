@@ -1,5 +1,6 @@
 #include "controls/animation_helper.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <cmath>
 
@@ -64,5 +65,20 @@ void MoveOutToDown(QQuickItem* panel, double time) { Slide(panel, AtTop, Below, 
 
 void TransparentHide(QQuickItem* panel, double time) { Fade(panel, 0, time); }
 void TransparentShow(QQuickItem* panel, double time) { Fade(panel, 1, time); }
+
+void FadeOut(QQuickItem* panel, double time, std::function<void()> done) {
+  TQTween::RemoveAll(panel);
+  const QPointer<QQuickItem> item(panel);
+  const double from = panel->opacity();
+  TQTween::Tween(panel, 0, time)
+      .OnUpdate([item, from](double p) {
+        if (item) item->setOpacity(from * (1 - p));
+      })
+      .OnComplete([item, done] {
+        if (!item) return;
+        item->setOpacity(0);
+        if (done) done();
+      });
+}
 
 }  // namespace kelvo::AnimationHelper

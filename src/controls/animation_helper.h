@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <functional>
 
 class QQuickItem;
 
@@ -24,6 +25,9 @@ void MoveInFromDown(QQuickItem* panel, double time);
 void MoveOutToDown(QQuickItem* panel, double time);
 
 void TransparentHide(QQuickItem* panel, double time);
+// From where it stands to clear over `time`, with the default ease, ending every other tween of the panel first. Then
+// `done` runs, unless the panel has gone.
+void FadeOut(QQuickItem* panel, double time, std::function<void()> done);
 void TransparentShow(QQuickItem* panel, double time);
 
 }  // namespace kelvo::AnimationHelper

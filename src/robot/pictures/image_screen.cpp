@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <algorithm>
 
+#include "controls/animation_helper.h"
 #include "controls/tq_tween.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -141,17 +142,7 @@ void ImageScreen::OnCancelAction() {
 void ImageScreen::Dismiss() {
   if (std::exchange(m_dismissing, true)) return;
   BlockInput(this);
-  TQTween::RemoveAll(Fader);
-  const QPointer<QQuickItem> fader = Fader;
-  const double from = Fader->opacity();
-  TQTween::Tween(Fader, 0, kFadeTime)
-      .OnUpdate([fader, from](double p) {
-        if (fader) fader->setOpacity(from * (1 - p));
-      })
-      .OnComplete([this] {
-        Fader->setOpacity(0);
-        PopPanel(false);
-      });
+  AnimationHelper::FadeOut(Fader, kFadeTime, [this] { PopPanel(false); });
 }
 
 }  // namespace kelvo

@@ -14,52 +14,49 @@ std::optional<QString> UnlessEmpty(const QString& text) {
   return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
+// What a stored instance and an assignment both say of their chore, under the same names.
+template <typename Record>
+std::shared_ptr<ChoreEventInfo> MakeFrom(const Record& record, int allowancepk, ChoreEventInfo::WhenType when,
+                                         ChoreEventInfo::DoneAction onDone) {
+  auto info = std::make_shared<ChoreEventInfo>();
+  info->AllowancePk = allowancepk;
+  info->ChoreDefinitionPk = record.choredefinitionpk;
+  info->ChoreName = record.chorename;
+  info->ChoreDesc = record.choredesc;
+  info->ChoreType = record.choretype;
+  info->Value = record.valueDV;
+  info->Image = record.image;
+  info->Order = record.order;
+  info->When = when;
+  info->Theme = record.theme;
+  info->OnDoneAction = std::move(onDone);
+  return info;
+}
+
 }  // namespace
 
 std::shared_ptr<ChoreEventInfo> ChoreEventInfo::Make(const ChoreEvent& instance, int allowancepk, WhenType when,
                                                      DoneAction onDone) {
-  auto info = std::make_shared<ChoreEventInfo>();
-  info->AllowancePk = allowancepk;
+  auto info = MakeFrom(instance, allowancepk, when, std::move(onDone));
   info->ChoreEventPk = instance.pk;
   info->ChoreAssignmentPk = instance.choreassignmentpk;
-  info->ChoreDefinitionPk = instance.choredefinitionpk;
-  info->ChoreName = instance.chorename;
-  info->ChoreDesc = instance.choredesc;
-  info->ChoreType = instance.choretype;
-  info->Value = instance.valueDV;
   info->Date = instance.date;
   info->EndDate = instance.enddate;
   info->Done = instance.done == 1;
   info->Approved = instance.approved == 1;
-  info->Image = instance.image;
-  info->Order = instance.order;
-  info->When = when;
-  info->Theme = instance.theme;
   info->DoneDate = UnlessEmpty(instance.donedate);
   info->DoneByPk = instance.donebypk;
   info->ImageDone = UnlessEmpty(instance.imageDone);
-  info->OnDoneAction = std::move(onDone);
   return info;
 }
 
 std::shared_ptr<ChoreEventInfo> ChoreEventInfo::Make(const ChoreAssignment& assignment, const TQDate& start,
                                                      const TQDate& end, int allowancepk, WhenType when,
                                                      DoneAction onDone) {
-  auto info = std::make_shared<ChoreEventInfo>();
-  info->AllowancePk = allowancepk;
+  auto info = MakeFrom(assignment, allowancepk, when, std::move(onDone));
   info->ChoreAssignmentPk = assignment.pk;
-  info->ChoreDefinitionPk = assignment.choredefinitionpk;
-  info->ChoreName = assignment.chorename;
-  info->ChoreDesc = assignment.choredesc;
-  info->ChoreType = assignment.choretype;
-  info->Value = assignment.valueDV;
   info->Date = start.ToIsoDateString();
   info->EndDate = end.ToIsoDateString();
-  info->Image = assignment.image;
-  info->Order = assignment.order;
-  info->When = when;
-  info->Theme = assignment.theme;
-  info->OnDoneAction = std::move(onDone);
   return info;
 }
 

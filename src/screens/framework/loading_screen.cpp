@@ -1,5 +1,6 @@
 #include "screens/framework/loading_screen.h"
 
+#include "controls/animation_helper.h"
 #include "controls/tq_tween.h"
 
 namespace kelvo {
@@ -23,14 +24,9 @@ void LoadingScreen::DoPanelShown() {
 }
 
 void LoadingScreen::Remove() {
+  // The fade-in runs on the screen itself.
   TQTween::RemoveAll(this);
-  const QPointer<QQuickItem> fader = Fader;
-  const double from = Fader->opacity();
-  TQTween::Tween(this, 0, kFadeTime)
-      .OnUpdate([fader, from](double p) {
-        if (fader) fader->setOpacity(from * (1 - p));
-      })
-      .OnComplete([this] { PopPanel(false); });
+  AnimationHelper::FadeOut(Fader, kFadeTime, [this] { PopPanel(false); });
 }
 
 }  // namespace kelvo

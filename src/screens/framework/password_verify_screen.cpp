@@ -1,5 +1,6 @@
 #include "screens/framework/password_verify_screen.h"
 
+#include "controls/animation_helper.h"
 #include "controls/input_blocker.h"
 #include "controls/tq_tween.h"
 #include "core/local_data_keeper.h"
@@ -64,18 +65,10 @@ void PasswordVerifyScreen::PressedCancel() {
 void PasswordVerifyScreen::Dismiss() {
   m_bDismissing = true;
   BlockInput(this);
-  TQTween::RemoveAll(Fader);
-  const QPointer<QQuickItem> fader = Fader;
-  const double from = Fader->opacity();
-  TQTween::Tween(Fader, 0, kFadeTime)
-      .OnUpdate([fader, from](double p) {
-        if (fader) fader->setOpacity(from * (1 - p));
-      })
-      .OnComplete([this] {
-        Fader->setOpacity(0);
-        m_blockResult(m_bVerified);
-        PopPanel(false);
-      });
+  AnimationHelper::FadeOut(Fader, kFadeTime, [this] {
+    m_blockResult(m_bVerified);
+    PopPanel(false);
+  });
 }
 
 }  // namespace kelvo
