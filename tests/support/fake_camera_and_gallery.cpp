@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 namespace kelvo {
 
@@ -27,6 +29,18 @@ QByteArray PngBytes(const QImage& picture) {
   QBuffer buffer;
   picture.save(&buffer, "png");
   return buffer.data();
+}
+
+void FakeCameraAndGallery::SaveToAlbum(const QImage& picture, const QString& album, const QString& fileName) {
+  const QFileInfo name(fileName);
+  QString path = album + "/" + fileName;
+  const auto taken = [this](const QString& candidate) {
+    return std::ranges::any_of(saved, [&candidate](const Saved& earlier) { return earlier.path == candidate; });
+  };
+  for (int number = 2; taken(path); ++number) {
+    path = QString("%1/%2 (%3).%4").arg(album, name.completeBaseName()).arg(number).arg(name.suffix());
+  }
+  saved.push_back({picture, path});
 }
 
 }  // namespace kelvo

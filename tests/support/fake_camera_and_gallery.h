@@ -26,9 +26,8 @@ class FakeCameraAndGallery : public CameraAndGallery {
   void OpenSettings() override { ++settingsOpened; }
   void TakePicture(PathCallback onDone) override { onDone(m_path); }
   void PickPicture(PathCallback onDone) override { onDone(m_path); }
-  void SaveToAlbum(const QImage& picture, const QString& album, const QString& fileName) override {
-    saved.push_back({picture, album + "/" + fileName});
-  }
+  // A name that is taken gets a number, as on a device.
+  void SaveToAlbum(const QImage& picture, const QString& album, const QString& fileName) override;
 
   bool hasCamera = true;
   bool busy = false;
