@@ -66,6 +66,7 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::ImageEditor, "Robot/ImageEditorScreen"},
       {PanelScreens::PhotoSelect, "Robot/PhotoSelectScreen"},
       {PanelScreens::ImageSearch, "Robot/ImageSearchScreen"},
+      {PanelScreens::Allowances, "Children/AllowancesScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);

@@ -1,0 +1,30 @@
+#include "core/allowances_manager.h"
+#include "core/profile_manager.h"
+#include "model/user_profile.h"
+#include "support/running_app.h"
+#include "tour/tour.h"
+
+namespace kelvo {
+namespace {
+
+// The sample family signed in on this kind of device.
+struct FamilyTour {
+  explicit FamilyTour(DeviceKind kind) : app(LocalService::Content::Sample, Options{.device = kind}) {
+    app.Start();
+    app.Settle();
+  }
+
+  RunningApp app;
+};
+
+TEST_P(Tour, Allowances) {
+  FamilyTour tour(GetParam());
+  ProfileManager::Instance().CurrentUser()->showribbon = 1;
+  emit ProfileManager::Instance().RefreshedProfile();
+  tour.app.screens->UpdateTopScreens();
+  tour.app.Settle();
+  Save(tour.app.finger, "Allowances");
+}
+
+}  // namespace
+}  // namespace kelvo
