@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "platform/callback.h"
 
@@ -187,6 +189,52 @@ class ImageSearchScreenSettings : public BaseScreenSettings {
  public:
   // Hears the chosen picture's address and the picture.
   Callback<const QString&, const QImage&> SuccessAction;
+};
+
+// The check-off of one chore, with its photo. Nothing is sent before Apply.
+class ChoreItemCheckScreenSettings : public BaseScreenSettings {
+ public:
+  int AllowancePk = -1;
+  int ChoreEventPk = -1;
+  QString ChoreName;
+  // The stored photo of the done chore.
+  std::optional<QString> PhotoPath;
+  // Whether Done differs from what is stored.
+  bool Changes = false;
+  // The done state asked for.
+  bool Done = false;
+  Callback<bool> DoneClickedAction;
+  // Hears the done state, the photo's path and the photo just taken, which may be null.
+  Callback<bool, const std::optional<QString>&, const QImage&> ApplyAction;
+  Callback<> CancelAction;
+};
+
+// Money a child spends, or a reward a parent gives.
+class SpendRewardScreenSettings : public BaseScreenSettings {
+ public:
+  enum class ImpactScreenType { Spend = 0, Reward = 1 };
+  ImpactScreenType Type = ImpactScreenType::Spend;
+};
+
+// A move of money out of one of a child's extra accounts.
+class AllowanceAccountsTransferScreenSettings : public BaseScreenSettings {
+ public:
+  // The position among the child's extra accounts.
+  int FromAccountIndex = 0;
+  // -1 for the main account.
+  int ToAccountIndex = -1;
+};
+
+// The menu of one account row on the accounts screen.
+class AdditionalAccountEditPopupMenuScreenSettings : public BaseScreenSettings {
+ public:
+  // The row's position.
+  int Index = -1;
+  // Where the row stands on the screen.
+  QRectF ScreenRect;
+  Callback<int> EditAction;
+  Callback<int> TransferAction;
+  Callback<int> DeleteAction;
 };
 
 }  // namespace kelvo
