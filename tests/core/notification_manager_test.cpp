@@ -103,6 +103,10 @@ TEST_F(Notices, ABadMessageChangesNothing) {
       R"(notifications,{"updatecount":99,"notifications":[{"pk":4},{"pk":"five"}]})",
       R"(notification,{"pk":99999999999,"reminder":1,"text":"Huge"})",
       "notification," + QString(100'000, '['),
+      R"(notification,{"pk":5,"reminder":1,"text":"\ud800"})",
+      R"(notification,{"pk":5,"reminder":1,"text":"\x41"})",
+      "notifications," + QString(R"({"notifications":[{"pk":5,"reminder":1,"text":"Hi"}],"updatecount":)") +
+          QString(500'000, '9') + "}",
       "channel_name,[1]",
       "connectinit,null",
   };

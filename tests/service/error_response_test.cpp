@@ -180,9 +180,11 @@ TEST_F(Answers, ErrorTextsFollowTheLanguage) {
   device.texts.reset();
   device.texts = std::make_shared<TextTable>(folder.path());
 
-  EXPECT_EQ(Refusal(StatusCode::ERROR_EMAIL_IN_USE)->GetErrorMessage(), "Taken");
+  const ErrorResponsePtr shownBefore = Refusal(StatusCode::ERROR_EMAIL_IN_USE);
+  EXPECT_EQ(shownBefore->GetErrorMessage(), "Taken");
   device.texts->SetLanguage("DE");
   EXPECT_EQ(Refusal(StatusCode::ERROR_EMAIL_IN_USE)->GetErrorMessage(), "Vergeben");
+  EXPECT_EQ(shownBefore->GetErrorMessage(), "Vergeben");
 }
 
 }  // namespace
