@@ -24,6 +24,7 @@ App::App() : m_members(std::make_unique<Members>()) {
 }
 
 void App::Start() {
+  m_members->themes.Start();
   m_members->window.show();
   m_members->services.Start(m_members->flow);
 }

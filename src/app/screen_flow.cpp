@@ -67,6 +67,7 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::PhotoSelect, "Robot/PhotoSelectScreen"},
       {PanelScreens::ImageSearch, "Robot/ImageSearchScreen"},
       {PanelScreens::Allowances, "Children/AllowancesScreen"},
+      {PanelScreens::Allowance, "Children/AllowanceScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);

@@ -65,6 +65,10 @@ int RobotGroup::IntroWalkRepeat(double distance, double walk, double stop) {
   return walk > 0 ? std::max(0, static_cast<int>(std::ceil((distance - stop) / walk))) : 0;
 }
 
+RobotGroup::BotAnimation RobotGroup::StartAnimationOf(int family) {
+  return family >= 1 && family <= std::ssize(kFamilies) ? kFamilies[family - 1].start : BotAnimation::NONE;
+}
+
 void RobotGroup::ShowChore(int family) {
   if (!PrepareFor(BotAnimationState::CHORES)) return;
   if (family >= 1 && family <= std::ssize(kFamilies)) {

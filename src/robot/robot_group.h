@@ -68,6 +68,8 @@ class RobotGroup : public QQuickItem {
   // How many walk cycles and one stop cover the distance; none when the walk gets nowhere.
   static int IntroWalkRepeat(double distance, double walk, double stop);
 
+  // The animation with which a chore of this family begins; NONE for a number that is no family.
+  static BotAnimation StartAnimationOf(int family);
   // Acts out a chore of this family (a `ChoreThemes::ThemeBotAnimation`) until something else is asked for.
   void ShowChore(int family);
   void ShowMoney();

@@ -26,5 +26,13 @@ TEST_P(Tour, Allowances) {
   Save(tour.app.finger, "Allowances");
 }
 
+TEST_P(Tour, Allowance) {
+  FamilyTour tour(GetParam());
+  tour.app.finger.Tap("Maya");
+  // The robot walks in and starts on the chore before the card rises.
+  tour.app.device.Advance(6);
+  Save(tour.app.finger, "Allowance");
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -1,0 +1,204 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvo.Controls
+import Kelvo.Robot
+import Kelvo.Children
+
+// The next chore, on a card that rises from the foot of the child's screen. The item is as high as the part of the
+// card that shows, so the screen above gives it room as it slides.
+AllowanceChorePanelBase {
+    id: panel
+
+    readonly property int gap: Theme.space
+
+    mainFader: fader
+    choreEventPanel: card
+    expander: dots
+    thumb: thumbPicture
+    title: titleLabel
+    done: doneBox
+    camera: cameraMark
+    picture: chorePhoto
+    details: detailsLabel
+    reward: rewardLabel
+    dueDate: dueLabel
+    speak: speaker
+    iconRequired: requiredIcon
+    iconReward: rewardIcon
+    iconUpForGrabs: grabsIcon
+    implicitHeight: (card.height + gap) * slide
+    clip: true
+    Component.onCompleted: {
+        photoButton.Clicked.connect(panel.OnPictureClick)
+        expandButton.Clicked.connect(panel.OnExpandClicked)
+    }
+
+    Item {
+        id: fader
+
+        width: parent.width
+        height: card.height
+
+        CardBackground {
+            id: card
+
+            width: parent.width
+            height: column.implicitHeight + 2 * Theme.space
+            color: Theme.backgroundLight
+            border.width: Theme.borderWidth
+            border.color: Theme.sun
+
+            ColumnLayout {
+                id: column
+
+                anchors.fill: parent
+                anchors.margins: Theme.space
+                spacing: Theme.spaceSmall
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.space
+
+                    Picture {
+                        id: thumbPicture
+
+                        Layout.preferredWidth: 1.2 * Theme.touchSize
+                        Layout.preferredHeight: Layout.preferredWidth
+                        Layout.alignment: Qt.AlignTop
+                        radius: Theme.radiusSmall
+                        crop: true
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.spaceTiny
+
+                        Label {
+                            id: titleLabel
+
+                            Layout.fillWidth: true
+                            size: Theme.headingSize
+                            bold: true
+                            wrap: panel.titleWraps
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: Theme.spaceTiny
+
+                            Icon {
+                                id: requiredIcon
+
+                                text: "task_alt"
+                                color: Theme.buttonNormal
+                                size: Theme.captionSize * 1.3
+                            }
+                            Icon {
+                                id: rewardIcon
+
+                                text: "star"
+                                color: Theme.orange
+                                size: Theme.captionSize * 1.3
+                            }
+                            Icon {
+                                id: grabsIcon
+
+                                text: "front_hand"
+                                color: Theme.coral
+                                size: Theme.captionSize * 1.3
+                            }
+                            Label {
+                                id: rewardLabel
+
+                                Layout.fillWidth: true
+                                size: Theme.captionSize
+                                color: Theme.textMuted
+                            }
+                        }
+                        Label {
+                            id: dueLabel
+
+                            Layout.fillWidth: true
+                            visible: text !== ""
+                            size: Theme.captionSize
+                            color: Theme.orange
+                        }
+                    }
+                    ButtonBase {
+                        id: photoButton
+
+                        Layout.preferredWidth: Theme.touchSize
+                        Layout.preferredHeight: Theme.touchSize
+                        visible: chorePhoto.hasPhoto
+                        textKey: "ALLOWANCE_SCREEN_CHORE_PICTURE"
+
+                        RemotePicture {
+                            id: chorePhoto
+
+                            anchors.fill: parent
+                            radius: Theme.radiusSmall
+                            crop: true
+                        }
+                    }
+                    Item {
+                        Layout.preferredWidth: doneBox.implicitWidth
+                        Layout.preferredHeight: doneBox.implicitHeight
+
+                        CheckBox {
+                            id: doneBox
+
+                            showText: false
+                            boxSize: Theme.iconSize * 1.4
+                            textKey: "ALLOWANCE_SCREEN_CHORE_DONE"
+                        }
+                        Icon {
+                            id: cameraMark
+
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            text: "photo_camera"
+                            color: Theme.buttonNormal
+                            size: Theme.captionSize * 1.2
+                            opacity: 0
+                        }
+                    }
+                }
+                Label {
+                    id: detailsLabel
+
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight * panel.expansion
+                    visible: panel.expansion > 0
+                    opacity: panel.expansion
+                    wrap: true
+                    color: Theme.textMuted
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    SpeakerButton {
+                        id: speaker
+
+                        Layout.preferredWidth: Theme.touchSize * 0.8
+                        Layout.preferredHeight: Layout.preferredWidth
+                    }
+                    Item { Layout.fillWidth: true }
+                    ButtonBase {
+                        id: expandButton
+
+                        Layout.preferredWidth: Theme.touchSize
+                        Layout.preferredHeight: Theme.touchSize * 0.6
+                        visible: panel.canExpand
+                        textKey: "ALLOWANCE_SCREEN_CHORE_MORE"
+
+                        ExpanderDots {
+                            id: dots
+
+                            anchors.centerIn: parent
+                        }
+                    }
+                    Item { Layout.fillWidth: true }
+                    Item { Layout.preferredWidth: Theme.touchSize * 0.8 }
+                }
+            }
+        }
+    }
+}
