@@ -152,6 +152,70 @@ TEST_F(ServiceAndClient, AChoreIsSavedCopiedOrderedDoneAndDeleted) {
               SizeIs(library.size() - 1));
 }
 
+TEST_F(ServiceAndClient, TheFlatChoreCallsFileEditCheckAndDelete) {
+  SignIn();
+  const int leo = service.ChildKey("Leo");
+  // Of all accounts, since a part of what a chore earns goes to a savings goal.
+  const auto balance = [&] {
+    const QJsonObject child = service.Child("Leo");
+    Decimal sum = Amount(child["total"].toString());
+    for (const QJsonValue account : child["extraaccounts"].toArray()) sum += Amount(account["total"].toString());
+    return sum;
+  };
+  ChoreDefinition entry;
+  entry.name = "Polish shoes";
+  entry.desc = "Both pairs";
+  const ChoreDefinitionPtr filed =
+      Run<ChoreDefinitionResponse>(&Client::SetChoreDefinition, entry).data.choredefinition;
+  ASSERT_TRUE(filed);
+  entry.pk = filed->pk;
+  entry.desc = "Every pair";
+  EXPECT_EQ(Run<ChoreDefinitionResponse>(&Client::SetChoreDefinition, entry).data.choredefinition->desc, "Every pair");
+
+  ChoreAssignmentDetails details;
+  details.SetChoreName("Polish shoes");
+  details.SetChoreType(ChoreTypes::Reward);
+  details.SetValue(Amount("0.80"));
+  details.SetRepeatType(ChoreScheduleRepeatType::RepeatsDaily);
+  details.SetRepeatPeriod(1);
+  details.SetStart(FamilyToday().ToIsoDateString());
+  const auto saved = Run<ChoreAssignmentResponse>(&Client::SetChoreAssignment, leo, details, Photo(Qt::red)).data;
+  ASSERT_TRUE(saved.allowance && saved.choreassignment && saved.choredefinition);
+  const int pk = saved.choreassignment->pk;
+  EXPECT_EQ(saved.choredefinition->pk, filed->pk);
+  EXPECT_EQ(saved.choreassignment->allowancepk, leo);
+  EXPECT_GT(saved.choreassignment->groupid, 0);
+  EXPECT_TRUE(saved.choreassignment->IsAssignedOn(FamilyToday()));
+  EXPECT_EQ(Get(saved.choreassignment->image), Photo(Qt::red));
+  details.SetChoreAssignmentPk(pk);
+  details.SetValue(Amount("1.20"));
+  const auto changed = Run<ChoreAssignmentResponse>(&Client::SetChoreAssignment, leo, details, std::nullopt).data;
+  EXPECT_EQ(changed.choreassignment->pk, pk);
+  EXPECT_EQ(changed.choreassignment->valueDV, Amount("1.20"));
+  EXPECT_EQ(changed.choreassignment->image, saved.choreassignment->image);
+
+  // Deleting an approved instance takes back what it earned.
+  const Decimal before = balance();
+  ChoreEventDetails check;
+  check.SetChoreAssignmentPk(pk);
+  check.SetDate(FamilyToday().ToIsoDateString());
+  check.SetDone(true);
+  const auto done = Run<ChoreEventResponse>(&Client::SetChoreEvent, leo, check, QByteArray()).data.choreevent;
+  ASSERT_TRUE(done);
+  EventsApprovalDetails review;
+  review.SetApproveChoreEvents({done->pk});
+  Run<EventsArraysResponse>(&Client::AllowanceApproveEvent, leo, review, false);
+  EXPECT_EQ(balance(), before + Amount("1.20"));
+  Run<EmptyResponse>(&Client::DeleteChoreEvent, leo, done->pk);
+  EXPECT_EQ(balance(), before);
+  const auto events = Run<EventsArraysResponse>(&Client::AllowanceGetEvents, leo).data.choreevents;
+  EXPECT_EQ(std::ranges::count(events, done->pk, &ChoreEvent::pk), 0);
+
+  EXPECT_EQ(Run<ChoreAssignmentPkResponse>(&Client::DeleteChoreAssignment, leo, pk).data.choreassignmentpk, pk);
+  const auto left = Run<ChoreAssignmentArrayResponse>(&Client::AllowanceGetChoreAssignments, leo).data.choreassignments;
+  EXPECT_EQ(std::ranges::count(left, pk, &ChoreAssignment::pk), 0);
+}
+
 TEST_F(ServiceAndClient, ServesPicturesSpeechAndPages) {
   SignIn();
   const auto found = Run<ImageSearchResponse>(&Client::ImageSearch, "a red Kite").data;

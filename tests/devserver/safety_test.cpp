@@ -39,7 +39,8 @@ TEST_F(ServiceSafety, AnotherFamilysKeysOpenNothing) {
   for (const char* path :
        {"/allowancegetevents", "/allowancegetchoreassignments", "/deleteallowance", "/setallowanceparams",
         "/allowancespend", "/allowancetransfer", "/allowancesetlevel", "/allowanceapproveevent",
-        "/allowancedeleteevent", "/setchoreevent", "/allowancesendchorereminder"}) {
+        "/allowancedeleteevent", "/setchoreevent", "/allowancesendchorereminder", "/setchoreassignment",
+        "/deletechoreassignment", "/deletechoreevent"}) {
     EXPECT_EQ(StatusFor(child, path), -200) << path;
   }
   const Refused cases[] = {
@@ -55,6 +56,10 @@ TEST_F(ServiceSafety, AnotherFamilysKeysOpenNothing) {
       {"/setsinglemultichoreassignment", GroupForm({child}, kReward, "1.00"), -200},
       {"/setsinglemultichoreassignment", GroupForm({}, kReward, "1.00", {{"groupid", assignment["groupid"]}}), -401},
       {"/deletechoredefinition", {{"choredefinitionpk", Text(assignment["choredefinitionpk"])}}, -400},
+      {"/setchoredefinition", {{"choredefinitionpk", Text(assignment["choredefinitionpk"])}, {"name", "Mine"}}, -400},
+      {"/setchoreassignment", {{"choreassignmentpk", Text(assignment["pk"])}, {"chorename", "Mine"}}, -401},
+      {"/deletechoreassignment", {{"choreassignmentpk", Text(assignment["pk"])}}, -401},
+      {"/deletechoreevent", {{"choreeventpk", instance}}, -402},
       {"/setchildsort", {{"childsort", "4"}, {"childorder", Text(child)}}, -200},
       {"/login", {{"impersonate", devserver::kSampleLogin}}, -108},
       {"/login", {{"password", "wrong"}, {"authtoken", Text(service.Ask("/login")["authtoken"])}}, -102},
