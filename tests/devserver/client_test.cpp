@@ -1,4 +1,6 @@
 #include <QBuffer>
+#include <QJsonDocument>
+#include <QRegularExpression>
 
 #include "client_fixture.h"
 #include "model/multi_assignment_details.h"
@@ -18,6 +20,83 @@ QByteArray Photo(Qt::GlobalColor colour) {
   QBuffer jpeg;
   image.save(&jpeg, "JPEG");
   return jpeg.data();
+}
+
+// Walks answers and checks every amount and flag in them, counting how often each key was seen.
+class WireForm {
+ public:
+  void Check(const QJsonValue& value, const QString& where = {}) {
+    static const QRegularExpression amount(R"(\A-?[0-9]+\.[0-9]{2}\z)");
+    for (const QJsonValue item : value.toArray()) Check(item, where + "[]");
+    const QJsonObject object = value.toObject();
+    for (auto field = object.begin(); field != object.end(); ++field) {
+      const QString key = field.key();
+      // An assignment's start is its first day.
+      const bool isAmount = kAmounts.contains(key) && !(key == "start" && object.contains("repeattype"));
+      if (isAmount) {
+        EXPECT_TRUE(amount.match(field->toString()).hasMatch()) << (where + '.' + key).toStdString();
+      } else if (kFlags.contains(key)) {
+        EXPECT_TRUE(*field == 0 || *field == 1) << (where + '.' + key).toStdString();
+      }
+      seen[key] += isAmount || kFlags.contains(key);
+      Check(*field, where + '.' + key);
+    }
+  }
+
+  // The keys that were never met.
+  QStringList Missed() const {
+    QStringList missed;
+    for (const QString& key : kAmounts + kFlags) {
+      if (seen.value(key) == 0) missed << key;
+    }
+    return missed;
+  }
+
+ private:
+  const QStringList kAmounts = {"total",       "daily", "weekly", "monthly", "goal",
+                                "autodeposit", "value", "whole",  "start"};
+  const QStringList kFlags = {"staff",
+                              "superuser",
+                              "showsavings",
+                              "showribbon",
+                              "allowpastchores",
+                              "allowfuturechores",
+                              "requiredchoresfirst",
+                              "hiderewardchoresuntilrequireddone",
+                              "parentuncheckchores",
+                              "parentcheckchores",
+                              "autoapprovechores",
+                              "childpass_avatar",
+                              "childpass_imagesearch",
+                              "childpass_childscreen",
+                              "childpass_chores",
+                              "childpass_spend",
+                              "childpass_transfer",
+                              "childpass_editaccounts",
+                              "stopatgoal",
+                              "paused",
+                              "keepundone",
+                              "done",
+                              "approved",
+                              "ignored"};
+  QHash<QString, int> seen;
+};
+
+TEST_F(ServiceAndClient, WritesAmountsAsTextsAndFlagsAsOneOrZero) {
+  WireForm wire;
+  const QJsonValue profile = service.Do("/login");
+  wire.Check(profile, "/login");
+  wire.Check(service.Do("/getalleventsandchoreassignments"), "/getalleventsandchoreassignments");
+  wire.Check(service.Do("/getchoredefinitions"), "/getchoredefinitions");
+  const QString page = profile["allowances"][0]["history"][0]["url"].toString();
+  wire.Check(QJsonDocument::fromJson(Get(page)).object(), page);
+  EXPECT_THAT(wire.Missed(), IsEmpty());
+
+  // What a new family hasn't set up yet is there all the same.
+  const QJsonObject fresh = service.Do("/signup", {}, "new@example.com").toObject();
+  EXPECT_EQ(fresh["adminpin"], "");
+  EXPECT_EQ(fresh["allowanceperiod"], -1);
+  EXPECT_EQ(fresh["autoapprove"], -1);
 }
 
 TEST_F(ServiceAndClient, AFamilySignsUpSetsItselfUpAndLeaves) {

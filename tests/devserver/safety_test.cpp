@@ -1,5 +1,6 @@
 #include <QDirIterator>
 
+#include "devserver/storage/secrets.h"
 #include "family_fixture.h"
 #include "support/environment.h"
 
@@ -133,6 +134,16 @@ TEST_F(ServiceSafety, StaffActForAFamilyButCannotTakeOverItsSignIn) {
   EXPECT_EQ(
       Status("/changepassword", {{"impersonate", kLogin}, {"newpassword", "taken-over"}}, devserver::kSampleStaffLogin),
       -108);
+}
+
+TEST(ServiceSecrets, PasswordHashesAreSalted) {
+  const QByteArray first = devserver::HashPassword("my-secret", false);
+  const QByteArray second = devserver::HashPassword("my-secret", false);
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(first.contains("my-secret"));
+  EXPECT_TRUE(devserver::PasswordMatches("my-secret", first));
+  EXPECT_TRUE(devserver::PasswordMatches("my-secret", second));
+  EXPECT_FALSE(devserver::PasswordMatches("my-secreT", first));
 }
 
 }  // namespace
