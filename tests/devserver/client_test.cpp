@@ -295,6 +295,16 @@ TEST_F(ServiceAndClient, TheFlatChoreCallsFileEditCheckAndDelete) {
   EXPECT_EQ(std::ranges::count(left, pk, &ChoreAssignment::pk), 0);
 }
 
+TEST_F(ServiceAndClient, ListsTheChildrenAndTakesReportsThatWantNoAnswer) {
+  SignIn();
+  EXPECT_THAT(Run<AllowanceArrayResponse>(&Client::GetAllowances).data, SizeIs(3));
+  server.SendUnexpectedError("Something odd");
+  server.SendForgottenUsername("old@example.com", devserver::kSampleLogin);
+  ASSERT_TRUE(device.WaitForAnswers());
+  EXPECT_TRUE(service.LastMail().contains("Something odd"));
+  EXPECT_THAT(service.Requests("/sendforgottenusername"), SizeIs(1));
+}
+
 TEST_F(ServiceAndClient, ServesPicturesSpeechAndPages) {
   SignIn();
   const auto found = Run<ImageSearchResponse>(&Client::ImageSearch, "a red Kite").data;
