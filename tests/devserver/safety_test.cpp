@@ -123,7 +123,9 @@ TEST_F(ServiceSafety, AMailedPasswordExpiresAndReplacesTheOldOneOnlyWhenUsed) {
   EXPECT_EQ(Status("/login", {}), -102);
 
   const QDir outbox(QFileInfo(service.CertificatePath()).path() + "/outbox");
-  EXPECT_FALSE(outbox.entryInfoList(QDir::Files).first().permissions() & (QFile::ReadGroup | QFile::ReadOther));
+  const auto others = QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther;
+  EXPECT_FALSE(QFileInfo(outbox.path()).permissions() & others);
+  EXPECT_FALSE(outbox.entryInfoList(QDir::Files).first().permissions() & others);
 }
 
 TEST_F(ServiceSafety, StaffActForAFamilyButCannotTakeOverItsSignIn) {
