@@ -4,6 +4,7 @@
 
 #include "client_fixture.h"
 #include "model/multi_assignment_details.h"
+#include "model/profile_time_zone.h"
 
 namespace kelvo {
 namespace {
@@ -293,6 +294,15 @@ TEST_F(ServiceAndClient, TheFlatChoreCallsFileEditCheckAndDelete) {
   EXPECT_EQ(Run<ChoreAssignmentPkResponse>(&Client::DeleteChoreAssignment, leo, pk).data.choreassignmentpk, pk);
   const auto left = Run<ChoreAssignmentArrayResponse>(&Client::AllowanceGetChoreAssignments, leo).data.choreassignments;
   EXPECT_EQ(std::ranges::count(left, pk, &ChoreAssignment::pk), 0);
+}
+
+TEST_F(ServiceAndClient, SendsTheTransitionsOfTheFamilysZone) {
+  SignIn();
+  // The sample family lives in New York.
+  const ProfileTimeZone* zone = app.profile->GetProfileTimeZone();
+  ASSERT_TRUE(zone);
+  EXPECT_EQ(zone->GetUtcOffset(QDateTime(QDate(2025, 1, 15), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()), -5 * 3600);
+  EXPECT_EQ(zone->GetUtcOffset(QDateTime(QDate(2025, 7, 15), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()), -4 * 3600);
 }
 
 TEST_F(ServiceAndClient, ListsTheChildrenAndTakesReportsThatWantNoAnswer) {
