@@ -103,7 +103,9 @@ void Call::Mail(const QString& to, const QString& subject, const QString& text) 
   // Numbered by a key, so that the newest message sorts last.
   const QString name = QString("%1.txt").arg(store.NewKey(), 9, 10, QChar('0'));
   const QString message = "To: " + to + "\nSubject: " + subject + "\n\n" + text + '\n';
-  if (!outbox.mkpath(".") || !WritePrivateFile(outbox.filePath(name), message.toUtf8())) {
+  const bool open = outbox.mkpath(".") &&
+                    QFile::setPermissions(outbox.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (!open || !WritePrivateFile(outbox.filePath(name), message.toUtf8())) {
     store.Fail("Can't write to " + outbox.path());
   }
 }

@@ -1,6 +1,7 @@
 #include <QUrl>
 
 #include "devserver/requests/routes.h"
+#include "devserver/rules/approvals.h"
 #include "devserver/rules/chores.h"
 
 namespace kelvo::devserver {
@@ -131,9 +132,10 @@ QJsonValue CheckOffAnswer(Call& call, const Child& child, const Instance& checke
   QJsonObject answer{{"daytotals", presenter.Totals(child)}};
   const Instance* stored = Find(child.instances, checked.key);
   if (!stored) answer["choreeventremovedpk"] = checked.key;
+  // The app takes a new photo from here alone, whatever the kind of chore.
+  if (stored) answer["choreevent"] = presenter.InstanceRecord(child.key, *stored);
   if (checked.kind != ChoreKind::UpForGrabs) {
     answer["allowance"] = presenter.ChildRecord(child);
-    if (stored) answer["choreevent"] = presenter.InstanceRecord(child.key, *stored);
     return answer;
   }
   QJsonArray instances;
@@ -166,6 +168,98 @@ QJsonValue CheckOff(Call& call) {
   return CheckOffAnswer(call, *child, checked);
 }
 
+// A new entry under a name that the library has already changes that entry, as a saved chore would.
+QJsonValue SaveDefinition(Call& call) {
+  const Reader& form = call.form;
+  const int key = form.Has("choredefinitionpk") ? form.Number("choredefinitionpk") : 0;
+  const QString name = form.Text("name").trimmed();
+  auto& definitions = call.Data().definitions;
+  Definition* definition = key > 0 ? Find(definitions, key) : nullptr;
+  if (!form.Require(!name.isEmpty()) || !form.Require(key <= 0 || definition, Status::NoSuchDefinition)) return {};
+  if (!definition) {
+    const auto same = std::ranges::find_if(
+        definitions, [&](const Definition& other) { return other.label.name.compare(name, Qt::CaseInsensitive) == 0; });
+    definition = same != definitions.end()
+                     ? &*same
+                     : &definitions.emplace_back(Definition{call.Changing().NewKey(), {}, call.Changing().Now()});
+  }
+  definition->label.name = name;
+  definition->label.description = form.OptionalText("description");
+  return QJsonObject{{"choredefinition", call.Present().DefinitionRecord(*definition)}};
+}
+
+// The group in which a child holds an assignment.
+Group* GroupWith(Family& family, int child, int assignment) {
+  for (Group& group : family.groups) {
+    const Assignment* own = group.AssignmentOf(child);
+    if (own && own->key == assignment) return &group;
+  }
+  return nullptr;
+}
+
+// One chore for one child, in the flat form of older screens. A new one is a group of its own; a change keeps how
+// its group is shared and what the other children get.
+QJsonValue SaveOneAssignment(Call& call) {
+  Child* child = call.NamedChild();
+  if (!child) return {};
+  const Reader& form = call.form;
+  Family& family = call.Data();
+  const int key = form.Has("choreassignmentpk") ? form.Number("choreassignmentpk") : 0;
+  const Group* stored = key > 0 ? GroupWith(family, child->key, key) : nullptr;
+  if (!form.Require(key <= 0 || stored, Status::NoSuchAssignment)) return {};
+  Group group;
+  group.key = -1;
+  group.schedule.start = call.Changing().Today();
+  group.assignments.push_back({.child = child->key});
+  if (stored) group = *stored;
+
+  Assignment& own = *std::ranges::find(group.assignments, child->key, &Assignment::child);
+  Schedule& schedule = group.schedule;
+  if (form.Has("chorename")) group.label.name = form.Text("chorename").trimmed();
+  if (form.Has("choredesc")) group.label.description = form.Text("choredesc");
+  if (form.Has("theme")) group.label.theme = form.Number("theme");
+  if (form.Has("choretype")) group.kind = form.Choice("choretype", ChoreKind::Required, ChoreKind::UpForGrabs);
+  if (form.Has("value")) own.value = form.Amount("value");
+  if (form.Has("repeattype")) schedule.repeat = form.Choice("repeattype", Repeat::Once, Repeat::Monthly);
+  if (form.Has("repeatperiod")) schedule.period = std::max(1, form.Number("repeatperiod", 0, 366));
+  if (form.Has("start")) schedule.start = form.Date("start");
+  if (form.Has("offsets")) schedule.offsets = form.Numbers("offsets");
+  if (const QString picture = call.TakePicture("image"); !picture.isEmpty()) group.label.picture = picture;
+  if (!form.Require(!group.label.name.isEmpty() && own.value >= 0)) return {};
+  if (!form.Check(SaveGroup(call.Changing(), group))) return {};
+
+  // A new group is the last one.
+  const Group& saved = stored ? *Find(family.groups, group.key) : family.groups.back();
+  const auto index = std::ranges::find(saved.assignments, child->key, &Assignment::child) - saved.assignments.begin();
+  const Presenter presenter = call.Present();
+  return QJsonObject{{"allowance", presenter.ChildRecord(*child)},
+                     {"choreassignment", presenter.AssignmentRecord(saved, static_cast<int>(index))},
+                     {"choredefinition", presenter.DefinitionRecord(*Find(family.definitions, saved.definition))}};
+}
+
+QJsonValue DeleteAssignment(Call& call) {
+  const Child* child = call.NamedChild();
+  const int key = call.form.Number("choreassignmentpk");
+  const Group* group = child ? GroupWith(call.Data(), child->key, key) : nullptr;
+  if (!call.form.Require(group != nullptr, Status::NoSuchAssignment)) return {};
+  Group rest = *group;
+  std::erase_if(rest.assignments, [key](const Assignment& assignment) { return assignment.key == key; });
+  call.form.Check(SaveGroup(call.Changing(), rest));
+  return QJsonObject{{"choreassignmentpk", key}};
+}
+
+// Takes back what the chore earned. The day's instance isn't made again unless its group is saved.
+QJsonValue DeleteInstance(Call& call) {
+  Child* child = call.NamedChild();
+  const int key = call.form.Number("choreeventpk");
+  Instance* instance = child ? Find(child->instances, key) : nullptr;
+  if (!call.form.Require(instance != nullptr, Status::NoSuchInstance)) return {};
+  if (!call.form.Check(ApproveInstance(call.Changing(), *child, key, false))) return {};
+  Untick(call.Changing(), *child, *instance);
+  std::erase_if(child->instances, [key](const Instance& other) { return other.key == key; });
+  return {};
+}
+
 }  // namespace
 
 std::vector<Route> ChoreRoutes() {
@@ -177,7 +271,11 @@ std::vector<Route> ChoreRoutes() {
           {"/setchoreorder", SetOrder},
           {"/getchoredefinitions", ListDefinitions},
           {"/deletechoredefinition", DeleteDefinition},
-          {"/setchoreevent", CheckOff}};
+          {"/setchoreevent", CheckOff},
+          {"/setchoredefinition", SaveDefinition},
+          {"/setchoreassignment", SaveOneAssignment},
+          {"/deletechoreassignment", DeleteAssignment},
+          {"/deletechoreevent", DeleteInstance}};
 }
 
 }  // namespace kelvo::devserver

@@ -244,15 +244,17 @@ QJsonArray Presenter::Assignments(int child) const {
 
 QJsonArray Presenter::Definitions() const {
   QJsonArray records;
-  for (const Definition& definition : m_family.definitions) {
-    records.push_back(QJsonObject{{"pk", definition.key},
-                                  {"name", definition.label.name},
-                                  {"desc", definition.label.description},
-                                  {"image", Address(definition.label.picture)},
-                                  {"theme", definition.label.theme},
-                                  {"inserted", definition.inserted}});
-  }
+  for (const Definition& definition : m_family.definitions) records.push_back(DefinitionRecord(definition));
   return records;
+}
+
+QJsonObject Presenter::DefinitionRecord(const Definition& definition) const {
+  return {{"pk", definition.key},
+          {"name", definition.label.name},
+          {"desc", definition.label.description},
+          {"image", Address(definition.label.picture)},
+          {"theme", definition.label.theme},
+          {"inserted", definition.inserted}};
 }
 
 QJsonObject Presenter::InstanceRecord(int child, const Instance& instance) const {

@@ -25,6 +25,9 @@ class Presenter {
   // Of one child, or of all.
   QJsonArray Assignments(int child = 0) const;
   QJsonArray Definitions() const;
+  QJsonObject DefinitionRecord(const Definition& definition) const;
+  // The assignment at `index` of a group, with its coming days.
+  QJsonObject AssignmentRecord(const Group& group, int index) const;
   QJsonObject InstanceRecord(int child, const Instance& instance) const;
   QJsonArray Totals(const Child& child) const;
   // The child with its live history.
@@ -33,7 +36,6 @@ class Presenter {
 
  private:
   QJsonArray Accounts(const Child& child) const;
-  QJsonObject AssignmentRecord(const Group& group, int index) const;
   QJsonObject EntryRecord(const Entry& entry) const;
   QJsonArray Transitions() const;
   void AddLabel(QJsonObject& record, const ChoreLabel& label) const;

@@ -78,6 +78,7 @@ TEST_F(ServiceChores, OnlyOneChildGetsAnUpForGrabsChore) {
   EXPECT_EQ(Column(answer["allowances"], "chorestoday"), QStringList({"0", "0"}));
   EXPECT_EQ(Column(answer["choreevents"], "done"), QStringList({"0", "1"}));
   EXPECT_THAT(Column(answer["choreevents"], "donebypk"), testing::Each(Text(bo)));
+  EXPECT_EQ(answer["choreevent"], answer["choreevents"][1]);
   EXPECT_EQ(StatusFor(ann, "/setchoreevent", CheckForm(anns, "2025-03-12")), -406);
   EXPECT_EQ(StatusFor(ann, "/allowanceapproveevent", {{"approvechoreevents", Text(answer["choreevents"][0]["pk"])}}),
             -406);

@@ -1,7 +1,10 @@
 #include <QBuffer>
+#include <QJsonDocument>
+#include <QRegularExpression>
 
 #include "client_fixture.h"
 #include "model/multi_assignment_details.h"
+#include "model/profile_time_zone.h"
 
 namespace kelvo {
 namespace {
@@ -18,6 +21,83 @@ QByteArray Photo(Qt::GlobalColor colour) {
   QBuffer jpeg;
   image.save(&jpeg, "JPEG");
   return jpeg.data();
+}
+
+// Walks answers and checks every amount and flag in them, counting how often each key was seen.
+class WireForm {
+ public:
+  void Check(const QJsonValue& value, const QString& where = {}) {
+    static const QRegularExpression amount(R"(\A-?[0-9]+\.[0-9]{2}\z)");
+    for (const QJsonValue item : value.toArray()) Check(item, where + "[]");
+    const QJsonObject object = value.toObject();
+    for (auto field = object.begin(); field != object.end(); ++field) {
+      const QString key = field.key();
+      // An assignment's start is its first day.
+      const bool isAmount = kAmounts.contains(key) && !(key == "start" && object.contains("repeattype"));
+      if (isAmount) {
+        EXPECT_TRUE(amount.match(field->toString()).hasMatch()) << (where + '.' + key).toStdString();
+      } else if (kFlags.contains(key)) {
+        EXPECT_TRUE(*field == 0 || *field == 1) << (where + '.' + key).toStdString();
+      }
+      seen[key] += isAmount || kFlags.contains(key);
+      Check(*field, where + '.' + key);
+    }
+  }
+
+  // The keys that were never met.
+  QStringList Missed() const {
+    QStringList missed;
+    for (const QString& key : kAmounts + kFlags) {
+      if (seen.value(key) == 0) missed << key;
+    }
+    return missed;
+  }
+
+ private:
+  const QStringList kAmounts = {"total",       "daily", "weekly", "monthly", "goal",
+                                "autodeposit", "value", "whole",  "start"};
+  const QStringList kFlags = {"staff",
+                              "superuser",
+                              "showsavings",
+                              "showribbon",
+                              "allowpastchores",
+                              "allowfuturechores",
+                              "requiredchoresfirst",
+                              "hiderewardchoresuntilrequireddone",
+                              "parentuncheckchores",
+                              "parentcheckchores",
+                              "autoapprovechores",
+                              "childpass_avatar",
+                              "childpass_imagesearch",
+                              "childpass_childscreen",
+                              "childpass_chores",
+                              "childpass_spend",
+                              "childpass_transfer",
+                              "childpass_editaccounts",
+                              "stopatgoal",
+                              "paused",
+                              "keepundone",
+                              "done",
+                              "approved",
+                              "ignored"};
+  QHash<QString, int> seen;
+};
+
+TEST_F(ServiceAndClient, WritesAmountsAsTextsAndFlagsAsOneOrZero) {
+  WireForm wire;
+  const QJsonValue profile = service.Do("/login");
+  wire.Check(profile, "/login");
+  wire.Check(service.Do("/getalleventsandchoreassignments"), "/getalleventsandchoreassignments");
+  wire.Check(service.Do("/getchoredefinitions"), "/getchoredefinitions");
+  const QString page = profile["allowances"][0]["history"][0]["url"].toString();
+  wire.Check(QJsonDocument::fromJson(Get(page)).object(), page);
+  EXPECT_THAT(wire.Missed(), IsEmpty());
+
+  // What a new family hasn't set up yet is there all the same.
+  const QJsonObject fresh = service.Do("/signup", {}, "new@example.com").toObject();
+  EXPECT_EQ(fresh["adminpin"], "");
+  EXPECT_EQ(fresh["allowanceperiod"], -1);
+  EXPECT_EQ(fresh["autoapprove"], -1);
 }
 
 TEST_F(ServiceAndClient, AFamilySignsUpSetsItselfUpAndLeaves) {
@@ -150,6 +230,89 @@ TEST_F(ServiceAndClient, AChoreIsSavedCopiedOrderedDoneAndDeleted) {
   Run<ChoreDefinitionPkResponse>(&Client::DeleteChoreDefinition, done->choredefinitionpk);
   EXPECT_THAT(Run<ChoreDefinitionArrayResponse>(&Client::GetChoreDefinitions).data.choredefinitions,
               SizeIs(library.size() - 1));
+}
+
+TEST_F(ServiceAndClient, TheFlatChoreCallsFileEditCheckAndDelete) {
+  SignIn();
+  const int leo = service.ChildKey("Leo");
+  // Of all accounts, since a part of what a chore earns goes to a savings goal.
+  const auto balance = [&] {
+    const QJsonObject child = service.Child("Leo");
+    Decimal sum = Amount(child["total"].toString());
+    for (const QJsonValue account : child["extraaccounts"].toArray()) sum += Amount(account["total"].toString());
+    return sum;
+  };
+  ChoreDefinition entry;
+  entry.name = "Polish shoes";
+  entry.desc = "Both pairs";
+  const ChoreDefinitionPtr filed =
+      Run<ChoreDefinitionResponse>(&Client::SetChoreDefinition, entry).data.choredefinition;
+  ASSERT_TRUE(filed);
+  entry.pk = filed->pk;
+  entry.desc = "Every pair";
+  EXPECT_EQ(Run<ChoreDefinitionResponse>(&Client::SetChoreDefinition, entry).data.choredefinition->desc, "Every pair");
+
+  ChoreAssignmentDetails details;
+  details.SetChoreName("Polish shoes");
+  details.SetChoreType(ChoreTypes::Reward);
+  details.SetValue(Amount("0.80"));
+  details.SetRepeatType(ChoreScheduleRepeatType::RepeatsDaily);
+  details.SetRepeatPeriod(1);
+  details.SetStart(FamilyToday().ToIsoDateString());
+  const auto saved = Run<ChoreAssignmentResponse>(&Client::SetChoreAssignment, leo, details, Photo(Qt::red)).data;
+  ASSERT_TRUE(saved.allowance && saved.choreassignment && saved.choredefinition);
+  const int pk = saved.choreassignment->pk;
+  EXPECT_EQ(saved.choredefinition->pk, filed->pk);
+  EXPECT_EQ(saved.choreassignment->allowancepk, leo);
+  EXPECT_GT(saved.choreassignment->groupid, 0);
+  EXPECT_TRUE(saved.choreassignment->IsAssignedOn(FamilyToday()));
+  EXPECT_EQ(Get(saved.choreassignment->image), Photo(Qt::red));
+  details.SetChoreAssignmentPk(pk);
+  details.SetValue(Amount("1.20"));
+  const auto changed = Run<ChoreAssignmentResponse>(&Client::SetChoreAssignment, leo, details, std::nullopt).data;
+  EXPECT_EQ(changed.choreassignment->pk, pk);
+  EXPECT_EQ(changed.choreassignment->valueDV, Amount("1.20"));
+  EXPECT_EQ(changed.choreassignment->image, saved.choreassignment->image);
+
+  // Deleting an approved instance takes back what it earned.
+  const Decimal before = balance();
+  ChoreEventDetails check;
+  check.SetChoreAssignmentPk(pk);
+  check.SetDate(FamilyToday().ToIsoDateString());
+  check.SetDone(true);
+  const auto done = Run<ChoreEventResponse>(&Client::SetChoreEvent, leo, check, QByteArray()).data.choreevent;
+  ASSERT_TRUE(done);
+  EventsApprovalDetails review;
+  review.SetApproveChoreEvents({done->pk});
+  Run<EventsArraysResponse>(&Client::AllowanceApproveEvent, leo, review, false);
+  EXPECT_EQ(balance(), before + Amount("1.20"));
+  Run<EmptyResponse>(&Client::DeleteChoreEvent, leo, done->pk);
+  EXPECT_EQ(balance(), before);
+  const auto events = Run<EventsArraysResponse>(&Client::AllowanceGetEvents, leo).data.choreevents;
+  EXPECT_EQ(std::ranges::count(events, done->pk, &ChoreEvent::pk), 0);
+
+  EXPECT_EQ(Run<ChoreAssignmentPkResponse>(&Client::DeleteChoreAssignment, leo, pk).data.choreassignmentpk, pk);
+  const auto left = Run<ChoreAssignmentArrayResponse>(&Client::AllowanceGetChoreAssignments, leo).data.choreassignments;
+  EXPECT_EQ(std::ranges::count(left, pk, &ChoreAssignment::pk), 0);
+}
+
+TEST_F(ServiceAndClient, SendsTheTransitionsOfTheFamilysZone) {
+  SignIn();
+  // The sample family lives in New York.
+  const ProfileTimeZone* zone = app.profile->GetProfileTimeZone();
+  ASSERT_TRUE(zone);
+  EXPECT_EQ(zone->GetUtcOffset(QDateTime(QDate(2025, 1, 15), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()), -5 * 3600);
+  EXPECT_EQ(zone->GetUtcOffset(QDateTime(QDate(2025, 7, 15), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()), -4 * 3600);
+}
+
+TEST_F(ServiceAndClient, ListsTheChildrenAndTakesReportsThatWantNoAnswer) {
+  SignIn();
+  EXPECT_THAT(Run<AllowanceArrayResponse>(&Client::GetAllowances).data, SizeIs(3));
+  server.SendUnexpectedError("Something odd");
+  server.SendForgottenUsername("old@example.com", devserver::kSampleLogin);
+  ASSERT_TRUE(device.WaitForAnswers());
+  EXPECT_TRUE(service.LastMail().contains("Something odd"));
+  EXPECT_THAT(service.Requests("/sendforgottenusername"), SizeIs(1));
 }
 
 TEST_F(ServiceAndClient, ServesPicturesSpeechAndPages) {

@@ -93,6 +93,17 @@ TEST_F(ServiceMoney, EditsAndDeletesBothHalvesOfATransfer) {
   EXPECT_EQ(Balances(ann), "20.00 0.00");
 }
 
+TEST_F(ServiceMoney, EditingAnOldEntryMovesEveryLaterDayTotal) {
+  DoFor(ann, "/allowancespend", {{"accountpk", "0"}, {"spend", "4.00"}});
+  service.NextDay(3);
+  Review("approvevalueevents", Column(Entries(ann, kSpend), "pk")[0] + ":1.50");
+  const QJsonArray totals = Where(Events(ann)["daytotals"], "accountpk", 0);
+  EXPECT_EQ(Column(totals, "date"), QStringList({"2025-03-12", "2025-03-13", "2025-03-14", "2025-03-15"}));
+  EXPECT_EQ(Column(totals, "start"), QStringList({"0.00", "-1.50", "-1.50", "-1.50"}));
+  EXPECT_EQ(Column(totals, "total"), QStringList({"-1.50", "-1.50", "-1.50", "-1.50"}));
+  EXPECT_EQ(Balances(ann), "-1.50");
+}
+
 TEST_F(ServiceMoney, SavingAChildBooksOnlyWhatChangedAndLosesNoMoney) {
   const QJsonArray accounts = SetAccounts(bo, {NewAccount("Jar", "0.00"), NewAccount("Sock", "0.00")});
   DoFor(bo, "/allowancereward", {{"accountpk", Text(accounts[0]["pk"])}, {"reward", "3.00"}});

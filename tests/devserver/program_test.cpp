@@ -58,6 +58,10 @@ TEST(ServiceProgram, KeepsWhatItAcknowledgedWhenKilledAndPaysTheDaysItMissed) {
   const QJsonValue children = post("/getallowances", {});
   EXPECT_EQ(Column(children, "name"), QStringList({"Maya", "Leo", "Nora", "Cy", "Di"}));
   EXPECT_EQ(Text(children[3]["total"]), "5.00");
+
+  // Days that have been lived aren't lived again, nor paid twice.
+  program.emplace(folder.path(), "2025-03-23");
+  EXPECT_EQ(Text(post("/getallowances", {})[3]["total"]), "5.00");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QDirIterator>
 
+#include "devserver/storage/secrets.h"
 #include "family_fixture.h"
 #include "support/environment.h"
 
@@ -39,7 +40,8 @@ TEST_F(ServiceSafety, AnotherFamilysKeysOpenNothing) {
   for (const char* path :
        {"/allowancegetevents", "/allowancegetchoreassignments", "/deleteallowance", "/setallowanceparams",
         "/allowancespend", "/allowancetransfer", "/allowancesetlevel", "/allowanceapproveevent",
-        "/allowancedeleteevent", "/setchoreevent", "/allowancesendchorereminder"}) {
+        "/allowancedeleteevent", "/setchoreevent", "/allowancesendchorereminder", "/setchoreassignment",
+        "/deletechoreassignment", "/deletechoreevent"}) {
     EXPECT_EQ(StatusFor(child, path), -200) << path;
   }
   const Refused cases[] = {
@@ -55,6 +57,10 @@ TEST_F(ServiceSafety, AnotherFamilysKeysOpenNothing) {
       {"/setsinglemultichoreassignment", GroupForm({child}, kReward, "1.00"), -200},
       {"/setsinglemultichoreassignment", GroupForm({}, kReward, "1.00", {{"groupid", assignment["groupid"]}}), -401},
       {"/deletechoredefinition", {{"choredefinitionpk", Text(assignment["choredefinitionpk"])}}, -400},
+      {"/setchoredefinition", {{"choredefinitionpk", Text(assignment["choredefinitionpk"])}, {"name", "Mine"}}, -400},
+      {"/setchoreassignment", {{"choreassignmentpk", Text(assignment["pk"])}, {"chorename", "Mine"}}, -401},
+      {"/deletechoreassignment", {{"choreassignmentpk", Text(assignment["pk"])}}, -401},
+      {"/deletechoreevent", {{"choreeventpk", instance}}, -402},
       {"/setchildsort", {{"childsort", "4"}, {"childorder", Text(child)}}, -200},
       {"/login", {{"impersonate", devserver::kSampleLogin}}, -108},
       {"/login", {{"password", "wrong"}, {"authtoken", Text(service.Ask("/login")["authtoken"])}}, -102},
@@ -117,7 +123,9 @@ TEST_F(ServiceSafety, AMailedPasswordExpiresAndReplacesTheOldOneOnlyWhenUsed) {
   EXPECT_EQ(Status("/login", {}), -102);
 
   const QDir outbox(QFileInfo(service.CertificatePath()).path() + "/outbox");
-  EXPECT_FALSE(outbox.entryInfoList(QDir::Files).first().permissions() & (QFile::ReadGroup | QFile::ReadOther));
+  const auto others = QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther;
+  EXPECT_FALSE(QFileInfo(outbox.path()).permissions() & others);
+  EXPECT_FALSE(outbox.entryInfoList(QDir::Files).first().permissions() & others);
 }
 
 TEST_F(ServiceSafety, StaffActForAFamilyButCannotTakeOverItsSignIn) {
@@ -128,6 +136,16 @@ TEST_F(ServiceSafety, StaffActForAFamilyButCannotTakeOverItsSignIn) {
   EXPECT_EQ(
       Status("/changepassword", {{"impersonate", kLogin}, {"newpassword", "taken-over"}}, devserver::kSampleStaffLogin),
       -108);
+}
+
+TEST(ServiceSecrets, PasswordHashesAreSalted) {
+  const QByteArray first = devserver::HashPassword("my-secret", false);
+  const QByteArray second = devserver::HashPassword("my-secret", false);
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(first.contains("my-secret"));
+  EXPECT_TRUE(devserver::PasswordMatches("my-secret", first));
+  EXPECT_TRUE(devserver::PasswordMatches("my-secret", second));
+  EXPECT_FALSE(devserver::PasswordMatches("my-secreT", first));
 }
 
 }  // namespace
