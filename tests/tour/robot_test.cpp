@@ -33,7 +33,10 @@ TEST_P(Tour, RobotClips) {
       FigureItem { figure: "mop"; x: 460; y: 740 }
       FigureItem { figure: "robot"; x: 460; y: 740 }
     })");
-  const QRect view = set->mapRectToScene(set->boundingRect()).toRect();
+  // The window's picture is in device pixels, so the set's place in it is too.
+  const qreal ratio = qreal(stage.finger.Picture().width()) / stage.window.width();
+  const QRectF area = set->mapRectToScene(set->boundingRect());
+  const QRect view = QRectF(area.topLeft() * ratio, area.size() * ratio).toRect();
   const std::vector<FigureItem*> figures = stage.finger.All<FigureItem>();
 
   for (const auto& [name, clip] : figures.back()->Player().Data().clips) {
