@@ -192,6 +192,20 @@ TEST_F(Robot, RestartsASoundForEachEventWhileSoundEffectsAreOn) {
   EXPECT_EQ(audio.played.size(), 11u);
 }
 
+// A misspelt event in a clip would play nothing and say nothing.
+TEST_F(Robot, EveryEventInItsClipsPlaysASound) {
+  const FakeAudioPlayer& audio = stage.device.Audio();
+  stage.device.RunFrames();
+  for (const auto& [name, clip] : robot->RobotSkeleton->Player().Data().clips) {
+    for (const Clip::Event& event : clip.events) {
+      const size_t before = audio.played.size();
+      emit robot->RobotSkeleton->Player().EventReached(event.name);
+      EXPECT_EQ(audio.played.size(), before + 1) << qPrintable(name + ": " + event.name);
+    }
+  }
+  EXPECT_GT(audio.played.size(), 20u);
+}
+
 TEST_F(Robot, SaysWordsOrElseLetters) {
   PlayUntilIdle();
   EXPECT_THAT(Say(" All\tdone,\r\n<b>Mia</b>! "), ElementsAre("All", "done,", "<b>Mia</b>!"));
