@@ -1,5 +1,9 @@
 #include "app/app.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QSvgRenderer>
+
 #include "app/screen_flow.h"
 #include "app/services.h"
 #include "controls/canvas_window.h"
@@ -7,6 +11,24 @@
 #include "screens/framework/screen_manager.h"
 
 namespace kelvo {
+namespace {
+
+// Drawn here at the sizes that window systems ask for, so that no icon plugin is needed.
+QIcon AppIcon() {
+  QSvgRenderer drawing(QString(":/assets/icon.svg"));
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    drawing.render(&painter);
+    painter.end();
+    icon.addPixmap(QPixmap::fromImage(picture));
+  }
+  return icon;
+}
+
+}  // namespace
 
 struct App::Members {
   ChoreThemes themes;
@@ -17,6 +39,7 @@ struct App::Members {
 };
 
 App::App() : m_members(std::make_unique<Members>()) {
+  m_members->window.setIcon(AppIcon());
   ScreenManager& screens = *m_members->screens;
   RegisterScreens(screens);
   QObject::connect(&screens, &ScreenManager::LanguageChanging, &screens,

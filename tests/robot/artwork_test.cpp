@@ -5,6 +5,7 @@
 
 #include "support/environment.h"
 #include "support/printers.h"
+#include "support/running_app.h"
 
 namespace kelvo {
 namespace {
@@ -20,6 +21,16 @@ TEST(Artwork, UsesOnlyWhatQtDraws) {
       EXPECT_FALSE(QString(ReadFile(file.filePath())).contains(unsupported)) << file.fileName();
     }
   }
+}
+
+TEST(Artwork, TheAppsWindowWearsItsIcon) {
+  RunningApp app;
+  const QIcon icon = app.window.icon();
+  ASSERT_FALSE(icon.isNull());
+  const QPixmap small = icon.pixmap(48, 48);
+  EXPECT_EQ(small.deviceIndependentSize(), QSizeF(48, 48));
+  const QImage picture = small.toImage();
+  EXPECT_EQ(picture.pixelColor(picture.rect().center()).alpha(), 255) << "the robot's face is drawn, not left empty";
 }
 
 }  // namespace

@@ -105,6 +105,28 @@ TEST_F(Robot, ActsOutEachFamilyWithItsFriendsAndPutsItAway) {
   EXPECT_NEAR(robot->x(), kHome.x(), 1e-6);
 }
 
+// Each run of a repeating clip starts from where the last one left the group, so any step left in a clip would add up.
+TEST_F(Robot, StandsOnTheSameSpotAfterEveryRunOfARepeatingClip) {
+  const auto expectHomeAfterRuns = [this](const QString& clip) {
+    for (int run = 0; run < 3; ++run) {
+      while (started.isEmpty()) stage.device.RunFrames();
+      EXPECT_EQ(std::exchange(started, {}), QStringList{clip});
+      EXPECT_NEAR(robot->x(), kHome.x(), 1e-6) << qPrintable(clip);
+      EXPECT_NEAR(robot->y(), kHome.y(), 1e-6) << qPrintable(clip);
+    }
+  };
+  PlayUntilIdle();
+  expectHomeAfterRuns("main_idle");
+  int family = 0;
+  for (const QString name : {"animals", "clean", "evening", "homework", "morning", "washcar", "yard"}) {
+    robot->ShowChore(++family);
+    PlayUntilIdle();
+    expectHomeAfterRuns(name + "_main");
+    robot->GotoNeutral();
+    PlayUntilIdle();
+  }
+}
+
 TEST_F(Robot, KeepsToItsChoreUntilSomethingElseIsShown) {
   robot->ShowChore(kClean);
   PlayUntilIdle();
@@ -168,6 +190,20 @@ TEST_F(Robot, RestartsASoundForEachEventWhileSoundEffectsAreOn) {
   settings.SetIsSoundEffectsEnable(false);
   PlayUntilIdle();
   EXPECT_EQ(audio.played.size(), 11u);
+}
+
+// A misspelt event in a clip would play nothing and say nothing.
+TEST_F(Robot, EveryEventInItsClipsPlaysASound) {
+  const FakeAudioPlayer& audio = stage.device.Audio();
+  stage.device.RunFrames();
+  for (const auto& [name, clip] : robot->RobotSkeleton->Player().Data().clips) {
+    for (const Clip::Event& event : clip.events) {
+      const size_t before = audio.played.size();
+      emit robot->RobotSkeleton->Player().EventReached(event.name);
+      EXPECT_EQ(audio.played.size(), before + 1) << qPrintable(name + ": " + event.name);
+    }
+  }
+  EXPECT_GT(audio.played.size(), 20u);
 }
 
 TEST_F(Robot, SaysWordsOrElseLetters) {

@@ -17,8 +17,34 @@ TEST_P(Tour, Robot) {
   robot->setPosition({(canvas->width() - robot->width()) / 2 - 130, canvas->height() - robot->height() - 69});
   robot->ShowChore(2);
   robot->SpeachBubbleSetText("You have some chores to do today. Let's get going, I'll bring my mop!");
-  stage.device.Advance(7);
+  // The walk in is longer on a wider screen; show it mopping on both.
+  for (int step = 0; step < 300 && !robot->IsRobotChoreIdle(); ++step) stage.device.Advance(0.1);
+  stage.device.Advance(1);
   Save(stage.finger, "Robot-speaking");
+}
+
+// The robot at work in front of a chore's scene, at about the size the child's screen gives it.
+TEST_P(Tour, RobotInScene) {
+  Stage stage(GetParam());
+  LocalDataKeeper settings;
+  QQuickItem* canvas = stage.window.Canvas();
+  QQuickItem* scene = stage.Show(R"(
+    import QtQuick
+    Image {
+      width: parent.width; height: width * 2 / 3; y: parent.height - height
+      sourceSize.width: width; sourceSize.height: height
+      source: "qrc:/assets/themes/theme_kitchen_mess.svg"
+    })");
+  auto* robot = Templates::Make<RobotGroup>("Robot/RobotGroup", canvas);
+  robot->Screen = canvas;
+  robot->setTransformOrigin(QQuickItem::Bottom);
+  robot->setScale(scene->height() * 0.45 / robot->height());
+  const double floor = scene->y() + scene->height() * 620 / 800;
+  robot->setPosition({(canvas->width() - robot->width()) / 2, floor + 30 - robot->height()});
+  robot->ShowChore(2);
+  for (int step = 0; step < 300 && !robot->IsRobotChoreIdle(); ++step) stage.device.Advance(0.1);
+  stage.device.Advance(1);
+  Save(stage.finger, "Robot-in-scene");
 }
 
 TEST_P(Tour, RobotClips) {
@@ -33,7 +59,10 @@ TEST_P(Tour, RobotClips) {
       FigureItem { figure: "mop"; x: 460; y: 740 }
       FigureItem { figure: "robot"; x: 460; y: 740 }
     })");
-  const QRect view = set->mapRectToScene(set->boundingRect()).toRect();
+  // The window's picture is in device pixels, so the set's place in it is too.
+  const qreal ratio = qreal(stage.finger.Picture().width()) / stage.window.width();
+  const QRectF area = set->mapRectToScene(set->boundingRect());
+  const QRect view = QRectF(area.topLeft() * ratio, area.size() * ratio).toRect();
   const std::vector<FigureItem*> figures = stage.finger.All<FigureItem>();
 
   for (const auto& [name, clip] : figures.back()->Player().Data().clips) {
