@@ -138,6 +138,12 @@ AllowanceChorePanelBase {
                             crop: true
                         }
                     }
+                    SpeakerButton {
+                        id: speaker
+
+                        Layout.preferredWidth: Theme.touchSize * 0.8
+                        Layout.preferredHeight: Layout.preferredWidth
+                    }
                     Item {
                         Layout.preferredWidth: doneBox.implicitWidth
                         Layout.preferredHeight: doneBox.implicitHeight
@@ -171,32 +177,22 @@ AllowanceChorePanelBase {
                     wrap: true
                     color: Theme.textMuted
                 }
-                RowLayout {
-                    Layout.fillWidth: true
+                ButtonBase {
+                    id: expandButton
 
-                    SpeakerButton {
-                        id: speaker
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 2 * Theme.touchSize
+                    Layout.preferredHeight: Theme.spaceLarge
+                    Layout.topMargin: -Theme.spaceSmall
+                    Layout.bottomMargin: -Theme.spaceSmall
+                    visible: panel.canExpand
+                    textKey: "ALLOWANCE_SCREEN_CHORE_MORE"
 
-                        Layout.preferredWidth: Theme.touchSize * 0.8
-                        Layout.preferredHeight: Layout.preferredWidth
+                    ExpanderDots {
+                        id: dots
+
+                        anchors.centerIn: parent
                     }
-                    Item { Layout.fillWidth: true }
-                    ButtonBase {
-                        id: expandButton
-
-                        Layout.preferredWidth: Theme.touchSize
-                        Layout.preferredHeight: Theme.touchSize * 0.6
-                        visible: panel.canExpand
-                        textKey: "ALLOWANCE_SCREEN_CHORE_MORE"
-
-                        ExpanderDots {
-                            id: dots
-
-                            anchors.centerIn: parent
-                        }
-                    }
-                    Item { Layout.fillWidth: true }
-                    Item { Layout.preferredWidth: Theme.touchSize * 0.8 }
                 }
             }
         }

@@ -42,7 +42,7 @@ AllowanceScreenBase {
     robotTemplate: Component {
         RobotGroup {
             // The robot keeps to the stage that it has, standing a little above its foot.
-            scale: Math.min(1, (stage.height - 69) / height, stage.width / (width * 1.3))
+            scale: Math.min(1, (room.height - 69) / height, room.width / (width * 1.3))
         }
     }
     robotParent: stage
@@ -74,7 +74,7 @@ AllowanceScreenBase {
                     ButtonBase {
                         id: avatarButton
 
-                        Layout.preferredWidth: 1.6 * Theme.touchSize
+                        Layout.preferredWidth: 1.3 * Theme.touchSize
                         Layout.preferredHeight: Layout.preferredWidth
                         textKey: "ALLOWANCE_SCREEN_CHANGE_PICTURE"
                         Accessible.role: Accessible.Button
@@ -139,18 +139,30 @@ AllowanceScreenBase {
                     Layout.fillWidth: true
                     spacing: Theme.space
 
-                    Label {
-                        id: totalCaption
-
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        size: Theme.headingSize
-                        color: Theme.textMuted
-                    }
-                    Label {
-                        id: totalLabel
+                        spacing: 0
 
-                        size: Theme.displaySize * 0.8
-                        bold: true
+                        Label {
+                            id: totalCaption
+
+                            Layout.fillWidth: true
+                            size: Theme.captionSize
+                            color: Theme.textMuted
+                        }
+                        Label {
+                            id: totalLabel
+
+                            size: Theme.displaySize * 0.75
+                            bold: true
+                        }
+                    }
+                    Button {
+                        id: goalsButton
+
+                        kind: Button.Secondary
+                        glyph: "savings"
+                        Layout.maximumWidth: parent.width * 0.55
                     }
                 }
                 Flickable {
@@ -158,80 +170,63 @@ AllowanceScreenBase {
 
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
-                    contentHeight: accountsFlow.implicitHeight
+                    contentWidth: accountsFlow.implicitWidth
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
+                    flickableDirection: Flickable.HorizontalFlick
 
-                    Flow {
+                    Row {
                         id: accountsFlow
 
-                        width: accountsArea.width
                         spacing: Theme.spaceSmall
                     }
                 }
-                RowButton {
-                    id: goalsButton
-
-                    glyph: "savings"
-                }
             }
-            GridLayout {
+            RowLayout {
                 Layout.fillWidth: true
-                columns: 4
-                columnSpacing: Theme.spaceSmall
-                rowSpacing: Theme.spaceSmall
+                spacing: 0
 
-                TileButton {
+                ActionButton {
                     id: choresButton
 
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
                     accent: Theme.sunTint
                 }
-                TileButton {
+                ActionButton {
                     id: approveButton
 
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    accent: Theme.tint
                 }
-                TileButton {
+                ActionButton {
                     id: ledgerButton
 
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
                     glyph: "receipt_long"
-                    accent: Theme.tint
                 }
-                TileButton {
+                ActionButton {
                     id: graphButton
 
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
                     glyph: "show_chart"
-                    accent: Theme.tint
                 }
-                TileButton {
+                ActionButton {
                     id: spendButton
 
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
                     glyph: "shopping_cart"
                     accent: Theme.sky
                 }
-                TileButton {
+                ActionButton {
                     id: rewardButton
 
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
                     glyph: "redeem"
                     accent: Theme.leaf
                 }
-                TileButton {
+                ActionButton {
                     id: punishButton
 
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
                     glyph: "remove_circle_outline"
                     accent: Theme.dangerTint
                 }
@@ -239,6 +234,8 @@ AllowanceScreenBase {
         }
         // The room: the chore's mess or its tidy state behind the robot, the next chore at its foot.
         Item {
+            id: room
+
             Layout.fillWidth: true
             Layout.fillHeight: true
 
@@ -267,10 +264,14 @@ AllowanceScreenBase {
                     crop: true
                 }
             }
+            // As high as the robot stands, so that it stays on the floor when the room above it grows or shrinks.
             Item {
                 id: stage
 
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 700
             }
             AllowanceChorePanel {
                 id: choreCard

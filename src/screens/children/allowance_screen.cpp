@@ -32,7 +32,6 @@ void AllowanceScreen::Init() {
   _showLock = true;
   _showHelp = true;
   Speak->GetTextToSpeakEvent = [this]() -> std::optional<QString> { return GetAllowanceTextToSpeak(); };
-  connect(RobotParent, &QQuickItem::heightChanged, this, &AllowanceScreen::PlaceRobotOnFloor);
 }
 
 std::optional<RequiredAccess> AllowanceScreen::GetScreenRequiredAccess() const {
@@ -152,8 +151,7 @@ void AllowanceScreen::UpdateControls() {
   Edit->setVisible(parental);
   Approve->setVisible(parental);
   Reward->setVisible(parental);
-  Spend->setVisible(parental ||
-                    (profile && _allowance && _allowance->HasPasscode() && profile->IsChildPassSpend()));
+  Spend->setVisible(parental || (profile && _allowance && _allowance->HasPasscode() && profile->IsChildPassSpend()));
   Punish->setVisible(parental && device.IsPunishButtonEnabled());
 }
 
@@ -200,7 +198,8 @@ void AllowanceScreen::UpdateAllowanceAccountsAndGoals() {
       total = child.GetAllAccountsTotal();
       ExtraAccountsParent->polish();
       ExtraAccountsParent->ensurePolished();
-      ExtraAccountsScrollElement->setImplicitHeight(std::min(ExtraAccountsParent->implicitHeight(), kMaxAccountsHeight));
+      ExtraAccountsScrollElement->setImplicitHeight(
+          std::min(ExtraAccountsParent->implicitHeight(), kMaxAccountsHeight));
       TotalText->SetText(Tr("ALLOWANCE_SCREEN_TOTAL_SAVINGS"));
     } else {
       ExtraAccountsScrollElement->setVisible(false);
@@ -232,9 +231,10 @@ QString AllowanceScreen::GetAllowanceTextToSpeak() const {
   const ProfileLocale::Currency* currency = ProfileLocale::GetCurrency();
   if (!_allowance || _period == -1 || !currency) return {};
   const Allowance& child = *_allowance;
-  const QString savings = child.extraaccounts.empty()
-                              ? Tr("ALLOWANCE_SPEAKABLE_SAVINGS", currency->speakable(child.totalDV))
-                              : Tr("ALLOWANCE_SPEAKABLE_TOTAL_SAVINGS", currency->speakable(child.GetAllAccountsTotal()));
+  const QString savings =
+      child.extraaccounts.empty()
+          ? Tr("ALLOWANCE_SPEAKABLE_SAVINGS", currency->speakable(child.totalDV))
+          : Tr("ALLOWANCE_SPEAKABLE_TOTAL_SAVINGS", currency->speakable(child.GetAllAccountsTotal()));
   QString period;
   const auto periodPart = [&](const char* key, const Decimal& amount) {
     if (amount > 0) period = Tr(key, currency->speakable(amount));
@@ -255,16 +255,15 @@ void AllowanceScreen::SetAllowanceImage(const QImage& picture) { Picture->SetIma
 void AllowanceScreen::OnPictureClick() {
   const UserProfilePtr profile = Profiles().CurrentUser();
   const int childKey = profile && profile->IsChildPassAvatar() && _allowance ? _allowance->allowancepk : -1;
-  Screens().DoWithPermission({this,
-                              [this] {
-                                auto settings = std::make_shared<PhotoSelectScreenSettings>();
-                                settings->SuccessAction = {
-                                    this, [this](const QImage& picture, int avatar) { SaveAvatar(picture, avatar); }};
-                                settings->AllowancePk = Allowances().SelectedAllowancePk();
-                                Screens().ShowScreenOnContentPanel(PanelScreens::PhotoSelect, ShowType::Over, false,
-                                                                   settings);
-                              }},
-                             {}, {}, childKey, true);
+  Screens().DoWithPermission(
+      {this,
+       [this] {
+         auto settings = std::make_shared<PhotoSelectScreenSettings>();
+         settings->SuccessAction = {this, [this](const QImage& picture, int avatar) { SaveAvatar(picture, avatar); }};
+         settings->AllowancePk = Allowances().SelectedAllowancePk();
+         Screens().ShowScreenOnContentPanel(PanelScreens::PhotoSelect, ShowType::Over, false, settings);
+       }},
+      {}, {}, childKey, true);
 }
 
 void AllowanceScreen::SaveAvatar(const QImage& picture, int avatar) {

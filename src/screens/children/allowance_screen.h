@@ -55,7 +55,7 @@ class AllowanceScreen : public BaseScreen {
   Q_PROPERTY(QQuickItem* themeBackFader MEMBER ThemeBackFader REQUIRED)
   Q_PROPERTY(QQuickItem* themeFrontFader MEMBER ThemeFrontFader REQUIRED)
   Q_PROPERTY(QQmlComponent* robotTemplate MEMBER RobotTemplate REQUIRED)
-  // Where the robot stands: the middle of the bottom edge of this item.
+  // Where the robot stands: the middle of the bottom edge of this item, which is as high as the robot.
   Q_PROPERTY(QQuickItem* robotParent MEMBER RobotParent REQUIRED)
 
  public:
@@ -158,7 +158,6 @@ class AllowanceScreen : public BaseScreen {
   void ProfileUpdated();
   void SaveAvatar(const QImage& picture, int avatar);
   void ScheduleUpdateRobot();
-  void PlaceRobotOnFloor();
   void DoDoneThemeFadeIn();
   void DoDoneThemeFadeOut();
   void DoTodoThemeFadeIn();

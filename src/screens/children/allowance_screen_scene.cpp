@@ -36,14 +36,9 @@ void AllowanceScreen::InstantiateRobot() {
   m_robot->Screen = this;
   // Bottom-centred and shifted; the robot moves itself from there, so it is placed rather than anchored.
   m_robot->setX((RobotParent->width() - m_robot->width()) / 2 + kRobotOffset.x());
-  PlaceRobotOnFloor();
+  m_robot->setY(RobotParent->height() - m_robot->height() - kRobotOffset.y());
   connect(m_robot, &RobotGroup::AnimationStartedEvent, this, &AllowanceScreen::OnAnimationStarted);
   connect(m_robot, &RobotGroup::Tapped, this, &AllowanceScreen::OnRobotTapped);
-}
-
-// The robot walks by itself along the floor, but the floor moves when the screen above the stage grows or shrinks.
-void AllowanceScreen::PlaceRobotOnFloor() {
-  if (m_robot) m_robot->setY(RobotParent->height() - m_robot->height() - kRobotOffset.y());
 }
 
 void AllowanceScreen::RemoveRobot() {

@@ -1,0 +1,48 @@
+import QtQuick
+import Kelvo.Controls
+
+// One of the row of a child's actions: a round icon with its caption under it.
+ButtonBase {
+    id: button
+
+    property color accent: Theme.tint
+
+    implicitWidth: Theme.touchSize * 1.2
+    implicitHeight: disc.height + caption.height + Theme.spaceTiny
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    Rectangle {
+        id: disc
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Theme.touchSize
+        height: width
+        radius: width / 2
+        color: button.pressed ? Theme.tintPressed : button.accent
+        border.width: button.keyboardFocus ? Theme.borderWidth : 0
+        border.color: Theme.sun
+
+        Icon {
+            anchors.centerIn: parent
+            text: button.glyph
+            size: parent.width * 0.5
+            color: Theme.textNormal
+        }
+    }
+    Label {
+        id: caption
+
+        y: disc.height + Theme.spaceTiny
+        width: parent.width + Theme.spaceTiny
+        height: size * 1.3
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: button.text
+        size: Theme.captionSize
+        bold: true
+        centered: true
+        shrink: true
+        color: Theme.buttonPressed
+    }
+}
