@@ -3,7 +3,10 @@
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
+#include "model/events.h"
+#include "model/profile_locale.h"
 #include "model/user_profile.h"
+#include "robot/chore_themes.h"
 #include "screens/children/allowance_screen.h"
 #include "screens/children/allowance_screen_extra_account_panel.h"
 #include "support/running_app.h"
@@ -11,28 +14,248 @@
 namespace kelvo {
 namespace {
 
-// The sample family signed in on a phone, with Maya's screen open.
+using Anim = RobotGroup::BotAnimation;
+
+TEST(ChildScreenRules, AGoalTileFillsWithTheShareSaved) {
+  struct Case {
+    int total, goal;
+    float share;
+  };
+  for (const Case& c :
+       std::initializer_list<Case>{{25, 100, 0.25f}, {150, 100, 1}, {100, 100, 1}, {-5, 100, 0}, {10, 0, 0}}) {
+    EXPECT_FLOAT_EQ(AllowanceScreenExtraAccountPanel::GoalProgress(Decimal(c.total), Decimal(c.goal)), c.share)
+        << c.total << " of " << c.goal;
+  }
+}
+
+TEST(ChildScreenRules, TheDueLineSaysTodayOrTheDayItIsDueBy) {
+  TestDevice device;
+  const TQDate today(2026, 12, 29);
+  EXPECT_EQ(AllowanceChorePanel::DueText(today - 1, today), "");
+  EXPECT_EQ(AllowanceChorePanel::DueText(today, today), "Due today");
+  EXPECT_THAT(AllowanceChorePanel::DueText(today + 2, today).toStdString(), testing::StartsWith("Due by"));
+  EXPECT_THAT(AllowanceChorePanel::DueText(today + 2, today).toStdString(), testing::HasSubstr("31"));
+}
+
+TEST(ChildScreenRules, TheRobotSaysWhatMattersMostForTheChild) {
+  TestDevice device;
+  const auto goal = [](const char* name, int total) {
+    auto account = std::make_shared<ExtraAccount>();
+    account->name = name;
+    account->goalDV = 10;
+    account->totalDV = total;
+    return account;
+  };
+  struct Case {
+    int chorecount, chorestoday, level, period;
+    std::vector<ExtraAccountPtr> accounts;
+    bool choresToday, anyChildHasChores;
+    std::pair<QString, QString> said;
+  };
+  constexpr int kDaily = 0, kWeekly = 1, kMonthly = 2;
+  const std::vector<Case> cases = {
+      {3, 2, -1, kWeekly, {goal("Bike", 10)}, true, true, {"ALLOWANCE_SCREEN_CHORES_TODO", ""}},
+      {3,
+       0,
+       0,
+       kWeekly,
+       {goal("Bike", 12), goal("Kite", 3)},
+       true,
+       true,
+       {"ALLOWANCE_SCREEN_GOAL_REACHED_ONE", "Bike"}},
+      {3,
+       0,
+       0,
+       kWeekly,
+       {goal("Bike", 12), goal("Kite", 30)},
+       true,
+       true,
+       {"ALLOWANCE_SCREEN_GOAL_REACHED_MULTI", "2"}},
+      {3, 0, -2, kWeekly, {}, true, true, {"ALLOWANCE_SCREEN_NO_ALLOWANCE_N_WEEKS", "2"}},
+      {3, 0, -1, kDaily, {}, true, true, {"ALLOWANCE_SCREEN_NO_ALLOWANCE_TODAY", ""}},
+      {3, 0, -4, kMonthly, {}, true, true, {"ALLOWANCE_SCREEN_NO_ALLOWANCE_N_PERIODS", "4"}},
+      {3, 0, 0, kDaily, {}, true, true, {"ALLOWANCE_SCREEN_CHORES_ALL_DONE", ""}},
+      {3, 0, 0, kDaily, {}, false, true, {"ALLOWANCE_SCREEN_NO_CHORES_TODAY", ""}},
+      {0, 0, 0, kDaily, {goal("Bike", 12)}, false, true, {"ALLOWANCE_SCREEN_GOAL_REACHED_ONE", "Bike"}},
+      {0, 0, -1, kDaily, {}, false, true, {"ALLOWANCE_SCREEN_NO_CHORES_ASSIGNED", ""}},
+      {0, 0, 0, kDaily, {goal("Bike", 12)}, false, false, {"ALLOWANCE_SCREEN_TAP_THE_CHORES_BUTTON", ""}},
+  };
+  for (const Case& c : cases) {
+    Allowance child;
+    child.chorecount = c.chorecount;
+    child.chorestoday = c.chorestoday;
+    child.level = c.level;
+    child.extraaccounts = c.accounts;
+    if (c.choresToday) child.lastchore = std::make_shared<ChoreEvent>();
+    EXPECT_EQ(AllowanceScreen::SpeachFor(child, c.period, c.anyChildHasChores), c.said) << c.said.first.toStdString();
+  }
+}
+
+// The sample family signed in on a phone, with Maya's screen open and her robot at work.
 struct ChildScreen : testing::Test {
   void SetUp() override {
     app.Start();
+    Profile().chorephotos = ChorePhotoType::NONE;
     app.finger.Tap("Maya");
     app.device.Advance(6);
+    ASSERT_TRUE(Screen());
   }
 
   AllowanceScreen* Screen() const {
     return qobject_cast<AllowanceScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
   }
+  AllowancePtr Maya() const { return AllowancesManager::Instance().CurrentAllowance(); }
+  UserProfile& Profile() const { return *ProfileManager::Instance().CurrentUser(); }
+  // A change of a child as an answer brings it: the manager announces it and the top screens load again.
+  void Changed(const AllowancePtr& child) {
+    emit AllowancesManager::Instance().AllowanceUpdated(child->allowancepk);
+    app.screens->UpdateTopScreens();
+    app.device.Advance(1);
+  }
+  QStringList TileNames() const {
+    QStringList names;
+    for (const AllowanceScreenExtraAccountPanel* tile : Screen()->Tiles()) names << tile->Name->Text();
+    return names;
+  }
 
   RunningApp app;
 };
 
-TEST_F(ChildScreen, Debug) {
-  AllowanceScreen* s = Screen();
-  ASSERT_TRUE(s);
-  RobotGroup* r = s->Robot();
-  qDebug() << "stage" << s->RobotParent->size() << "robot" << (r ? r->position() : QPointF()) << (r ? r->size() : QSizeF())
-           << (r ? r->scale() : 0) << "card" << s->ChorePanel->Slide() << s->ChorePanel->IsShowing()
-           << s->ChorePanel->height() << "anim" << int(s->SpeachUpdateAnimation());
+TEST_F(ChildScreen, ShowsEachAccountAsATileAfterTheMainSavings) {
+  const AllowancePtr maya = Maya();
+  ASSERT_GE(maya->extraaccounts.size(), 2u);
+  QStringList expected{"Savings"};
+  for (const ExtraAccountPtr& account : maya->extraaccounts) expected << account->name;
+  EXPECT_EQ(TileNames(), expected);
+  EXPECT_EQ(Screen()->TotalText->Text(), "All accounts");
+  EXPECT_EQ(Screen()->TotalBalance->Text(), ProfileLocale::AsCurrency(maya->GetAllAccountsTotal()));
+
+  const std::vector<AllowanceScreenExtraAccountPanel*> tiles = Screen()->Tiles();
+  EXPECT_EQ(tiles[0]->RingFill(), 0) << "the main savings have no goal";
+  for (size_t i = 0; i < maya->extraaccounts.size(); ++i) {
+    const ExtraAccount& account = *maya->extraaccounts[i];
+    EXPECT_EQ(tiles[i + 1]->RingFill(), account.HasGoal() ? 1 : 0) << account.name.toStdString();
+    EXPECT_FLOAT_EQ(tiles[i + 1]->ProgressFill(),
+                    AllowanceScreenExtraAccountPanel::GoalProgress(account.totalDV, account.goalDV));
+    EXPECT_EQ(tiles[i + 1]->IsBlinking(), account.ReachedGoal()) << account.name.toStdString();
+  }
+
+  maya->extraaccounts.clear();
+  maya->totalDV = -3;
+  Changed(maya);
+  EXPECT_THAT(TileNames(), testing::IsEmpty());
+  EXPECT_FALSE(Screen()->ExtraAccountsScrollElement->isVisible());
+  EXPECT_EQ(Screen()->TotalText->Text(), "Savings");
+  EXPECT_EQ(Screen()->TotalBalance->Text(), ProfileLocale::AsCurrency(Decimal(-3)));
+  EXPECT_EQ(Screen()->TotalBalance->Color(), Theme::Neg_Balance_Dark);
+}
+
+TEST_F(ChildScreen, BuildsAgainOnlyForItsOwnChild) {
+  const std::shared_ptr<Allowance> shown = Screen()->ShownAllowance();
+  for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
+    if (child != Maya()) Changed(child);
+  }
+  EXPECT_EQ(Screen()->ShownAllowance(), shown);
+  Maya()->name = "Maya Rose";
+  Changed(Maya());
+  EXPECT_NE(Screen()->ShownAllowance(), shown);
+  EXPECT_EQ(Screen()->Name->Text(), "Maya Rose");
+}
+
+TEST_F(ChildScreen, ReadsOutTheNameTheAllowanceAndTheSavings) {
+  const QString text = Screen()->GetAllowanceTextToSpeak();
+  EXPECT_THAT(text.toStdString(), testing::StartsWith("Maya. Your allowance is "));
+  EXPECT_EQ(text.count(". "), 3);
+  Maya()->weeklyDV = 0;
+  Changed(Maya());
+  EXPECT_EQ(Screen()->GetAllowanceTextToSpeak().count(". "), 2) << "no allowance, no sentence about it";
+}
+
+TEST_F(ChildScreen, TheBubbleWaitsForTheStartOfTheChoresOwnFamily) {
+  const std::vector<ChoreThemes::ThemeInfo>& themes = ChoreThemes::ThemeInfo::ThemeInfos();
+  const auto yard =
+      std::ranges::find(themes, ChoreThemes::ThemeBotAnimation::YARD, &ChoreThemes::ThemeInfo::bot_animation);
+  ASSERT_NE(yard, themes.end());
+  const AllowancePtr maya = Maya();
+  ASSERT_TRUE(maya->nextchore);
+  ASSERT_GT(maya->chorestoday, 0);
+  maya->nextchore->theme = static_cast<int>(yard - themes.begin());
+  Changed(maya);
+  app.device.Advance(1);
+  EXPECT_EQ(Screen()->SpeachUpdateAnimation(), Anim::YARD_START);
+}
+
+TEST_F(ChildScreen, ParentOnlyButtonsHideBehindTheClosedLock) {
+  AllowanceScreen* screen = Screen();
+  EXPECT_TRUE(screen->Edit->isVisible());
+  EXPECT_TRUE(screen->Punish->isVisible());
+  LocalDataKeeper::Instance().SetIsHideParentalControls(true);
+  ProfileManager::Instance().Lock();
+  for (QQuickItem* button : {screen->Edit, screen->Approve, screen->Reward, screen->Punish, screen->Spend}) {
+    EXPECT_FALSE(button->isVisible()) << qPrintable(button->property("text").toString());
+  }
+  EXPECT_TRUE(screen->Chores->isVisible());
+  EXPECT_TRUE(screen->Ledger->isVisible());
+
+  Profile().childpass_spend = 1;
+  Maya()->pin = "2468";
+  Changed(Maya());
+  EXPECT_TRUE(screen->Spend->isVisible()) << "a child with a passcode spends behind it";
+
+  ProfileManager::Instance().Unlock(std::nullopt);
+  LocalDataKeeper::Instance().SetIsPunishButtonEnabled(false);
+  screen->UpdateControls();
+  EXPECT_FALSE(screen->Punish->isVisible());
+}
+
+TEST_F(ChildScreen, TickingTheNextChoreSendsItAndTheCardGoes) {
+  AllowanceChorePanel* card = Screen()->ChorePanel;
+  ASSERT_TRUE(card->IsShowing());
+  ASSERT_TRUE(card->ChoreInfo());
+  const QString chore = card->ChoreInfo()->ChoreName;
+  const int before = Maya()->chorestoday;
+  app.finger.Tap(card->Done);
+  app.Settle();
+  EXPECT_EQ(Maya()->chorestoday, before - 1) << "the service took the tick";
+  EXPECT_FALSE(Maya()->nextchore && Maya()->nextchore->chorename == chore && Maya()->nextchore->done == 0);
+}
+
+TEST_F(ChildScreen, AParentOnlyUntickAsksForThePasscodeAndPutsTheTickBack) {
+  AllowanceChorePanel* card = Screen()->ChorePanel;
+  ASSERT_TRUE(card->ChoreInfo());
+  card->ChoreInfo()->Done = true;
+  card->SetChecked(true);
+  Profile().parentuncheckchores = 1;
+  ProfileManager::Instance().Lock();
+  app.finger.Tap(card->Done);
+  app.device.Advance(1);
+  EXPECT_EQ(app.Top(), PanelScreens::PasscodeEntry);
+  EXPECT_FALSE(card->IsChecked()) << "the box shows what was asked while the passcode is asked";
+  app.finger.Tap("Cancel");
+  app.device.Advance(1);
+  EXPECT_TRUE(card->IsChecked());
+  EXPECT_TRUE(app.finger.Texts().contains("Only a parent can untick chores in this family."));
+}
+
+TEST_F(ChildScreen, AnUpForGrabsChoreThatSomeoneElseDidCantBeTouched) {
+  AllowanceChorePanel* card = Screen()->ChorePanel;
+  const AllowancePtr other = AllowancesManager::Instance().SortedAllowances().back();
+  auto taken = std::make_shared<ChoreEventInfo>(*card->ChoreInfo());
+  taken->ChoreType = ChoreTypes::UpForGrabs;
+  taken->DoneByPk = other->allowancepk;
+  card->setChoreInfo(taken);
+  EXPECT_DOUBLE_EQ(card->MainFader->opacity(), 0.75);
+  EXPECT_FALSE(card->MainFader->isEnabled());
+  EXPECT_EQ(card->Reward->Text(), "Done by " + other->name);
+  EXPECT_TRUE(card->IsChecked());
+
+  auto open = std::make_shared<ChoreEventInfo>(*taken);
+  open->DoneByPk = -1;
+  open->Done = false;
+  card->setChoreInfo(open);
+  EXPECT_DOUBLE_EQ(card->MainFader->opacity(), 1);
+  EXPECT_TRUE(card->MainFader->isEnabled());
+  EXPECT_THAT(card->Reward->Text().toStdString(), testing::StartsWith("Up for grabs"));
 }
 
 }  // namespace

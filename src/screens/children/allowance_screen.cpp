@@ -126,6 +126,8 @@ void AllowanceScreen::CreateView() {
   if (none) ChorePanel->Hide(true);
   Picture->Show(Allowance::BasicDisplayInfo(*_allowance));
   UpdateAllowanceAccountsAndGoals();
+  // Whether Spend shows depends on the child's passcode, which may have just changed.
+  UpdateControls();
   if (VisibilityState() == ScreenVisibilityState::Shown) UpdateRobot();
 }
 
