@@ -6,7 +6,10 @@
 #include "app/app.h"
 #include "controls/canvas_window.h"
 #include "controls/fields/tq_rich_input_field.h"
+#include "core/allowances_manager.h"
+#include "core/profile_manager.h"
 #include "devserver/server.h"
+#include "model/forms.h"
 #include "platform/text_table.h"
 #include "screens/framework/passcode_screen.h"
 #include "service/auth_manager.h"
@@ -99,8 +102,7 @@ struct AwayAndOffline : testing::Test {
   std::unique_ptr<Finger> finger;
 };
 
-// None of the app's own screens that need the parental passcode is yet one that the check after a pause looks at, so
-// this shows the half that can be seen: a long pause signs in again, and nothing that is open is closed or guarded.
+// On the home tab nothing needs a passcode: a long pause only signs in again.
 TEST_F(AwayAndOffline, OnlyAPauseOfOverFiveMinutesSignsInAgain) {
   const size_t signIns = service.SignIns();
   PauseFor(300);
@@ -109,6 +111,35 @@ TEST_F(AwayAndOffline, OnlyAPauseOfOverFiveMinutesSignsInAgain) {
   EXPECT_EQ(service.SignIns(), signIns + 1);
   EXPECT_TRUE(AuthManager::Instance().IsLoggedIn());
   EXPECT_FALSE(AsksForAPasscode()) << "nothing open needs the passcode";
+}
+
+TEST_F(AwayAndOffline, ASixMinutePauseAsksAgainForThePasscodeOfTheChildWhoseScreenIsOpen) {
+  // The family guards each child's screen with the child's passcode, and Maya has one.
+  UserDetails guard;
+  guard.SetChildPassChildScreen(true);
+  int saved = 0;
+  ProfileManager::Instance().UpdateProfile(guard, {[&] { ++saved; }}, {});
+  Allowance maya(*AllowancesManager::Instance().SortedAllowances().front());
+  ASSERT_EQ(maya.name, "Maya");
+  maya.pin = "2468";
+  AllowancesManager::Instance().UpdateAllowance(maya, {}, {}, {[&] { ++saved; }}, {});
+  Settle();
+  ASSERT_EQ(saved, 2);
+
+  finger->Tap("Maya");
+  Settle();
+  ASSERT_TRUE(AsksForAPasscode()) << "her screen opens behind her passcode";
+  finger->Type("2468");
+  Settle();
+  ASSERT_FALSE(AsksForAPasscode());
+  ASSERT_EQ(AllowancesManager::Instance().SelectedAllowancePk(), maya.allowancepk);
+
+  PauseFor(360);
+  EXPECT_TRUE(AsksForAPasscode()) << "her screen is open, and a long pause asks again";
+  finger->Type("2468");
+  Settle();
+  EXPECT_FALSE(AsksForAPasscode());
+  EXPECT_EQ(AllowancesManager::Instance().SelectedAllowancePk(), maya.allowancepk) << "and her screen stays";
 }
 
 TEST_F(AwayAndOffline, AStoppedServiceLeadsToTheReconnectScreenAndItsReturnLeadsBack) {
