@@ -8,6 +8,9 @@
 #include "controls/fields/tq_rich_input_field.h"
 #include "controls/theme.h"
 #include "core/local_data_keeper.h"
+#include "core/profile_manager.h"
+#include "model/user_profile.h"
+#include "screens/framework/base_screen.h"
 #include "screens/framework/screen_manager.h"
 #include "service/auth_manager.h"
 #include "support/finger.h"
@@ -69,7 +72,7 @@ TEST_F(SignIn, ANewDeviceOffersToMakeAnAccountAndSignsInToAnExistingOne) {
   EXPECT_EQ(LocalDataKeeper::Instance().Login(), devserver::kSampleLogin) << "sent without the blanks";
 }
 
-TEST_F(SignIn, ANewFamilyConfirmsItsAddressAndIsSignedIn) {
+TEST_F(SignIn, ANewFamilyConfirmsItsAddressSetsItsPasscodeAndPayPeriodAndReachesTheHomeTab) {
   Start();
   Fill(0, "new.parent@example.com");
   Fill(1, "short");
@@ -90,6 +93,24 @@ TEST_F(SignIn, ANewFamilyConfirmsItsAddressAndIsSignedIn) {
   EXPECT_TRUE(AuthManager::Instance().IsLoggedIn());
   EXPECT_TRUE(LocalDataKeeper::Instance().IsPasscodeEnable());
   EXPECT_TRUE(LocalDataKeeper::Instance().HasEverLoggedIn());
+
+  // The start-up asks, once, for the parental passcode and the pay period, and then opens the home tab.
+  finger->Tap("Choose a passcode");
+  Settle();
+  finger->Type("2580");
+  Settle();
+  finger->Type("2580");
+  for (int i = 0; i < 3; ++i) Settle();
+  EXPECT_EQ(ProfileManager::Instance().CurrentUser()->adminpin, "2580");
+  finger->Tap("Every day");
+  finger->Tap("Save");
+  for (int i = 0; i < 3; ++i) Settle();
+  EXPECT_EQ(ProfileManager::Instance().CurrentUser()->allowanceperiod, AllowanceRepeatTypes::Daily);
+  EXPECT_EQ(app->Screens().ScreenNavigationPanel->CurrentPanel(), nullptr) << "nothing covers the main screens";
+  const auto* home = BaseScreen::FromTransform(app->Screens().MainNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(home);
+  EXPECT_EQ(home->ScreenType(), PanelScreens::Allowances);
+  EXPECT_TRUE(Shows("No children yet"));
 }
 
 TEST_F(SignIn, APasswordPastedIntoTheEmptyFieldStays) {
@@ -100,6 +121,24 @@ TEST_F(SignIn, APasswordPastedIntoTheEmptyFieldStays) {
   finger->Key(Qt::Key_V, Qt::ControlModifier);
   device.Advance(1);
   EXPECT_EQ(password->Text(), "pasted-secret") << "only a stored password is wiped by the first change";
+}
+
+TEST_F(SignIn, ALongPauseDuringTheSetUpLeavesItWhereItWas) {
+  Start();
+  Fill(0, "paused.parent@example.com");
+  Fill(1, "longer-secret");
+  Fill(2, "longer-secret");
+  finger->Tap("Create account");
+  device.Advance(1);
+  finger->Tap("Yes");
+  Settle();
+  ASSERT_TRUE(Shows("Choose a passcode"));
+  device.PauseFor(400);
+  Settle();
+  Settle();
+  const auto* top = BaseScreen::FromTransform(app->Screens().ScreenNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->ScreenType(), PanelScreens::SetupPasscode);
 }
 
 }  // namespace
