@@ -175,11 +175,12 @@ struct HelpTest : testing::Test, Stage {
     device.Advance(1);
   }
   // Where on the text its link to `address` lies.
-  QPointF LinkPoint(HelpScreen* help, const QString& address) {
-    auto* links = help->HelpText->findChild<RichTextHyperlinks*>();
-    for (double y = 1; y < help->HelpText->height(); y += 10) {
-      for (double x = 1; x < help->HelpText->width(); x += 10) {
-        if (links->LinkAt({x, y}) == address) return help->HelpText->mapToItem(window.Canvas(), QPointF(x, y));
+  QPointF LinkPoint(HelpScreen* help, const QString& address) { return LinkPoint(help->HelpText, address); }
+  QPointF LinkPoint(Label* label, const QString& address) {
+    auto* links = label->findChild<RichTextHyperlinks*>();
+    for (double y = 1; y < label->height(); y += 10) {
+      for (double x = 1; x < label->width(); x += 10) {
+        if (links->LinkAt({x, y}) == address) return label->mapToItem(window.Canvas(), QPointF(x, y));
       }
     }
     ADD_FAILURE() << "no link to " << address.toStdString();
@@ -341,6 +342,25 @@ TEST_F(HelpTest, ALinkOpensItsPageInTheWebView) {
   // The engine's own items are left alone from here on: they come from a library that the checks can't look into.
   help->CloseWebView();
   EXPECT_FALSE(web->isVisible());
+}
+
+TEST_F(HelpTest, TheTermsAndThePrivacyPolicyOpenFromTheSignUpForm) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "The web engine frees some of its own memory with the wrong size as a view goes; see above.";
+#endif
+  LoginScreen* login = ShowLogin();
+  QuietWebEngine quiet;
+  const QString site = "https://" + Platform::Instance().options.webHost;
+  for (const auto& [link, page] : {std::pair{"TOS", "/TOS.html"}, std::pair{"PRP", "/Privacy_Policy.html"}}) {
+    finger.Tap(LinkPoint(login->TosText, link));
+    device.Advance(1);
+    auto* web = login->findChild<WebViewPanel*>();
+    ASSERT_TRUE(web);
+    EXPECT_TRUE(web->isVisible()) << link;
+    EXPECT_EQ(web->Url(), QUrl(site + page));
+    login->CloseWebView();
+    device.Advance(1);
+  }
 }
 
 TEST_F(HelpTest, ATapOnTheWordsBesideTheLinksMovesOn) {
