@@ -150,6 +150,15 @@ TEST_F(ChildScreen, ShowsEachAccountAsATileAfterTheMainSavings) {
   EXPECT_EQ(Screen()->TotalBalance->Color(), Theme::Neg_Balance_Dark);
 }
 
+TEST_F(ChildScreen, BackReturnsToTheFamily) {
+  ASSERT_FALSE(app.screens->IsMainPanelVisible());
+  app.finger.Tap("Back");
+  app.Settle();
+  EXPECT_EQ(AllowancesManager::Instance().SelectedAllowancePk(), -1);
+  EXPECT_TRUE(app.screens->IsMainPanelVisible());
+  EXPECT_EQ(app.screens->ContentNavigationPanel->CurrentPanel(), nullptr);
+}
+
 TEST_F(ChildScreen, BuildsAgainOnlyForItsOwnChild) {
   const std::shared_ptr<Allowance> shown = Screen()->ShownAllowance();
   for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
