@@ -16,16 +16,13 @@
 
 namespace kelvo {
 
-namespace {
-constexpr double kExpandTime = 0.4;
-}
-
 AllowanceChorePanel::AllowanceChorePanel(QQuickItem* parent) : ComponentExt(parent) {}
 
 AllowanceChorePanel::~AllowanceChorePanel() = default;
 
 void AllowanceChorePanel::componentComplete() {
   ComponentExt::componentComplete();
+  m_layout.SetTarget(ChoreEventPanel);
   if (ScreenManager::HasInstance()) {
     connect(&ScreenManager::Instance(), &ScreenManager::LanguageChangedEvent, this, [this] {
       DoSetupContent();
@@ -43,8 +40,7 @@ void AllowanceChorePanel::setChoreInfo(ChoreEventInfoPtr info) {
 }
 
 QString AllowanceChorePanel::DueText(const TQDate& end, const TQDate& today) {
-  if (end < today) return {};
-  if (end == today) return Tr("CHORE_ITEM_DUE_TODAY");
+  if (end <= today) return ChoreEventLook::DueBy(end, today);
   return Tr("CHORE_ITEM_DUE_BY_WEEKDAY", end.AbbreviatedWeekdayName(), end.AbbreviatedMonthName(),
             QString::number(end.Day()));
 }
@@ -73,38 +69,17 @@ void AllowanceChorePanel::DoSetupContent() {
   Thumb->setVisible(theme != nullptr);
   if (theme) Thumb->SetSource(theme->ThumbSprite());
 
-  IconRequired->setVisible(false);
-  IconReward->setVisible(false);
-  IconUpForGrabs->setVisible(false);
-  const ProfileLocale::Currency* currency = ProfileLocale::GetCurrency();
-  const auto rewardLine = [&](const char* key) {
-    Reward->SetText(Tr(key, ProfileLocale::AsCurrency(info->Value)));
-    m_reward_speak = currency ? Tr(key, currency->speakable(info->Value)) : Reward->Text();
-  };
-  switch (info->ChoreType) {
-    case ChoreTypes::UpForGrabs:
-      IconUpForGrabs->setVisible(true);
-      if (info->DoneByPk <= 0 || info->DoneByPk == info->AllowancePk) {
-        rewardLine("CHORE_ITEM_UPFORGRABS");
-      } else {
-        // Another child took it: it shows who, and can't be changed from here.
-        MainFader->setOpacity(0.75);
-        MainFader->setEnabled(false);
-        const AllowancePtr other = AllowancesManager::Instance().GetAllowance(info->DoneByPk);
-        Reward->SetText(Tr("CHORE_ITEM_DONEBY", other ? other->name : QString()));
-        m_reward_speak = Reward->Text();
-        UISetExtensions::Set(Done, true);
-      }
-      break;
-    case ChoreTypes::Reward:
-      IconReward->setVisible(true);
-      rewardLine("CHORE_ITEM_REWARD");
-      break;
-    case ChoreTypes::Required:
-      IconRequired->setVisible(true);
-      Reward->SetText(Tr("COMMON_REQUIRED_FOR_ALLOWANCE"));
-      break;
-    default: break;
+  const ChoreEventLook look = ChoreEventLook::Of(*info);
+  IconRequired->setVisible(look.kind == ChoreTypes::Required);
+  IconReward->setVisible(look.kind == ChoreTypes::Reward);
+  IconUpForGrabs->setVisible(look.kind == ChoreTypes::UpForGrabs);
+  if (look.kind) Reward->SetText(look.reward);
+  m_reward_speak = look.rewardSpeak;
+  if (look.takenByOther) {
+    // Another child took it: it shows who, and can't be changed from here.
+    MainFader->setOpacity(0.75);
+    MainFader->setEnabled(false);
+    UISetExtensions::Set(Done, true);
   }
   Picture->Show(info->Image);
 
@@ -121,25 +96,7 @@ bool AllowanceChorePanel::IsTitleTextNoWrapTruncated() const {
 }
 
 void AllowanceChorePanel::DoTitleAndDetailsLayout(bool animate) {
-  const bool expanded = Expander->Expanded();
-  const bool truncated = IsTitleTextNoWrapTruncated();
-  const bool wraps = expanded && truncated;
-  const bool detailsShown = expanded && !Details->Text().isEmpty();
-  const bool canExpand = !Details->Text().isEmpty() || truncated;
-  const bool changed = wraps != m_titleWraps || canExpand != m_canExpand;
-  m_titleWraps = wraps;
-  m_canExpand = canExpand || (m_canExpand && animate);
-  if (changed) emit layoutChanged();
-  const double end = detailsShown ? 1 : 0;
-  TQTween::RemoveAll(ChoreEventPanel);
-  if (!animate) return SetExpansion(end);
-  const double start = m_expansion;
-  TQTween::Tween(ChoreEventPanel, 0, kExpandTime)
-      .EaseFunc(expanded ? TQTween::Ease::OutBack3 : TQTween::Ease::OutExpo)
-      .OnUpdate([this, start, end](double p) { SetExpansion(start + (end - start) * p); })
-      .OnComplete([this, canExpand] {
-        if (std::exchange(m_canExpand, canExpand) != canExpand) emit layoutChanged();
-      });
+  m_layout.Run(Expander->Expanded(), IsTitleTextNoWrapTruncated(), !Details->Text().isEmpty(), animate);
 }
 
 void AllowanceChorePanel::OnExpandClicked() {
@@ -154,12 +111,6 @@ void AllowanceChorePanel::OnExpandClicked() {
 void AllowanceChorePanel::SetSlide(double slide) {
   if (m_slide == slide) return;
   m_slide = slide;
-  emit layoutChanged();
-}
-
-void AllowanceChorePanel::SetExpansion(double expansion) {
-  if (m_expansion == expansion) return;
-  m_expansion = expansion;
   emit layoutChanged();
 }
 
@@ -212,10 +163,7 @@ void AllowanceChorePanel::OnPictureClick() {
 }
 
 QString AllowanceChorePanel::GetChoreTextToSpeak() const {
-  const QString title = Title->Text();
-  const QString details = Details->Text();
-  QString text = details.startsWith(title) ? QString() : title + ". ";
-  return text + details + ". " + m_reward_speak + ". ";
+  return ChoreEventLook::Spoken(Title->Text(), Details->Text(), m_reward_speak);
 }
 
 }  // namespace kelvo

@@ -9,6 +9,7 @@
 #include "controls/toggles/toggle.h"
 #include "robot/pictures/remote_picture.h"
 #include "screens/chores/chore_check_off.h"
+#include "screens/chores/chore_event_look.h"
 
 namespace kelvo {
 
@@ -62,11 +63,11 @@ class AllowanceChorePanel : public ComponentExt, public ChoreCheckView {
   void SetInhibitHide(bool inhibit) { m_inhibitHide = inhibit; }
 
   double Slide() const { return m_slide; }
-  double Expansion() const { return m_expansion; }
-  bool TitleWraps() const { return m_titleWraps; }
-  bool CanExpand() const { return m_canExpand; }
+  double Expansion() const { return m_layout.Expansion(); }
+  bool TitleWraps() const { return m_layout.TitleWraps(); }
+  bool CanExpand() const { return m_layout.CanExpand(); }
 
-  // The reward line: what the chore pays, who took it, or that the allowance needs it.
+  // The due line: nothing for a day gone, "today", or the weekday, month and day.
   static QString DueText(const TQDate& end, const TQDate& today);
 
   ChoreEventInfo* CheckInfo() const override { return m_nextChoreInfo.get(); }
@@ -102,7 +103,6 @@ class AllowanceChorePanel : public ComponentExt, public ChoreCheckView {
   void DoTitleAndDetailsLayout(bool animate);
   void OnDone(bool isDone);
   void SetSlide(double slide);
-  void SetExpansion(double expansion);
 
   ChoreEventInfoPtr m_nextChoreInfo;
   ChoreCheckOff m_checkOff{*this, ChoreCheckOff::Kind::NextChoreCard};
@@ -111,9 +111,7 @@ class AllowanceChorePanel : public ComponentExt, public ChoreCheckView {
   bool m_bChorePanelShowing = true;
   QString m_reward_speak;
   double m_slide = 1;
-  double m_expansion = 0;
-  bool m_titleWraps = false;
-  bool m_canExpand = false;
+  ChoreTextLayout m_layout{nullptr, [this] { emit layoutChanged(); }};
 };
 
 }  // namespace kelvo
