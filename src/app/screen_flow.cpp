@@ -68,6 +68,7 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::ImageSearch, "Robot/ImageSearchScreen"},
       {PanelScreens::Allowances, "Children/AllowancesScreen"},
       {PanelScreens::Allowance, "Children/AllowanceScreen"},
+      {PanelScreens::Chores, "Chores/ChoresScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);

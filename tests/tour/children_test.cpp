@@ -34,5 +34,14 @@ TEST_P(Tour, Allowance) {
   Save(tour.app.finger, "Allowance");
 }
 
+TEST_P(Tour, Chores) {
+  FamilyTour tour(GetParam());
+  tour.app.finger.Tap("Maya");
+  tour.app.device.Advance(2);
+  tour.app.finger.Tap("Chores");
+  tour.app.Settle();
+  Save(tour.app.finger, "Chores");
+}
+
 }  // namespace
 }  // namespace kelvo

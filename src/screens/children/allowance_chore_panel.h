@@ -70,7 +70,7 @@ class AllowanceChorePanel : public ComponentExt, public ChoreCheckView {
   // The due line: nothing for a day gone, "today", or the weekday, month and day.
   static QString DueText(const TQDate& end, const TQDate& today);
 
-  ChoreEventInfo* CheckInfo() const override { return m_nextChoreInfo.get(); }
+  std::shared_ptr<ChoreEventInfo> CheckInfo() const override { return m_nextChoreInfo; }
   void SetChecked(bool done) override;
   bool IsChecked() const override { return Done && Done->IsOn(); }
   void SetCameraShown(bool shown) override;

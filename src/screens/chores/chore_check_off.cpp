@@ -46,7 +46,7 @@ QString ChoreCheckOff::Refusal(const ChoreEventInfo& info, bool isDone, bool loc
 }
 
 void ChoreCheckOff::OnDone(bool isDone) {
-  ChoreEventInfo* info = m_view.CheckInfo();
+  const std::shared_ptr<ChoreEventInfo> info = m_view.CheckInfo();
   const UserProfilePtr profile = ProfileManager::Instance().CurrentUser();
   if (!info || !profile || isDone == info->Done) return;
   const bool locked = IsLocked();
@@ -69,7 +69,8 @@ void ChoreCheckOff::Refuse(const QString& key) {
 }
 
 void ChoreCheckOff::OpenCheckScreen() {
-  const ChoreEventInfo& info = *m_view.CheckInfo();
+  const std::shared_ptr<ChoreEventInfo> record = m_view.CheckInfo();
+  const ChoreEventInfo& info = *record;
   auto settings = std::make_shared<ChoreItemCheckScreenSettings>();
   settings->AllowancePk = info.AllowancePk;
   settings->ChoreEventPk = info.ChoreEventPk;
@@ -107,40 +108,46 @@ ChoreEventDetails ChoreCheckOff::MakeDetails(const ChoreEventInfo& info, bool is
 }
 
 void ChoreCheckOff::SetChoreEvent(bool isDone, const std::optional<QString>& photoPath, const QImage& picture) {
-  ChoreEventInfo* info = m_view.CheckInfo();
+  const std::shared_ptr<ChoreEventInfo> info = m_view.CheckInfo();
   if (!info) {
     Log::Error("A chore was sent without its occurrence");
     return;
   }
-  ScreenManager& screens = ScreenManager::Instance();
-  screens.ShowLoadingScreen();
+  ScreenManager::Instance().ShowLoadingScreen();
   QObject* receiver = m_view.CheckReceiver();
-  // Only what is still shown is updated: a view that moved on to another occurrence has dropped these callbacks.
+  // The answer belongs to the occurrence that was sent. A view that has moved on to another one meanwhile, as a
+  // recycled row does, is left alone.
+  const std::weak_ptr<ChoreEventInfo> sent = info;
+  const auto stillShown = [this, sent] { return !sent.expired() && m_view.CheckInfo() == sent.lock(); };
   AllowancesManager::Instance().SetChoreEvent(info->AllowancePk, MakeDetails(*info, isDone, photoPath), picture,
                                               {receiver,
-                                               [this, isDone](const ChoreEventPtr& instance) {
+                                               [this, sent, stillShown, isDone](const ChoreEventPtr& instance) {
                                                  ScreenManager::Instance().HideLoadingScreen();
-                                                 ChoreEventInfo* shown = m_view.CheckInfo();
-                                                 if (!shown) return;
+                                                 const std::shared_ptr<ChoreEventInfo> record = sent.lock();
+                                                 if (!record) return;
+                                                 const bool shown = stillShown();
                                                  if (!instance) {
-                                                   shown->Done = false;
-                                                   shown->ChoreEventPk = -1;
-                                                   m_view.SetCameraShown(false);
+                                                   record->Done = false;
+                                                   record->ChoreEventPk = -1;
+                                                   if (shown) m_view.SetCameraShown(false);
                                                    return;
                                                  }
-                                                 shown->ChoreEventPk = instance->pk;
+                                                 record->ChoreEventPk = instance->pk;
                                                  const bool done = m_kind == Kind::DayRow      ? instance->done > 0
                                                                    : m_kind == Kind::ChartCell ? isDone
-                                                                                               : m_view.IsChecked();
-                                                 shown->Done = done;
-                                                 m_view.SetChecked(done);
-                                                 shown->ImageDone = instance->imageDone;
-                                                 ApplyCamera();
-                                                 if (m_view.IsChecked()) shown->OnChoreDone();
+                                                                   : shown                     ? m_view.IsChecked()
+                                                                                               : isDone;
+                                                 record->Done = done;
+                                                 record->ImageDone = instance->imageDone;
+                                                 if (shown) {
+                                                   m_view.SetChecked(done);
+                                                   ApplyCamera();
+                                                 }
+                                                 if (done) record->OnChoreDone();
                                                }},
-                                              {receiver, [this](const ErrorResponsePtr& error) {
+                                              {receiver, [this, stillShown](const ErrorResponsePtr& error) {
                                                  ScreenManager::Instance().HideLoadingScreen();
-                                                 ResetView();
+                                                 if (stillShown()) ResetView();
                                                  auto alert = std::make_shared<AlertScreenSettings>();
                                                  alert->Title = Tr("COMMON_SAVING_CHANGES_FAILED");
                                                  alert->Text = error ? error->GetErrorMessage() : QString();
@@ -152,12 +159,12 @@ void ChoreCheckOff::SetChoreEvent(bool isDone, const std::optional<QString>& pho
 }
 
 void ChoreCheckOff::ResetView() {
-  if (const ChoreEventInfo* info = m_view.CheckInfo()) m_view.SetChecked(info->Done);
+  if (const std::shared_ptr<ChoreEventInfo> info = m_view.CheckInfo()) m_view.SetChecked(info->Done);
   ApplyCamera();
 }
 
 void ChoreCheckOff::ApplyCamera() {
-  const ChoreEventInfo* info = m_view.CheckInfo();
+  const std::shared_ptr<ChoreEventInfo> info = m_view.CheckInfo();
   m_view.SetCameraShown(info && DataShowCamera(*info));
 }
 

@@ -13,7 +13,7 @@ namespace kelvo {
 class ChoreCheckView {
  public:
   virtual ~ChoreCheckView() = default;
-  virtual ChoreEventInfo* CheckInfo() const = 0;
+  virtual std::shared_ptr<ChoreEventInfo> CheckInfo() const = 0;
   // Sets the tick box without running the check-off.
   virtual void SetChecked(bool done) = 0;
   virtual bool IsChecked() const = 0;

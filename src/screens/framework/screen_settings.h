@@ -237,4 +237,12 @@ class AdditionalAccountEditPopupMenuScreenSettings : public BaseScreenSettings {
   Callback<int> DeleteAction;
 };
 
+// The message of a chore reminder to a child's devices.
+class SendChoreReminderScreenSettings : public BaseScreenSettings {
+ public:
+  // The child's name, for the message offered.
+  QString name;
+  Callback<const QString&> ResultAction;
+};
+
 }  // namespace kelvo

@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "core/allowances_manager.h"
+#include "core/profile_manager.h"
+#include "model/model_delegate.h"
+#include "model/user_profile.h"
+#include "screens/chores/chores_screen.h"
+#include "support/running_app.h"
+
+namespace kelvo {
+namespace {
+
+TEST(ChoreDays, TheArrowShowsAsADayNearsTheMiddle) {
+  EXPECT_DOUBLE_EQ(DayChoreItem::ArrowFor(0), 1);
+  EXPECT_NEAR(DayChoreItem::ArrowFor(0.5), 0.5, 1e-9);
+  EXPECT_NEAR(DayChoreItem::ArrowFor(-0.5), 0.5, 1e-9);
+  EXPECT_NEAR(DayChoreItem::ArrowFor(1), 0, 1e-9);
+  EXPECT_NEAR(DayChoreItem::ArrowFor(3), 0, 1e-9);
+}
+
+// The sample family signed in on a phone, with Maya's chores open.
+struct ChoresDays : testing::Test {
+  void SetUp() override {
+    app.Start();
+    Profile().chorephotos = ChorePhotoType::NONE;
+    app.finger.Tap("Maya");
+    app.device.Advance(2);
+    app.finger.Tap("Chores");
+    app.Settle();
+    ASSERT_TRUE(Screen());
+  }
+  ChoresScreen* Screen() const {
+    return qobject_cast<ChoresScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  }
+  UserProfile& Profile() const { return *ProfileManager::Instance().CurrentUser(); }
+  void Show(const TQDate& day) {
+    Screen()->SetCurrentDayChores(day, false);
+    app.device.Advance(1);
+  }
+  std::vector<ChoreEventItem*> Rows() const {
+    std::vector<ChoreEventItem*> rows;
+    Screen()->ChoresScroll->ForEachItemDo([&](BaseScrollItem* item) {
+      if (auto* row = qobject_cast<ChoreEventItem*>(item); row && row->isVisible()) rows.push_back(row);
+    });
+    return rows;
+  }
+  QStringList Shown() const {
+    QStringList names;
+    for (const ChoreEventInfoPtr& info : Screen()->ShownChores()) names << info->ChoreName;
+    return names;
+  }
+
+  RunningApp app;
+};
+
+TEST_F(ChoresDays, OpensOnTodayWithAStripAWeekEitherSide) {
+  const TQDate today = FamilyToday();
+  EXPECT_EQ(Screen()->CurrentDate(), today);
+  const auto [first, last] = Screen()->DayRange();
+  EXPECT_LE(first, today - 7);
+  EXPECT_GE(last, today + 7);
+  EXPECT_EQ(static_cast<int>(Screen()->DaysScroll->Days().size()), last - first + 1);
+  EXPECT_FALSE(Shown().isEmpty());
+  for (const ChoreEventInfoPtr& info : Screen()->ShownChores()) EXPECT_EQ(info->CheckedDate, today);
+  EXPECT_EQ(Screen()->Date->Text(), today.ToLocaleLongDateString());
+
+  int centred = 0;
+  for (const DayChoreItem* cell : Screen()->DaysScroll->Days()) {
+    if (cell->Arrow() > 0.99) ++centred;
+  }
+  EXPECT_EQ(centred, 1) << "one day stands in the middle";
+}
+
+TEST_F(ChoresDays, RewardChoresWaitUntilTheRequiredOnesAreDone) {
+  const QStringList all = Shown();
+  Profile().hiderewardchoresuntilrequireddone = 1;
+  emit ProfileManager::Instance().RefreshedProfile();
+  app.screens->UpdateTopScreens();
+  app.Settle();
+  QStringList required;
+  for (const ChoreEventInfoPtr& info : Screen()->ShownChores()) {
+    EXPECT_EQ(info->ChoreType, ChoreTypes::Required) << info->ChoreName.toStdString();
+    required << info->ChoreName;
+  }
+  EXPECT_FALSE(required.isEmpty());
+  EXPECT_LT(required.size(), all.size());
+}
+
+TEST_F(ChoresDays, ADayWithoutChoresSaysSo) {
+  const AllowancePtr maya = AllowancesManager::Instance().CurrentAllowance();
+  maya->chorecount = 0;
+  maya->ChoreAssignments.clear();
+  maya->ChoreEvents.clear();
+  maya->nextchore = maya->lastchore = nullptr;
+  emit AllowancesManager::Instance().AllowanceUpdated(maya->allowancepk);
+  app.screens->UpdateTopScreens();
+  app.Settle();
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_TRUE(Screen()->NoChoreTitle->isVisible());
+  EXPECT_FALSE(Screen()->ChoresScroll->isVisible());
+  EXPECT_THAT(Screen()->NoChoreTitle->Text().toStdString(), testing::StartsWith("Maya has no chores yet."));
+
+  maya->chorecount = 2;
+  emit AllowancesManager::Instance().AllowanceUpdated(maya->allowancepk);
+  app.screens->UpdateTopScreens();
+  app.Settle();
+  EXPECT_THAT(Screen()->NoChoreTitle->Text().toStdString(), testing::StartsWith("No chores on\n"));
+  EXPECT_THAT(Screen()->NoChoreTitle->Text().toStdString(),
+              testing::HasSubstr(QString::number(FamilyToday().Year()).toStdString()));
+}
+
+TEST_F(ChoresDays, ATickIsSentForTheChoreThatWasTickedEvenIfItsRowMovesOn) {
+  std::vector<ChoreEventItem*> rows = Rows();
+  ASSERT_FALSE(rows.empty());
+  ChoreEventItem* row = nullptr;
+  for (ChoreEventItem* candidate : rows) {
+    if (!candidate->IsChecked() && candidate->MainFader->isEnabled()) row = candidate;
+  }
+  ASSERT_TRUE(row);
+  const std::shared_ptr<ChoreEventInfo> ticked = row->CheckInfo();
+  const QString name = ticked->ChoreName;
+  app.finger.Tap(row->Done);
+  // Before the answer comes, another day takes the rows.
+  Show(FamilyToday() + 1);
+  std::map<QString, bool> tomorrow;
+  for (ChoreEventItem* other : Rows()) tomorrow[other->Title->Text()] = other->IsChecked();
+  app.Settle();
+  EXPECT_TRUE(ticked->Done) << "the ticked chore took the answer";
+  for (ChoreEventItem* other : Rows()) {
+    EXPECT_EQ(other->IsChecked(), tomorrow[other->Title->Text()]) << other->Title->Text().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace kelvo
