@@ -69,6 +69,7 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::Allowances, "Children/AllowancesScreen"},
       {PanelScreens::Allowance, "Children/AllowanceScreen"},
       {PanelScreens::Chores, "Chores/ChoresScreen"},
+      {PanelScreens::DefinitionsChore, "Chores/ChoreDefinitionScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);

@@ -245,4 +245,12 @@ class SendChoreReminderScreenSettings : public BaseScreenSettings {
   Callback<const QString&> ResultAction;
 };
 
+class ChoreDefinition;
+
+// The family's library of chores, to pick one from.
+class ChoreDefinitionScreenSetting : public BaseScreenSettings {
+ public:
+  Callback<const std::shared_ptr<ChoreDefinition>&> OnDefinitionSelect;
+};
+
 }  // namespace kelvo
