@@ -68,6 +68,9 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::ImageSearch, "Robot/ImageSearchScreen"},
       {PanelScreens::Allowances, "Children/AllowancesScreen"},
       {PanelScreens::Allowance, "Children/AllowanceScreen"},
+      {PanelScreens::AllowanceAccountsGoals, "Children/AllowanceAccountsGoalsScreen"},
+      {PanelScreens::AdditionalAccountUpdate, "Children/AdditionalAccountUpdateScreen"},
+      {PanelScreens::AdditionalAccountEditPopupMenu, "Children/AdditionalAccountEditPopupMenuScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);
