@@ -13,6 +13,7 @@
 #include "screens/children/allowance_accounts_goals_screen.h"
 #include "screens/children/allowance_screen.h"
 #include "screens/framework/alert_screen.h"
+#include "screens/framework/passcode_screen.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -288,6 +289,110 @@ TEST_F(AccountsGoals, AFailedAddLeavesTheEditorAsItWasAndTheTableWithoutTheAccou
   EXPECT_THAT(HeldNames(), ElementsAre("New bike", "Paint set", "Telescope"));
   ASSERT_TRUE(Screen());
   EXPECT_THAT(Shown(), ElementsAre("New bike", "Paint set", "Telescope"));
+}
+
+TEST_F(AccountsGoals, AnOrderThatThePasscodeRefusesIsTakenBackAndOneItGrantsIsSent) {
+  ProfileManager::Instance().Lock();
+  const int sends = Sends();
+  Drag("New bike", 1.3);
+  auto* asking = qobject_cast<PasscodeScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(asking);
+  asking->Cancel();
+  app.Settle();
+  EXPECT_THAT(Shown(), ElementsAre("New bike", "Paint set"));
+  EXPECT_EQ(Sends(), sends);
+
+  Drag("New bike", 1.3);
+  asking = qobject_cast<PasscodeScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(asking);
+  for (const int digit : {1, 2, 3, 4}) asking->SetNumber(digit);
+  app.Settle();
+  EXPECT_THAT(HeldNames(), ElementsAre("Paint set", "New bike"));
+  EXPECT_THAT(Shown(), ElementsAre("Paint set", "New bike"));
+}
+
+TEST_F(AccountsGoals, TheEditorKeepsSharesWithinBoundsAndStopsAtTheGoalOnlyWithBoth) {
+  app.finger.Tap(Screen()->AddAccountButton);
+  app.Settle();
+  AdditionalAccountUpdateScreen* editor = Editor();
+  ASSERT_TRUE(editor);
+  const struct {
+    const char* typed;
+    const char* shown;
+  } shares[] = {{"150", "100"}, {"-5", "0"}, {"12.345", "12.34"}, {"12.355", "12.36"}, {"ten", "0"}};
+  for (const auto& share : shares) {
+    editor->OnAutoDepositPercentEndEdit(share.typed);
+    EXPECT_EQ(editor->AutoDepositPercent->Text(), share.shown) << share.typed;
+  }
+
+  EXPECT_FALSE(editor->StopAtGoalFader->isEnabled());
+  app.finger.Tap(editor->AutoDepositToggle);
+  app.finger.Tap(editor->SavingsGoalToggle);
+  ASSERT_TRUE(editor->StopAtGoalFader->isEnabled());
+  app.finger.Tap(editor->StopAtGoalToggle);
+  ASSERT_TRUE(editor->StopAtGoalToggle->IsOn());
+  app.finger.Tap(editor->SavingsGoalToggle);
+  EXPECT_FALSE(editor->StopAtGoalToggle->IsOn()) << "no goal to stop at";
+  EXPECT_FALSE(editor->StopAtGoalFader->isEnabled());
+  app.finger.Tap(editor->SavingsGoalToggle);
+  EXPECT_FALSE(editor->StopAtGoalToggle->IsOn()) << "it stays off";
+
+  // With the goal on and nothing to save for, saving is refused.
+  editor->NameInfo->SetText("Telescope");
+  editor->SavingsGoal->SetText("");
+  const int sends = Sends();
+  app.finger.Tap(editor->SaveButton);
+  app.Settle();
+  EXPECT_TRUE(app.finger.Texts().contains(Tr("ADDITIONAL_ACCOUNT_UPDATE_SCREEN_ALERT_TEXT_GOAL_ZERO")));
+  Answer("ALERT_SCREEN_OK");
+  EXPECT_EQ(Sends(), sends);
+}
+
+TEST_F(AccountsGoals, SharesAboveAHundredAreOnlyWarnedAboutAndOnlyWhenTheShareChanged) {
+  // Maya's accounts take 40 and 15 percent.
+  app.finger.Tap(Screen()->AddAccountButton);
+  app.Settle();
+  AdditionalAccountUpdateScreen* editor = Editor();
+  ASSERT_TRUE(editor);
+  editor->NameInfo->SetText("Telescope");
+  app.finger.Tap(editor->AutoDepositToggle);
+  editor->AutoDepositPercent->SetText("50");
+  app.finger.Tap(editor->SaveButton);
+  app.Settle();
+  EXPECT_THAT(HeldNames(), ElementsAre("New bike", "Paint set", "Telescope")) << "saved before the warning";
+  EXPECT_EQ(Held().at(2)["autodeposit"].toString(), "50.00");
+  ASSERT_EQ(app.Top(), PanelScreens::Alert);
+  EXPECT_TRUE(app.finger.Texts().contains(Tr("ADDITIONAL_ACCOUNT_UPDATE_SCREEN_ALERT_TITLE_AUTODEPOSIT_TOO_BIG")));
+  Answer("ALERT_SCREEN_OK");
+  app.Settle();
+  ASSERT_TRUE(Screen()) << "the warning's OK leaves the editor";
+
+  Screen()->OnEditExtraAccount(2);
+  app.Settle();
+  ASSERT_TRUE(Editor());
+  app.finger.Tap(Editor()->SaveButton);
+  app.Settle();
+  EXPECT_NE(app.Top(), PanelScreens::Alert) << "an unchanged share isn't warned about again";
+  EXPECT_TRUE(Screen());
+}
+
+TEST_F(AccountsGoals, SavingEndsTheEditingOfTheFocusedFieldFirst) {
+  Screen()->OnEditExtraAccount(0);
+  app.Settle();
+  AdditionalAccountUpdateScreen* editor = Editor();
+  ASSERT_TRUE(editor);
+  Type(editor->AutoDepositPercent, "12.355");
+  ASSERT_TRUE(editor->AutoDepositPercent->IsFocused());
+  // Held at the service, the send shows what the form looked like as it went.
+  const int sends = Sends();
+  app.service.FailNext("/setallowanceparams", devserver::Fault::Stall);
+  editor->SaveChanges({});
+  ASSERT_TRUE(app.device.WaitUntil([&] { return Sends() == sends + 1; }));
+  EXPECT_FALSE(editor->AutoDepositPercent->IsFocused());
+  EXPECT_EQ(editor->AutoDepositPercent->Text(), "12.36") << "the field shows what is sent";
+  app.service.ReleaseStalled();
+  app.Settle();
+  EXPECT_EQ(Held().at(0)["autodeposit"].toString(), "12.36");
 }
 
 }  // namespace
