@@ -395,5 +395,45 @@ TEST_F(AccountsGoals, SavingEndsTheEditingOfTheFocusedFieldFirst) {
   EXPECT_EQ(Held().at(0)["autodeposit"].toString(), "12.36");
 }
 
+TEST_F(AccountsGoals, ANewPictureGoesWithTheRowItBelongsTo) {
+  const QJsonArray before = Held();
+  Choose("Paint set", &AdditionalAccountEditPopupMenuScreen::EditButton);
+  AdditionalAccountUpdateScreen* editor = Editor();
+  ASSERT_TRUE(editor);
+  QImage picture(64, 64, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  editor->OnPictureChosen(picture);
+  EXPECT_FALSE(editor->PictureInfo->isVisible());
+  app.finger.Tap(editor->SaveButton);
+  app.Settle();
+  ASSERT_TRUE(Screen());
+  EXPECT_EQ(Held().at(0)["image"], before[0]["image"]);
+  EXPECT_NE(Held().at(1)["image"].toString(), "");
+  EXPECT_NE(Held().at(1)["image"], before[1]["image"]);
+}
+
+TEST_F(AccountsGoals, TheRowMenuUnfoldsInsideTheScreenAndATapBesideItClosesItOnceOpen) {
+  app.finger.Tap(Row("New bike")->EditButton);
+  app.device.Advance(AdditionalAccountEditPopupMenuScreen::TIME_SHOW / 2);
+  auto* menu = qobject_cast<AdditionalAccountEditPopupMenuScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(menu);
+  const QPointF beside(Theme::Margin, 2 * Theme::BarHeight);
+  app.finger.Tap(beside);
+  app.device.Advance(AdditionalAccountEditPopupMenuScreen::TIME_HIDE + 0.1);
+  ASSERT_EQ(app.screens->ScreenNavigationPanel->CurrentPanel(), menu) << "still unfolding";
+
+  const QRectF unfolded = menu->MenuPanel->mapRectToItem(menu, QRectF({0, 0}, menu->MenuPanel->size()));
+  EXPECT_LE(unfolded.right(), menu->width());
+  EXPECT_LE(unfolded.bottom(), menu->height());
+  EXPECT_GE(unfolded.height(), 3 * Theme::RowHeight) << "all three choices show";
+
+  const int sends = Sends();
+  app.finger.Tap(beside);
+  app.Settle();
+  EXPECT_NE(app.Top(), PanelScreens::AdditionalAccountEditPopupMenu);
+  EXPECT_TRUE(Screen()) << "nothing was chosen";
+  EXPECT_EQ(Sends(), sends);
+}
+
 }  // namespace
 }  // namespace kelvo

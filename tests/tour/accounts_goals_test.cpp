@@ -10,10 +10,11 @@ namespace {
 
 // The sample family signed in on this kind of device, with Maya's accounts and goals open.
 struct AccountsTour {
-  explicit AccountsTour(DeviceKind kind) : app(LocalService::Content::Sample, Options{.device = kind}) {
+  explicit AccountsTour(DeviceKind kind, const QString& name = "Maya")
+      : app(LocalService::Content::Sample, Options{.device = kind}) {
     app.Start();
     if (ProfileManager::Instance().IsLock()) ProfileManager::Instance().Unlock(QString("1234"));
-    app.finger.Tap("Maya");
+    app.finger.Tap(name);
     app.device.Advance(6);
     auto* child = qobject_cast<AllowanceScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
     if (child) app.finger.Tap(child->AccountGoalsButton);
@@ -54,6 +55,16 @@ TEST_P(Tour, AdditionalAccountUpdate) {
   tour.app.finger.Tap(tour.Screen()->AddAccountButton);
   tour.app.Settle();
   Save(tour.app.finger, "AdditionalAccountUpdate-new");
+}
+
+TEST_P(Tour, AllowanceAccountsGoalsEmpty) {
+  AccountsTour tour(GetParam(), "Nora");
+  ASSERT_TRUE(tour.Screen());
+  // Another device takes Nora's accounts away; the open screen follows.
+  tour.app.service.Do("/setallowanceparams", {{"allowancepk", QString::number(tour.app.service.ChildKey("Nora"))},
+                                              {"extraaccounts", R"({"accounts": []})"}});
+  tour.app.Settle();
+  Save(tour.app.finger, "AllowanceAccountsGoals-empty");
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ void ExtraAccountOrderItem::OnPictureClick() {
 void ExtraAccountOrderItem::OnEditPressed() {
   const auto* info = DataAs<ExtraAccountOrderInfo>();
   if (!info) return;
-  info->editExtraAccount(QRectF(EditButton->mapToScene(QPointF(0, 0)), EditButton->size()));
+  info->editExtraAccount(EditButton->mapRectToScene(QRectF(QPointF(0, 0), EditButton->size())));
 }
 
 void ExtraAccountOrderItem::FollowBlinker(bool follow) {
