@@ -229,23 +229,23 @@ void AdditionalAccountUpdateScreen::SaveChanges(Callback<> onSaved) {
 
   if (!m_SaveAction) return;
   const bool warn = percent != m_starting_autodeposit && percent > 0 && sum > 100;
-  m_SaveAction(m_AccountIndex, account, m_selectedTexture,
-               {this, [this, warn, onSaved](bool saved) {
-                  // The accounts screen has told of a refusal.
-                  if (!saved) return;
-                  SetChangesMade(false);
-                  if (!warn) return onSaved();
-                  auto alert = std::make_shared<AlertScreenSettings>();
-                  alert->Title =
-                      Tr("ADDITIONAL_ACCOUNT_UPDATE_SCREEN_ALERT_TITLE_"
-                         "AUTODEPOSIT_TOO_BIG");
-                  alert->Text =
-                      Tr("ADDITIONAL_ACCOUNT_UPDATE_SCREEN_ALERT_TEXT_"
-                         "AUTODEPOSIT_TOO_BIG");
-                  alert->DontShowAgainKey = static_cast<int>(DontShowAgainKey::AUTODEPOSIT_PERCENT_TOO_BIG);
-                  alert->AcceptAction = onSaved;
-                  Screens().ShowAlert(alert);
-                }});
+  m_SaveAction(m_AccountIndex, account, m_selectedTexture, {this, [this, warn, onSaved](bool saved) {
+                                                              // The accounts screen has told of a refusal.
+                                                              if (!saved) return;
+                                                              SetChangesMade(false);
+                                                              if (!warn) return onSaved();
+                                                              WarnTooBig(onSaved);
+                                                            }});
+}
+
+// The account is saved already; the warning only asks for a look at the shares.
+void AdditionalAccountUpdateScreen::WarnTooBig(const Callback<>& onSaved) {
+  auto alert = std::make_shared<AlertScreenSettings>();
+  alert->Title = Tr("ADDITIONAL_ACCOUNT_UPDATE_SCREEN_ALERT_TITLE_AUTODEPOSIT_TOO_BIG");
+  alert->Text = Tr("ADDITIONAL_ACCOUNT_UPDATE_SCREEN_ALERT_TEXT_AUTODEPOSIT_TOO_BIG");
+  alert->DontShowAgainKey = static_cast<int>(DontShowAgainKey::AUTODEPOSIT_PERCENT_TOO_BIG);
+  alert->AcceptAction = onSaved;
+  Screens().ShowAlert(alert);
 }
 
 void AdditionalAccountUpdateScreen::OnDeleteClick() {

@@ -88,6 +88,7 @@ class AdditionalAccountUpdateScreen : public BaseScreen {
   void UpdatePhoto(const QImage& picture);
   void OnToggleChanged();
   void RemoveAccount();
+  void WarnTooBig(const Callback<>& onSaved);
   // Ends the editing of a focused field, which rounds what it holds.
   void EndEditing();
   static void SetFaded(QQuickItem* fader, bool on);
