@@ -130,7 +130,7 @@ void AllowanceAccountsGoalsScreen::SetExtraAccountOrderViews() {
   for (int column = 0; column < ColumnWidthSync::kColumns; ++column) ReportHeaderWidth(column);
 }
 
-// The drag helper takes the rows' long presses by itself; the rows only need their widths counted afresh.
+// DragReorder takes the rows' long presses by itself; the rows only need their widths counted afresh.
 void AllowanceAccountsGoalsScreen::OnExtraAccountsFilled() {
   for (ExtraAccountOrderItem* row : ExtraAccountsScroll->Items()) row->UpdateColumnWidths();
 }
