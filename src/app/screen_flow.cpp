@@ -70,6 +70,9 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::Allowance, "Children/AllowanceScreen"},
       {PanelScreens::Chores, "Chores/ChoresScreen"},
       {PanelScreens::DefinitionsChore, "Chores/ChoreDefinitionScreen"},
+      {PanelScreens::AllowanceAccountsGoals, "Children/AllowanceAccountsGoalsScreen"},
+      {PanelScreens::AdditionalAccountUpdate, "Children/AdditionalAccountUpdateScreen"},
+      {PanelScreens::AdditionalAccountEditPopupMenu, "Children/AdditionalAccountEditPopupMenuScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);

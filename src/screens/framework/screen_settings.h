@@ -5,10 +5,14 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "model/extra_account.h"
 #include "platform/callback.h"
 
 namespace kelvo {
+
+class ExtraAccountOrderInfo;
 
 // What the opener of a screen hands it. Each screen that takes parameters has a record of its own, derived from this;
 // results come back through the callbacks in it.
@@ -251,6 +255,21 @@ class ChoreDefinition;
 class ChoreDefinitionScreenSetting : public BaseScreenSettings {
  public:
   Callback<const std::shared_ptr<ChoreDefinition>&> OnDefinitionSelect;
+};
+
+// The editor of one of a child's extra accounts, opened from the accounts screen for a new account or for a row.
+class AdditionalAccountUpdateScreenSettings : public BaseScreenSettings {
+ public:
+  // The row's position, -1 for a new account.
+  int AccountIndex = -1;
+  // None for a new account.
+  std::optional<ExtraAccount> Account;
+  // The accounts screen's rows, shared with it: the editor checks names and shares of earnings against them.
+  std::shared_ptr<std::vector<std::shared_ptr<ExtraAccountOrderInfo>>> ExtraAccountsInfos;
+  Callback<int> DeleteAction;
+  // Hears the position, the edited account, a newly picked picture (null for none) and what hears whether the
+  // service took the change.
+  Callback<int, const ExtraAccount&, const QImage&, Callback<bool>> SaveAction;
 };
 
 }  // namespace kelvo
