@@ -68,6 +68,9 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::ImageSearch, "Robot/ImageSearchScreen"},
       {PanelScreens::Allowances, "Children/AllowancesScreen"},
       {PanelScreens::Allowance, "Children/AllowanceScreen"},
+      {PanelScreens::SpendReward, "Children/SpendRewardScreen"},
+      {PanelScreens::Punish, "Children/PunishScreen"},
+      {PanelScreens::AccountTransfer, "Children/AllowanceAccountsTransferScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);
