@@ -39,10 +39,8 @@ void ExtraAccountDropDownItem::componentComplete() {
   connect(Toggle, &Toggle::onValueChanged, this, [this](bool on) {
     if (on) FireSelectedAction(true);
   });
-  // A tap on the entry that is chosen already closes the list too.
-  connect(Toggle, &Button::Clicked, this, [this] {
-    if (Toggle->IsOn()) FireSelectedAction(true);
-  });
+  // The template's toggle leaves its state to the list, which marks the pick itself.
+  connect(Toggle, &Button::Clicked, this, [this] { FireSelectedAction(true); });
 }
 
 void ExtraAccountDropDownItem::DoSetupContent() {
