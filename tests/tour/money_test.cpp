@@ -1,4 +1,5 @@
 #include "core/allowances_manager.h"
+#include "screens/children/spend_reward_screen.h"
 #include "screens/framework/screen_manager.h"
 #include "support/running_app.h"
 #include "tour/tour.h"
@@ -30,8 +31,12 @@ struct MoneyTour {
 TEST_P(Tour, SpendReward) {
   MoneyTour tour(GetParam());
   tour.OpenSpendReward(SpendRewardScreenSettings::ImpactScreenType::Spend);
-  tour.app.finger.Tap("Amount spent");
+  auto* spend = qobject_cast<SpendRewardScreen*>(tour.app.screens->ContentNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(spend);
+  tour.app.finger.Tap(spend->ValueSpendReward);
   tour.app.finger.Type("4.5");
+  tour.app.finger.Tap(spend->Description);
+  tour.app.finger.Type("Comic book");
   Save(tour.app.finger, "SpendReward");
 }
 
