@@ -276,6 +276,31 @@ TEST_F(MoneyScreens, AFailedRequestKeepsTheScreenAndItsEntries) {
   EXPECT_EQ(Balances()[0], "75.67");
 }
 
+TEST_F(MoneyScreens, ApplyingTwiceBeforeTheAnswerBooksTheMoneyOnce) {
+  SpendRewardScreen* spend = OpenSpendReward(SpendRewardScreenSettings::ImpactScreenType::Spend);
+  Type(spend->ValueSpendReward, "1");
+  spend->OnApplyClick();
+  spend->OnApplyClick();
+  app.Settle();
+  PunishScreen* punish = Open<PunishScreen>(PanelScreens::Punish);
+  Type(punish->DeductValue, "2");
+  punish->OnApplyClick();
+  punish->OnApplyClick();
+  app.Settle();
+  AllowanceAccountsTransferScreen* transfer = OpenTransfer(0, -1);
+  Type(transfer->TransferAmountEdit, "4");
+  transfer->OnTransferClicked();
+  transfer->OnTransferClicked();
+  app.Settle();
+
+  EXPECT_EQ(Sent("/allowancespend"), 1u);
+  EXPECT_EQ(Sent("/allowancededuct"), 1u);
+  EXPECT_EQ(Sent("/allowancetransfer"), 1u);
+  const std::map<int, QString> balances = Balances();
+  EXPECT_EQ(balances.at(0), "79.67");
+  EXPECT_EQ(balances.at(kBike), "130.80");
+}
+
 TEST_F(MoneyScreens, ATransferStartsFromTheGivenAccountAndSwapsBothWays) {
   AllowanceAccountsTransferScreen* transfer = OpenTransfer(1, -1);
   ASSERT_TRUE(transfer);

@@ -126,6 +126,8 @@ void AllowanceAccountsTransferScreen::Refuse(const QString& text) {
 }
 
 void AllowanceAccountsTransferScreen::SaveChanges(Callback<>) {
+  // One tap moves the money once, however often it lands before the answer.
+  if (m_sending) return;
   MoneyForm::EndEditing({TransferAmountEdit, Description});
   const int count = static_cast<int>(m_listOptions.size());
   const auto inside = [count](int index) { return index >= 0 && index < count; };
@@ -143,15 +145,18 @@ void AllowanceAccountsTransferScreen::SaveChanges(Callback<>) {
   if (amount > child->GetAccountTotal(fromKey)) {
     return Refuse(Tr("ACCOUNT_TRANSFER_SCREEN_AMOUNT_TOO_BIG", child->GetAccountName(fromKey)));
   }
+  m_sending = true;
   Screens().ShowLoadingScreen();
   Allowances().Transfer(child->allowancepk, fromKey, toKey, amount, Description->Text(),
                         {this,
                          [this] {
+                           m_sending = false;
                            SetChangesMade(false);
                            Screens().HideLoadingScreen();
                            BackAction();
                          }},
                         {this, [this](const ErrorResponsePtr& error) {
+                           m_sending = false;
                            Screens().HideLoadingScreen();
                            MoneyForm::ShowSavingFailed(error);
                          }});

@@ -77,6 +77,7 @@ class AllowanceAccountsTransferScreen : public BaseScreen {
   void Refuse(const QString& text);
 
   std::shared_ptr<Allowance> m_allowance;
+  bool m_sending = false;
   int m_FromAccountIndex = 0;
   int m_ToAccountIndex = 0;
   std::vector<ExtraAccountDropDownOption> m_listOptions;

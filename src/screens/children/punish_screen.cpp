@@ -30,7 +30,6 @@ void PunishScreen::SubscribeEvents() {
 void PunishScreen::UnsubscribeEvents() {
   for (const QMetaObject::Connection& connection : m_subscriptions) disconnect(connection);
   m_subscriptions.clear();
-  disconnect(AccountSelect, &DropDownBase::onValueChanged, nullptr, nullptr);
 }
 
 void PunishScreen::SetLocalization() {
@@ -129,6 +128,8 @@ void PunishScreen::UpdateWithholdText() {
 bool PunishScreen::NoValueEntered() const { return MoneyForm::NoValueEntered(DeductValue); }
 
 void PunishScreen::OnApplyClick() {
+  // One tap books the money once, however often it lands before the answer.
+  if (m_sending) return;
   MoneyForm::EndEditing({DeductValue, Description});
   const int allowancePk = m_allowance ? m_allowance->allowancepk : Allowances().SelectedAllowancePk();
   if (!Allowances().GetAllowance(allowancePk)) return;
@@ -136,6 +137,7 @@ void PunishScreen::OnApplyClick() {
   FailureCallback refused{this, [this](const ErrorResponsePtr& error) { Refused(error); }};
 
   if (_punishType == PunishType::Withhold) {
+    m_sending = true;
     Screens().ShowLoadingScreen();
     return Allowances().SetLevel(allowancePk, -WithholdCount(), Description->Text(), sent, refused);
   }
@@ -150,16 +152,19 @@ void PunishScreen::OnApplyClick() {
               Tr(empty ? "PUNISH_SCREEN_ALERT_DEDUCT_EMPTY_VALUE" : "PUNISH_SCREEN_ALERT_DEDUCT_BOGUS_VALUE"));
     return MoneyForm::ShowZero(DeductValue);
   }
+  m_sending = true;
   Screens().ShowLoadingScreen();
   Allowances().Deduct(allowancePk, accountPk, amount, Description->Text(), sent, refused);
 }
 
 void PunishScreen::Sent() {
+  m_sending = false;
   Screens().HideLoadingScreen();
   BackAction();
 }
 
 void PunishScreen::Refused(const ErrorResponsePtr& error) {
+  m_sending = false;
   Screens().HideLoadingScreen();
   MoneyForm::ShowSavingFailed(error);
 }

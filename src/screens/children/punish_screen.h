@@ -96,6 +96,7 @@ class PunishScreen : public BaseScreen {
   void Refused(const ErrorResponsePtr& error);
 
   AllowancePtr m_allowance;
+  bool m_sending = false;
   std::vector<ExtraAccountDropDownOption> m_listOptions;
   PunishType _punishType = PunishType::Deduct;
   QString _withholddays;

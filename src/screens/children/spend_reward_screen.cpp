@@ -32,7 +32,6 @@ void SpendRewardScreen::SubscribeEvents() {
 void SpendRewardScreen::UnsubscribeEvents() {
   for (const QMetaObject::Connection& connection : m_subscriptions) disconnect(connection);
   m_subscriptions.clear();
-  disconnect(AccountSelect, &DropDownBase::onValueChanged, nullptr, nullptr);
 }
 
 void SpendRewardScreen::SetLocalization() {
@@ -80,6 +79,8 @@ void SpendRewardScreen::CreateView() {
 bool SpendRewardScreen::NoValueEntered() const { return MoneyForm::NoValueEntered(ValueSpendReward); }
 
 void SpendRewardScreen::OnApplyClick() {
+  // One tap books the money once, however often it lands before the answer.
+  if (m_sending) return;
   MoneyForm::EndEditing({ValueSpendReward, Description});
   if (NoValueEntered()) {
     ShowAlert(_alertTitle, _alertText);
@@ -106,12 +107,15 @@ void SpendRewardScreen::OnApplyClick() {
 }
 
 void SpendRewardScreen::Send(int allowancePk, int accountPk, const Decimal& amount) {
+  m_sending = true;
   Screens().ShowLoadingScreen();
   Callback<> done{this, [this] {
+                    m_sending = false;
                     Screens().HideLoadingScreen();
                     BackAction();
                   }};
   FailureCallback failed{this, [this](const ErrorResponsePtr& error) {
+                           m_sending = false;
                            Screens().HideLoadingScreen();
                            MoneyForm::ShowSavingFailed(error);
                          }};

@@ -78,6 +78,7 @@ class SpendRewardScreen : public BaseScreen {
   QString _bogusText;
   ImpactScreenType _screenType = ImpactScreenType::Spend;
   AllowancePtr m_allowance;
+  bool m_sending = false;
   std::vector<ExtraAccountDropDownOption> m_listOptions;
   std::vector<QMetaObject::Connection> m_subscriptions;
 };
