@@ -12,6 +12,8 @@ namespace kelvo {
 
 AllowanceAccountsTransferScreen::AllowanceAccountsTransferScreen(QQuickItem* parent) : BaseScreen(parent) {}
 
+AllowanceAccountsTransferScreen::~AllowanceAccountsTransferScreen() = default;
+
 void AllowanceAccountsTransferScreen::Init() {
   _navBar = NavigationBarType::Cancel;
   _showLock = true;

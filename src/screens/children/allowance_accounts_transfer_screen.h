@@ -31,6 +31,7 @@ class AllowanceAccountsTransferScreen : public BaseScreen {
 
  public:
   explicit AllowanceAccountsTransferScreen(QQuickItem* parent = nullptr);
+  ~AllowanceAccountsTransferScreen() override;
 
   PanelScreens ScreenType() const override { return PanelScreens::AccountTransfer; }
   std::optional<RequiredAccess> GetScreenRequiredAccess() const override;

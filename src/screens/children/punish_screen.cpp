@@ -11,6 +11,8 @@ namespace kelvo {
 
 PunishScreen::PunishScreen(QQuickItem* parent) : BaseScreen(parent) {}
 
+PunishScreen::~PunishScreen() = default;
+
 void PunishScreen::Init() {
   _navBar = NavigationBarType::Cancel;
   _showLock = true;

@@ -42,6 +42,7 @@ class PunishScreen : public BaseScreen {
   enum class PunishType { Withhold = 0, Deduct = 1 };
 
   explicit PunishScreen(QQuickItem* parent = nullptr);
+  ~PunishScreen() override;
 
   PanelScreens ScreenType() const override { return PanelScreens::Punish; }
   bool IsEditScreen() const override { return true; }

@@ -9,6 +9,8 @@ namespace kelvo {
 
 SpendRewardScreen::SpendRewardScreen(QQuickItem* parent) : BaseScreen(parent) {}
 
+SpendRewardScreen::~SpendRewardScreen() = default;
+
 void SpendRewardScreen::Init() {
   _navBar = NavigationBarType::Cancel;
   _showLock = true;

@@ -31,6 +31,7 @@ class SpendRewardScreen : public BaseScreen {
   using ImpactScreenType = SpendRewardScreenSettings::ImpactScreenType;
 
   explicit SpendRewardScreen(QQuickItem* parent = nullptr);
+  ~SpendRewardScreen() override;
 
   PanelScreens ScreenType() const override { return PanelScreens::SpendReward; }
   bool IsEditScreen() const override { return true; }

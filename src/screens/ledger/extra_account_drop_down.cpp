@@ -29,6 +29,10 @@ bool ExtraAccountDropDownOption::Equals(const ExtraAccountDropDownOption* other)
 
 size_t ExtraAccountDropDownOption::GetHashCode() const { return qHash(m_name + ' ' + m_total); }
 
+ExtraAccountDropDownItem::ExtraAccountDropDownItem(QQuickItem* parent) : AbstractItem(parent) {}
+
+ExtraAccountDropDownItem::~ExtraAccountDropDownItem() = default;
+
 void ExtraAccountDropDownItem::SetUISelectionState(bool selected) {
   if (Toggle) Toggle->Set(selected, false);
 }

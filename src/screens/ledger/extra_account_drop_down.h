@@ -48,7 +48,8 @@ class ExtraAccountDropDownItem : public AbstractItem<ExtraAccountDropDownOption>
   Q_PROPERTY(kelvo::Label* total MEMBER Total REQUIRED)
 
  public:
-  using AbstractItem::AbstractItem;
+  explicit ExtraAccountDropDownItem(QQuickItem* parent = nullptr);
+  ~ExtraAccountDropDownItem() override;
 
   QQuickItem* selectable() override { return Toggle; }
   bool GetUISelectionState() const override { return Toggle && Toggle->IsOn(); }
