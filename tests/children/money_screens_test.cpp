@@ -121,8 +121,9 @@ TEST_F(MoneyScreens, ASpendFromTheChildsScreenLeavesTheSameBalancesHereAndOnTheS
   Type(spend->Description, "Ice cream");
   Tap(spend->Apply);
 
-  EXPECT_TRUE(ChildScreenIsBack());
+  ASSERT_TRUE(ChildScreenIsBack());
   EXPECT_EQ(Balances()[0], "74.17");
+  EXPECT_EQ(Shown<AllowanceScreen>()->TotalBalance->Text(), "$233.97") << "her screen shows all her money, less 4.50";
   EXPECT_EQ(NewestEvent()["desc"].toString(), "Ice cream");
   EXPECT_EQ(app.service.Requests("/allowancespend").back().at("spend"), "4.50");
 }

@@ -17,6 +17,8 @@ ExtraAccountDropDownBase {
     Accessible.name: text
     captionTemplate: Component {
         ExtraAccountDropDownItemBase {
+            id: caption
+
             name: captionName
             total: captionTotal
             Accessible.ignored: true
@@ -26,7 +28,8 @@ ExtraAccountDropDownBase {
                 spacing: Theme.space
 
                 IconDisc {
-                    glyph: "savings"
+                    glyph: caption.accountPk < 0 ? "layers" : caption.accountPk === 0 ? "account_balance_wallet"
+                                                                                         : "savings"
                     color: Theme.tint
                     iconColor: Theme.buttonNormal
                     implicitWidth: Theme.iconSize + Theme.spaceSmall

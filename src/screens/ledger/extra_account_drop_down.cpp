@@ -52,6 +52,7 @@ void ExtraAccountDropDownItem::DoSetupContent() {
   Total->SetText(m_option ? m_option->Total() : QString());
   if (m_option) Total->SetColor(m_option->TotalDV() >= 0 ? Theme::Pos_Balance_Dark : Theme::Neg_Balance_Dark);
   if (Toggle) Toggle->SetText(m_option ? m_option->Name().trimmed() + ' ' + m_option->Total() : QString());
+  emit optionChanged();
   m_bResizeTotal = true;
   m_resize.Cancel();
   m_resize = FrameLoop::Instance().NextFrame(this, [this] { ResizeTotal(); });

@@ -46,6 +46,8 @@ class ExtraAccountDropDownItem : public AbstractItem<ExtraAccountDropDownOption>
   Q_PROPERTY(kelvo::Toggle* toggle MEMBER Toggle)
   Q_PROPERTY(kelvo::Label* name MEMBER Name REQUIRED)
   Q_PROPERTY(kelvo::Label* total MEMBER Total REQUIRED)
+  // The shown account's key, so that the template can tell all accounts, the main one and the others apart.
+  Q_PROPERTY(int accountPk READ AccountPk NOTIFY optionChanged)
 
  public:
   explicit ExtraAccountDropDownItem(QQuickItem* parent = nullptr);
@@ -55,9 +57,14 @@ class ExtraAccountDropDownItem : public AbstractItem<ExtraAccountDropDownOption>
   bool GetUISelectionState() const override { return Toggle && Toggle->IsOn(); }
   void SetUISelectionState(bool selected) override;
 
+  int AccountPk() const { return m_option ? m_option->Pk() : 0; }
+
   kelvo::Toggle* Toggle = nullptr;
   Label* Name = nullptr;
   Label* Total = nullptr;
+
+ signals:
+  void optionChanged();
 
  protected:
   void componentComplete() override;
