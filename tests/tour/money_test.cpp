@@ -70,6 +70,10 @@ TEST_P(Tour, AccountTransfer) {
   settings->FromAccountIndex = 0;
   tour.Open(PanelScreens::AccountTransfer, settings);
   Save(tour.app.finger, "AccountTransfer");
+  // The help overlay starts at the source account.
+  tour.app.screens->ShowHelpScreen();
+  tour.app.Settle();
+  Save(tour.app.finger, "AccountTransfer-Help");
 }
 
 }  // namespace
