@@ -329,6 +329,21 @@ TEST_F(MoneyScreens, ATransferStartsFromTheGivenAccountAndSwapsBothWays) {
   EXPECT_EQ(Balances()[kPaints], "20.00");
 }
 
+TEST_F(MoneyScreens, ATransferChecksWhatTheAccountHoldsNowNotWhenTheScreenOpened) {
+  AllowanceAccountsTransferScreen* transfer = OpenTransfer(1, -1);
+  // Another of the family's devices spends most of the paint money meanwhile.
+  app.service.Do("/allowancespend", {{"allowancepk", QString::number(app.service.ChildKey("Maya"))},
+                                     {"accountpk", QString::number(kPaints)},
+                                     {"spend", "20.00"}});
+  app.Settle();
+  ASSERT_EQ(Maya()->GetAccountTotal(kPaints), 5);
+  EXPECT_EQ(transfer->FromAccountSelect->CaptionView()->Total->Text(), "$5.00");
+  Type(transfer->TransferAmountEdit, "10");
+  Tap(transfer->TransferButton);
+  EXPECT_EQ(TakeAlert(), "There isn't that much in Paint set.");
+  EXPECT_EQ(Sent("/allowancetransfer"), 0u);
+}
+
 TEST_F(MoneyScreens, ATransferMayEmptyItsSourceButNeverOverdrawIt) {
   AllowanceAccountsTransferScreen* transfer = OpenTransfer(1, -1);
   for (const auto& [typed, alert] :

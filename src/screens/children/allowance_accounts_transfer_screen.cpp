@@ -70,7 +70,14 @@ void AllowanceAccountsTransferScreen::SetLocalization() {
 }
 
 void AllowanceAccountsTransferScreen::AllowanceChanged(int allowancePk) {
-  if (m_allowance && m_allowance->allowancepk == allowancePk) ClearViewData();
+  if (!m_allowance || m_allowance->allowancepk != allowancePk) return;
+  ClearViewData();
+  // Until the screen is built again, the accounts on show carry their new balances.
+  if (const AllowancePtr fresh = Allowances().GetAllowance(allowancePk)) {
+    m_listOptions = MoneyAccountOptions(*fresh);
+    SetAccountOptions(FromAccountSelect, m_listOptions);
+    SetAccountOptions(ToAccountSelect, m_listOptions);
+  }
 }
 
 void AllowanceAccountsTransferScreen::SetViewData() {

@@ -56,7 +56,13 @@ void SpendRewardScreen::SetLocalization() {
 }
 
 void SpendRewardScreen::AllowanceChanged(int allowancePk) {
-  if (m_allowance && m_allowance->allowancepk == allowancePk) ClearViewData();
+  if (!m_allowance || m_allowance->allowancepk != allowancePk) return;
+  ClearViewData();
+  // Until the screen is built again, the accounts on show carry their new balances.
+  if (const AllowancePtr fresh = Allowances().GetAllowance(allowancePk)) {
+    m_listOptions = MoneyAccountOptions(*fresh);
+    SetAccountOptions(AccountSelect, m_listOptions);
+  }
 }
 
 void SpendRewardScreen::SetViewData() {
