@@ -73,6 +73,9 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::AllowanceAccountsGoals, "Children/AllowanceAccountsGoalsScreen"},
       {PanelScreens::AdditionalAccountUpdate, "Children/AdditionalAccountUpdateScreen"},
       {PanelScreens::AdditionalAccountEditPopupMenu, "Children/AdditionalAccountEditPopupMenuScreen"},
+      {PanelScreens::SpendReward, "Children/SpendRewardScreen"},
+      {PanelScreens::Punish, "Children/PunishScreen"},
+      {PanelScreens::AccountTransfer, "Children/AllowanceAccountsTransferScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);

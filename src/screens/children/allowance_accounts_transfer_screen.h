@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "controls/button.h"
+#include "controls/fields/amount_field.h"
+#include "controls/label.h"
+#include "model/allowance.h"
+#include "screens/framework/base_screen.h"
+#include "screens/ledger/extra_account_drop_down.h"
+
+namespace kelvo {
+
+// Moves money between two accounts of the selected child: the main account and the extra ones. The user picks the
+// source and the target, may swap them, types the amount and a note, and Transfer sends it at once and closes the
+// screen. No account can give more than it holds.
+class AllowanceAccountsTransferScreen : public BaseScreen {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(AllowanceAccountsTransferScreenBase)
+  Q_PROPERTY(kelvo::Label* name MEMBER Name REQUIRED)
+  Q_PROPERTY(kelvo::Label* fromAccountTitle MEMBER FromAccountTitle REQUIRED)
+  Q_PROPERTY(kelvo::ExtraAccountDropDown* fromAccountSelect MEMBER FromAccountSelect REQUIRED)
+  Q_PROPERTY(kelvo::Button* swapButton MEMBER SwapButton REQUIRED)
+  Q_PROPERTY(kelvo::Label* toAccountTitle MEMBER ToAccountTitle REQUIRED)
+  Q_PROPERTY(kelvo::ExtraAccountDropDown* toAccountSelect MEMBER ToAccountSelect REQUIRED)
+  Q_PROPERTY(kelvo::Label* transferAmountText MEMBER TransferAmountText REQUIRED)
+  Q_PROPERTY(kelvo::AmountField* transferAmountEdit MEMBER TransferAmountEdit REQUIRED)
+  Q_PROPERTY(kelvo::TQ_RichInputField* description MEMBER Description REQUIRED)
+  Q_PROPERTY(kelvo::Label* whereToFindEvent MEMBER WhereToFindEvent REQUIRED)
+  Q_PROPERTY(kelvo::Button* transferButton MEMBER TransferButton REQUIRED)
+
+ public:
+  explicit AllowanceAccountsTransferScreen(QQuickItem* parent = nullptr);
+  ~AllowanceAccountsTransferScreen() override;
+
+  PanelScreens ScreenType() const override { return PanelScreens::AccountTransfer; }
+  std::optional<RequiredAccess> GetScreenRequiredAccess() const override;
+  void SaveChanges(Callback<> onSaved) override;
+  std::vector<HelpInfo> GetHelpInfos() override;
+
+  int FromAccountIndex() const { return m_FromAccountIndex; }
+  int ToAccountIndex() const { return m_ToAccountIndex; }
+  const std::vector<ExtraAccountDropDownOption>& Options() const { return m_listOptions; }
+
+  void OnFromAccountSelectChanged(int index);
+  void OnToAccountSelectChanged(int index);
+  void OnSwapClicked();
+  void OnTransferAmountEditChanged();
+  void OnTransferAmountEditEndEdit();
+  void OnTransferClicked();
+
+  Label* Name = nullptr;
+  Label* FromAccountTitle = nullptr;
+  ExtraAccountDropDown* FromAccountSelect = nullptr;
+  Button* SwapButton = nullptr;
+  Label* ToAccountTitle = nullptr;
+  ExtraAccountDropDown* ToAccountSelect = nullptr;
+  Label* TransferAmountText = nullptr;
+  AmountField* TransferAmountEdit = nullptr;
+  TQ_RichInputField* Description = nullptr;
+  Label* WhereToFindEvent = nullptr;
+  Button* TransferButton = nullptr;
+
+ protected:
+  void Init() override;
+  void Setup(const ScreenSettingsPtr& settings) override;
+  void SubscribeEvents() override;
+  void UnsubscribeEvents() override;
+  void SetLocalization() override;
+  bool ViewHasData() const override { return m_allowance != nullptr; }
+  void ClearViewData() override { m_allowance.reset(); }
+  void SetViewData() override;
+  void CreateView() override;
+
+ private:
+  void UpdateAccountOptions();
+  void AllowanceChanged(int allowancePk);
+  void Refuse(const QString& text);
+
+  std::shared_ptr<Allowance> m_allowance;
+  bool m_sending = false;
+  int m_FromAccountIndex = 0;
+  int m_ToAccountIndex = 0;
+  std::vector<ExtraAccountDropDownOption> m_listOptions;
+  std::vector<QMetaObject::Connection> m_subscriptions;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,202 @@
+#include "screens/children/punish_screen.h"
+
+#include "core/allowances_manager.h"
+#include "core/profile_manager.h"
+#include "model/user_profile.h"
+#include "platform/text_table.h"
+#include "screens/children/money_form.h"
+#include "screens/framework/screen_manager.h"
+
+namespace kelvo {
+
+PunishScreen::PunishScreen(QQuickItem* parent) : BaseScreen(parent) {}
+
+PunishScreen::~PunishScreen() = default;
+
+void PunishScreen::Init() {
+  _navBar = NavigationBarType::Cancel;
+  _showLock = true;
+  _showHelp = true;
+}
+
+void PunishScreen::SubscribeEvents() {
+  m_subscriptions = {
+      connect(OptionToggle, &AbstractToggleGroup::onToggleChanged, this, &PunishScreen::OnOptionChanged),
+      connect(WithholdUp, &Button::Clicked, this, &PunishScreen::OnUpClick),
+      connect(WithholdDown, &Button::Clicked, this, &PunishScreen::OnDownClick),
+      connect(ApplyButton, &Button::Clicked, this, &PunishScreen::OnApplyClick),
+      connect(&Allowances(), &AllowancesManager::AllowanceUpdated, this, &PunishScreen::AllowanceChanged),
+  };
+}
+
+void PunishScreen::UnsubscribeEvents() {
+  for (const QMetaObject::Connection& connection : m_subscriptions) disconnect(connection);
+  m_subscriptions.clear();
+}
+
+void PunishScreen::SetLocalization() {
+  SetTitleStringId("PUNISH_SCREEN");
+  SetButtonTitle(WithholdButton, Tr("PUNISH_SCREEN_WITHHOLD"));
+  SetButtonTitle(DeductButton, Tr("PUNISH_SCREEN_DEDUCT"));
+  _withholddays = Tr("PUNISH_SCREEN_WITHHOLD_DAYS");
+  _withholdweeks = Tr("PUNISH_SCREEN_WITHHOLD_WEEKS");
+  _withholdperiods = Tr("PUNISH_SCREEN_WITHHOLD_PERIODS");
+  AccountSelectTitle->SetText(Tr("SPEND_REWARD_SCREEN_ACCOUNT"));
+  SetButtonTitle(AccountSelect, Tr("SPEND_REWARD_SCREEN_ACCOUNT"));
+  DeductTitle->SetText(Tr("PUNISH_SCREEN_DEDUCT_THIS_MUCH"));
+  SetButtonTitle(WithholdUp, Tr("PUNISH_SCREEN_MORE_PERIODS"));
+  SetButtonTitle(WithholdDown, Tr("PUNISH_SCREEN_FEWER_PERIODS"));
+  SetButtonTitle(ApplyButton, Tr("COMMON_APPLY"));
+  UpdateAccountOptions();
+  ShowTypeView();
+  UpdateWithholdText();
+}
+
+void PunishScreen::AllowanceChanged(int allowancePk) {
+  if (!m_allowance || m_allowance->allowancepk != allowancePk) return;
+  ClearViewData();
+  // Until the screen is built again, the accounts on show carry their new balances.
+  if (const AllowancePtr fresh = Allowances().GetAllowance(allowancePk)) {
+    m_listOptions = MoneyAccountOptions(*fresh);
+    SetAccountOptions(AccountSelect, m_listOptions);
+  }
+}
+
+void PunishScreen::SetViewData() {
+  m_allowance = Allowances().CurrentAllowance();
+  UpdateAccountOptions();
+}
+
+void PunishScreen::UpdateAccountOptions() {
+  if (!m_allowance) return;
+  m_listOptions = MoneyAccountOptions(*m_allowance);
+  SetAccountOptions(AccountSelect, m_listOptions);
+}
+
+void PunishScreen::CreateView() {
+  if (!m_allowance) return;
+  _punishType = PunishType::Deduct;
+  DeductButton->SetIsOn(true);
+  ShowTypeView();
+  Name->SetText(m_allowance->name);
+  WithholdValue->SetText(QString::number(-m_allowance->level));
+  UpdateWithholdText();
+  Description->SetText({});
+  DeductValue->SetText({});
+  AccountSelect->Set(0, false);
+}
+
+void PunishScreen::OnOptionChanged() {
+  if (DeductButton->IsOn()) {
+    _punishType = PunishType::Deduct;
+  } else if (WithholdButton->IsOn()) {
+    _punishType = PunishType::Withhold;
+  }
+  ShowTypeView();
+}
+
+void PunishScreen::ShowTypeView() {
+  const bool withhold = _punishType == PunishType::Withhold;
+  WithholdPanel->setVisible(withhold);
+  DeductPanel->setVisible(!withhold);
+  WhereToFindEvent->SetText(Tr("SPEND_REWARD_DEDUCT_SCREEN_WHERE_TO_SEE_EVENTS"));
+  SetInputFieldMark(Description,
+                    Tr(withhold ? "PUNISH_SCREEN_DESCRIPTION_WITHHOLD" : "PUNISH_SCREEN_DESCRIPTION_DEDUCT"));
+}
+
+int PunishScreen::WithholdCount() const {
+  bool read = false;
+  const int count = WithholdValue->Text().trimmed().toInt(&read);
+  return read ? count : 0;
+}
+
+void PunishScreen::OnUpClick() {
+  WithholdValue->SetText(QString::number(WithholdCount() + 1));
+  UpdateWithholdText();
+}
+
+void PunishScreen::OnDownClick() {
+  const int count = WithholdCount();
+  if (count <= 0) return;
+  WithholdValue->SetText(QString::number(count - 1));
+  UpdateWithholdText();
+}
+
+void PunishScreen::UpdateWithholdText() {
+  const UserProfilePtr profile = Profiles().CurrentUser();
+  if (!profile) return;
+  switch (profile->allowanceperiod) {
+    case AllowanceRepeatTypes::Daily: WithholdText->SetText(_withholddays); break;
+    case AllowanceRepeatTypes::Weekly: WithholdText->SetText(_withholdweeks); break;
+    case AllowanceRepeatTypes::Monthly: WithholdText->SetText(_withholdperiods); break;
+    default: WithholdText->SetText({}); break;
+  }
+}
+
+bool PunishScreen::NoValueEntered() const { return MoneyForm::NoValueEntered(DeductValue); }
+
+void PunishScreen::OnApplyClick() {
+  // One tap books the money once, however often it lands before the answer.
+  if (m_sending) return;
+  MoneyForm::EndEditing({DeductValue, Description});
+  const int allowancePk = m_allowance ? m_allowance->allowancepk : Allowances().SelectedAllowancePk();
+  if (!Allowances().GetAllowance(allowancePk)) return;
+  Callback<> sent{this, [this] { Sent(); }};
+  FailureCallback refused{this, [this](const ErrorResponsePtr& error) { Refused(error); }};
+
+  if (_punishType == PunishType::Withhold) {
+    m_sending = true;
+    Screens().ShowLoadingScreen();
+    return Allowances().SetLevel(allowancePk, -WithholdCount(), Description->Text(), sent, refused);
+  }
+  const int index = AccountSelect->Value();
+  const int accountPk = index >= 0 && index < static_cast<int>(m_listOptions.size())
+                            ? m_listOptions[static_cast<size_t>(index)].Pk()
+                            : Allowance::SAVINGS_ACCOUNT_PK;
+  const Decimal amount = MoneyForm::Amount(DeductValue);
+  const bool empty = NoValueEntered();
+  if (empty || amount > MoneyForm::kMostPerMove) {
+    ShowAlert(Tr("PUNISH_SCREEN_DEDUCT"),
+              Tr(empty ? "PUNISH_SCREEN_ALERT_DEDUCT_EMPTY_VALUE" : "PUNISH_SCREEN_ALERT_DEDUCT_BOGUS_VALUE"));
+    return MoneyForm::ShowZero(DeductValue);
+  }
+  m_sending = true;
+  Screens().ShowLoadingScreen();
+  Allowances().Deduct(allowancePk, accountPk, amount, Description->Text(), sent, refused);
+}
+
+void PunishScreen::Sent() {
+  m_sending = false;
+  Screens().HideLoadingScreen();
+  BackAction();
+}
+
+void PunishScreen::Refused(const ErrorResponsePtr& error) {
+  m_sending = false;
+  Screens().HideLoadingScreen();
+  MoneyForm::ShowSavingFailed(error);
+}
+
+std::vector<HelpInfo> PunishScreen::GetHelpInfos() {
+  const auto up = [](QQuickItem* view, const char* key) {
+    return HelpInfo::Make(view, Tr(key), HelpInfoType::ARROW_UP).ExtraWhitenText().WhitenImages();
+  };
+  std::vector<HelpInfo> infos = {
+      up(DeductButton, "PUNISH_SCREEN_HELP_DEDUCT"),
+      up(WithholdButton, "PUNISH_SCREEN_HELP_WITHHOLD"),
+      up(AccountSelect, "PUNISH_SCREEN_HELP_SELECT_ACCOUNT"),
+  };
+  if (WithholdButton->IsOn()) {
+    infos.push_back(HelpInfo::Make(WithholdUp, Tr("PUNISH_SCREEN_HELP_PERIODS"), HelpInfoType::ARROW_RIGHT)
+                        .ExtraWhitenText()
+                        .WhitenImages());
+  } else {
+    infos.push_back(up(DeductValue, "PUNISH_SCREEN_HELP_DEDUCT_AMOUNT"));
+  }
+  infos.push_back(up(Description, "PUNISH_SCREEN_HELP_DESCRIPTION"));
+  infos.push_back(
+      HelpInfo::Make(ApplyButton, Tr("COMMON_HELP_SAVE"), HelpInfoType::ARROW_DOWN).ExtraWhitenText().WhitenImages());
+  return infos;
+}
+
+}  // namespace kelvo
