@@ -159,6 +159,13 @@ TEST_F(ChildScreen, BackReturnsToTheFamily) {
   EXPECT_EQ(app.screens->ContentNavigationPanel->CurrentPanel(), nullptr);
 }
 
+TEST_F(ChildScreen, AFortuneStillFitsItsPlace) {
+  Maya()->totalDV = *Decimal::Parse(u"499999.99");
+  Changed(Maya());
+  app.device.Advance(1);
+  EXPECT_EQ(Screen()->TotalBalance->Text(), ProfileLocale::AsCurrency(Maya()->GetAllAccountsTotal()));
+}
+
 TEST_F(ChildScreen, BuildsAgainOnlyForItsOwnChild) {
   const std::shared_ptr<Allowance> shown = Screen()->ShownAllowance();
   for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {

@@ -162,7 +162,7 @@ AllowanceScreenBase {
 
                         kind: Button.Secondary
                         glyph: "savings"
-                        Layout.maximumWidth: parent.width * 0.55
+                        Layout.maximumWidth: 4.5 * Theme.touchSize
                     }
                 }
                 Flickable {

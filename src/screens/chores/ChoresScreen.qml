@@ -43,7 +43,7 @@ ChoresScreenBase {
 
                 kind: Button.Secondary
                 glyph: "notifications_active"
-                Layout.maximumWidth: parent.width * 0.6
+                Layout.maximumWidth: 5 * Theme.touchSize
             }
         }
         ChoreDayScrollList {
