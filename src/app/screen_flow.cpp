@@ -67,6 +67,9 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::PhotoSelect, "Robot/PhotoSelectScreen"},
       {PanelScreens::ImageSearch, "Robot/ImageSearchScreen"},
       {PanelScreens::Allowances, "Children/AllowancesScreen"},
+      {PanelScreens::AllowanceUpdate, "Children/AllowanceUpdateScreen"},
+      {PanelScreens::ChildOrder, "Children/ChildOrderScreen"},
+      {PanelScreens::ChoreItemCheck, "Chores/ChoreItemCheckScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);
