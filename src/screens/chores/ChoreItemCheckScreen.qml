@@ -35,6 +35,15 @@ ChoreItemCheckScreenBase {
             color: Theme.scrim
         }
     }
+    // Beside the main panel of a tablet the card can fall between two pixels, where the painter leaves a hairline
+    // between its rounded corners and its middle; this fills it.
+    Rectangle {
+        x: frame.x + Theme.radius * 1.5 - Theme.lineWidth
+        y: frame.y
+        width: frame.width - 2 * (x - frame.x)
+        height: frame.height
+        color: Theme.backgroundLight
+    }
     DialogFrame {
         id: frame
 
@@ -49,7 +58,7 @@ ChoreItemCheckScreenBase {
         }
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(frame.width * 0.62, 4 * Theme.touchSize)
+            Layout.preferredHeight: Math.round(Math.min(frame.width * 0.62, 4 * Theme.touchSize))
             radius: Theme.radiusSmall
             color: Theme.tint
 
