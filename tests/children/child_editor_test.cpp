@@ -5,10 +5,12 @@
 #include "core/profile_manager.h"
 #include "model/profile_locale.h"
 #include "model/user_profile.h"
+#include "robot/pictures/avatars_screen.h"
 #include "screens/children/allowance_update_screen.h"
 #include "screens/framework/alert_screen.h"
 #include "screens/framework/alert_views.h"
 #include "screens/framework/password_verify_screen.h"
+#include "support/fake_camera_and_gallery.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -266,6 +268,38 @@ TEST_F(ChildEditor, ForgottenPasscodesAreMailedOnlyAfterTheAccountPassword) {
     app.finger.Tap("OK");
     app.Settle();
   }
+}
+
+TEST_F(ChildEditor, AChosenAvatarOrPhotoIsSavedWithTheChild) {
+  AllowanceUpdateScreen* editor = OpenFor("Leo");
+  app.finger.Tap(editor->PictureButton);
+  app.Settle();
+  app.finger.Tap("Choose an avatar");
+  app.Settle();
+  auto* grid = qobject_cast<AvatarsScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(grid);
+  app.finger.Tap(grid->Items()[4]);
+  app.Settle();
+  ASSERT_EQ(Editor(), editor);
+  EXPECT_TRUE(editor->ChangesMade());
+  app.finger.Tap(editor->SaveButton);
+  app.Settle();
+  EXPECT_EQ(service.Child("Leo")["avatar"].toInt(), 5);
+
+  editor = OpenFor("Nora");
+  app.device.Camera().Offer(SamplePhoto("themes/theme_bedroom_clean.svg"));
+  app.finger.Tap(editor->PicTapInfoButton);
+  app.Settle();
+  app.finger.Tap("Take a photo");
+  app.Settle();
+  app.finger.Tap("Use this picture");
+  app.Settle();
+  ASSERT_EQ(Editor(), editor);
+  EXPECT_FALSE(editor->Picture->Image().isNull());
+  app.finger.Tap(editor->SaveButton);
+  app.Settle();
+  EXPECT_EQ(service.Child("Nora")["avatar"].toInt(), 0);
+  EXPECT_FALSE(service.Child("Nora")["image"].toString().isEmpty()) << "the photo went along";
 }
 
 }  // namespace
