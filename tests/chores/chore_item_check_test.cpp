@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/allowances_manager.h"
 #include "core/profile_manager.h"
 #include "model/user_profile.h"
 #include "screens/framework/alert_screen.h"
@@ -123,6 +124,25 @@ TEST_F(ChoreItemCheck, RemovingEmptiesTheStoredPathAndCancelHandsNothingBack) {
   app.Settle();
   EXPECT_THAT(Take(), ElementsAre("cancel"));
   EXPECT_NE(app.screens->ContentNavigationPanel->CurrentPanel(), screen);
+}
+
+// The stored photo is slow to come; the one taken meanwhile is what the dialog goes on showing.
+TEST_F(ChoreItemCheck, AStoredPhotoThatComesLateGivesWayToTheOneJustTaken) {
+  AllowancesManager& children = AllowancesManager::Instance();
+  const AllowancePtr nora = children.GetAllowance(app.service.ChildKey("Nora"));
+  children.UpdateAllowance(*nora, SamplePhoto("themes/theme_bedroom_mess.svg", {400, 400}), {}, {}, {});
+  app.Settle();
+  const QString stored = app.service.Child("Nora")["image"].toString();
+  ASSERT_FALSE(stored.isEmpty());
+  app.service.FailNext(QUrl(stored).path(), devserver::Fault::Stall);
+
+  ChoreItemCheckScreen* screen = Open(true, false, stored);
+  camera.Offer(SamplePhoto("themes/theme_bedroom_clean.svg", {3000, 2000}));
+  app.finger.Tap(screen->TakePhotoButton);
+  app.Settle();
+  app.service.ReleaseStalled();
+  app.Settle();
+  EXPECT_EQ(screen->Photo->Image().size(), QSize(1024, 683));
 }
 
 }  // namespace
