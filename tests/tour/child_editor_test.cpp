@@ -35,6 +35,11 @@ TEST_P(Tour, AllowanceUpdate) {
   AllowanceUpdateScreen* editor = tour.OpenEditor("Maya");
   ASSERT_TRUE(editor);
   Save(tour.app.finger, "AllowanceUpdate");
+  tour.app.screens->ShowHelpScreen();
+  tour.app.Settle();
+  Save(tour.app.finger, "AllowanceUpdate-help");
+  tour.app.screens->PopAllFullScreenScreens(false);
+  tour.app.Settle();
 
   const int maya = tour.app.service.ChildKey("Maya");
   LocalDataKeeper::Instance().SetChildPasscodeBiometricPK(maya);
@@ -56,6 +61,11 @@ TEST_P(Tour, ChildOrder) {
   auto* screen = qobject_cast<ChildOrderScreen*>(tour.app.screens->MainNavigationPanel->CurrentPanel());
   ASSERT_TRUE(screen);
   Save(tour.app.finger, "ChildOrder");
+  tour.app.screens->ShowHelpScreen();
+  tour.app.Settle();
+  Save(tour.app.finger, "ChildOrder-help");
+  tour.app.screens->PopAllFullScreenScreens(false);
+  tour.app.Settle();
 
   const QPointF from = Finger::Middle(screen->Rows().front());
   tour.app.finger.Press(from);
