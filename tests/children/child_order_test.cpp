@@ -117,5 +117,24 @@ TEST_F(ChildOrder, ARowDraggedToAnotherPlaceIsSavedThereAndOneThatComesBackChang
   EXPECT_EQ(StoredSort(), ChildOrderScreen::kCustomOrder);
 }
 
+TEST_F(ChildOrder, WithOneChildThereIsNothingToDragAndNoWordAboutIt) {
+  EXPECT_EQ(screen->GetHelpInfos().size(), 3u);
+  for (const char* name : {"Leo", "Nora"}) {
+    service.Do("/deleteallowance", {{"allowancepk", QString::number(service.ChildKey(name))}});
+  }
+  AllowancesManager::Instance().LoadAllowances({}, {});
+  app.Settle();
+  app.screens->ShowScreenOnMainPanel(PanelScreens::ChildOrder, ShowType::Right, false);
+  app.Settle();
+  screen = qobject_cast<ChildOrderScreen*>(app.screens->MainNavigationPanel->CurrentPanel());
+  ASSERT_EQ(Names(), QStringList{"Maya"});
+  EXPECT_EQ(screen->SortOrder(), ChildOrderScreen::kCustomOrder);
+  EXPECT_FALSE(screen->HowToReorder->isVisible());
+  const std::vector<HelpInfo> help = screen->GetHelpInfos();
+  ASSERT_EQ(help.size(), 2u);
+  EXPECT_EQ(help[0].view, screen->SortOptions);
+  EXPECT_EQ(help[1].view, screen->SaveButton);
+}
+
 }  // namespace
 }  // namespace kelvo
