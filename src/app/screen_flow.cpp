@@ -76,6 +76,9 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::SpendReward, "Children/SpendRewardScreen"},
       {PanelScreens::Punish, "Children/PunishScreen"},
       {PanelScreens::AccountTransfer, "Children/AllowanceAccountsTransferScreen"},
+      {PanelScreens::AllowanceUpdate, "Children/AllowanceUpdateScreen"},
+      {PanelScreens::ChildOrder, "Children/ChildOrderScreen"},
+      {PanelScreens::ChoreItemCheck, "Chores/ChoreItemCheckScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);
