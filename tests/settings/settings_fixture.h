@@ -12,8 +12,8 @@
 namespace kelvo {
 
 // The sample family signed in with the parental lock open, on the settings tab.
-struct SettingsTest : testing::Test {
-  explicit SettingsTest(Options options = {}) : app(LocalService::Content::Sample, options) {
+struct SettingsTab {
+  explicit SettingsTab(Options options = {}) : app(LocalService::Content::Sample, options) {
     app.Start();
     ProfileManager::Instance().Unlock(QString("1234"));
     app.screens->ShowTabScreen(PanelScreens::Settings);
@@ -54,5 +54,7 @@ struct SettingsTest : testing::Test {
 
   RunningApp app;
 };
+
+struct SettingsTest : testing::Test, SettingsTab {};
 
 }  // namespace kelvo

@@ -14,7 +14,9 @@ void AdminControlsScreen::DoPanelShowing() {
 }
 
 void AdminControlsScreen::DoPanelShown() {
-  TQTween::Tween(Fader, 0, kFadeInSeconds).OnUpdate([fader = Fader](double p) { fader->setOpacity(p); });
+  TQTween::Tween(Fader, 0, kFadeInSeconds)
+      .OnUpdate([fader = Fader](double p) { fader->setOpacity(p); })
+      .OnComplete([fader = Fader] { fader->setOpacity(1); });
 }
 
 void AdminControlsScreen::PressedImpersonate() {
