@@ -41,7 +41,7 @@ CurrencyPickerScreenBase {
                     Label {
                         id: symbolLabel
 
-                        Layout.preferredWidth: 2 * Theme.touchSize
+                        Layout.preferredWidth: Theme.touchSize
                         bold: true
                         color: Theme.buttonPressed
                     }
