@@ -149,6 +149,23 @@ TEST_F(DeviceScreens, TheLanguageIsFollowedAtOnceAndToldToTheService) {
             Tr("SELECT_LANGUAGE_LABEL", Locale::GetLanguageName(Locale::GetCurrentLanguage())));
 }
 
+TEST(SettingsTab, OpensFromTheTabBarBehindTheParentalPasscode) {
+  RunningApp app;
+  app.Start();
+  app.finger.Tap(Tr("BOTTOM_PANEL_SETTINGS"));
+  app.Settle();
+  ASSERT_EQ(app.Top(), PanelScreens::PasscodeEntry);
+  for (const QChar digit : QString("1234")) {
+    app.finger.Tap(QString(digit));
+    app.device.Advance(1);
+  }
+  app.Settle();
+  const auto* tab = BaseScreen::FromTransform(app.screens->MainNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(tab->ScreenType(), PanelScreens::Settings);
+  EXPECT_THAT(app.finger.Texts(), Contains(Tr("SEETINGS_SCREEN_ACCOUNT_SETTINGS")));
+}
+
 TEST_F(SettingsTest, SigningOutForgetsTheFamilyAndShowsTheSignIn) {
   EXPECT_TRUE(Shows(Tr("SETTINGS_SCREEN_LOGGED_IN_EMAIL", devserver::kSampleLogin)));
   const std::vector<int> children = AllowancesManager::Instance().AllowancePKs();
