@@ -76,6 +76,7 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::SpendReward, "Children/SpendRewardScreen"},
       {PanelScreens::Punish, "Children/PunishScreen"},
       {PanelScreens::AccountTransfer, "Children/AllowanceAccountsTransferScreen"},
+      {PanelScreens::MultiChoreEdit, "ChoreEditor/MultiChoreEditScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);

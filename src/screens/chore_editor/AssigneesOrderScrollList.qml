@@ -1,0 +1,10 @@
+import QtQuick
+import Kelvo.Controls
+import Kelvo.ChoreEditor
+
+// As tall as its rows; the editor's form scrolls around it.
+AssigneesOrderScrollListBase {
+    horizontal: false
+    vertical: false
+    spacing: Theme.spaceSmall
+}
