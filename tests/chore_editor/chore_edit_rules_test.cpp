@@ -134,8 +134,11 @@ TEST_F(ChoreEditRulesTest, RewardComparisonsHaveNoStandInForNoValueYet) {
     bool same;
     bool zero;
   };
-  const Case cases[] = {{{"-2", "3"}, false, true}, {{"-3", "5", "5"}, false, true}, {{"-1", "-1"}, true, true},
-                        {{"0.50", "0"}, false, true}, {{"2", "2"}, true, false}};
+  const Case cases[] = {{{"-2", "3"}, false, true},
+                        {{"-3", "5", "5"}, false, true},
+                        {{"-1", "-1"}, true, true},
+                        {{"0.50", "0"}, false, true},
+                        {{"2", "2"}, true, false}};
   for (const Case& c : cases) {
     std::vector<std::array<QString, 3>> entries;
     for (size_t i = 0; i < c.rewards.size(); ++i)

@@ -5,6 +5,5 @@ import Kelvo.ChoreEditor
 // As tall as its rows; the editor's form scrolls around it.
 AssigneesOrderScrollListBase {
     horizontal: false
-    vertical: false
     spacing: Theme.spaceSmall
 }

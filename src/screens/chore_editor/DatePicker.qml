@@ -23,7 +23,7 @@ DatePickerBase {
             IconButton {
                 glyph: "chevron_left"
                 textKey: "DATE_PICKER_PREVIOUS_MONTH"
-                onClicked: picker.PreviousMonth()
+                Component.onCompleted: Clicked.connect(picker.PreviousMonth)
             }
             Label {
                 Layout.fillWidth: true
@@ -34,7 +34,7 @@ DatePickerBase {
             IconButton {
                 glyph: "chevron_right"
                 textKey: "DATE_PICKER_NEXT_MONTH"
-                onClicked: picker.NextMonth()
+                Component.onCompleted: Clicked.connect(picker.NextMonth)
             }
         }
         GridLayout {
@@ -92,7 +92,7 @@ DatePickerBase {
                         anchors.fill: parent
                         visible: cell.dayText !== ""
                         text: cell.dayText
-                        onClicked: picker.PickCell(cell.index)
+                        Component.onCompleted: Clicked.connect(() => picker.PickCell(cell.index))
                     }
                 }
             }

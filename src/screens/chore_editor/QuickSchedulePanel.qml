@@ -50,7 +50,7 @@ QuickSchedulePanelBase {
             color: Theme.buttonNormal
         }
     }
-    rowHeight: Theme.rowHeight * 0.6
+    rowHeight: Theme.rowHeight * 0.5
     Layout.fillWidth: true
     implicitHeight: grid.visible ? contentHeight : message.implicitHeight + 2 * Theme.spaceSmall
 
@@ -79,7 +79,7 @@ QuickSchedulePanelBase {
             ButtonBase {
                 anchors.fill: parent
                 textKey: "NEW_CHORE_SCREEN_ASSIGNEES_HEADER"
-                onClicked: panel.OnInitialsClicked()
+                Component.onCompleted: Clicked.connect(panel.OnInitialsClicked)
             }
         }
         Rectangle {

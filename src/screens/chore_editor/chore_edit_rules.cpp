@@ -75,12 +75,14 @@ void ChoreEditRules::Load(const std::vector<ChoreAssignmentPtr>& assignments, co
     SetRewardForAllAssignments(m_common.valueDV);
   }
   for (const auto& assignee : m_assignees) {
-    auto it = std::find_if(children.begin(), children.end(),
-                           [&](const AllowancePtr& child) { return child && child->allowancepk == assignee.allowancepk; });
+    auto it = std::find_if(children.begin(), children.end(), [&](const AllowancePtr& child) {
+      return child && child->allowancepk == assignee.allowancepk;
+    });
     if (it != children.end()) m_children.push_back(*it);
   }
   for (const auto& child : children)
-    if (child && std::find(m_children.begin(), m_children.end(), child) == m_children.end()) m_children.push_back(child);
+    if (child && std::find(m_children.begin(), m_children.end(), child) == m_children.end())
+      m_children.push_back(child);
   m_changes = false;
 }
 
@@ -369,15 +371,12 @@ bool ChoreEditRules::RotPeriodEnabled() const {
 bool ChoreEditRules::OccursEveryDay() const {
   if (m_common.repeatperiod != 1) return false;
   switch (m_common.repeattype) {
-    case ChoreScheduleRepeatType::RepeatsDaily:
-      return true;
+    case ChoreScheduleRepeatType::RepeatsDaily: return true;
     case ChoreScheduleRepeatType::RepeatsWeekly:
       // Month days left in the list from an earlier monthly schedule don't make a week.
       return DistinctBelow(m_common.offsets, 7) == 7;
-    case ChoreScheduleRepeatType::RepeatsMonthly:
-      return DistinctBelow(m_common.offsets, 28) == 28;
-    default:
-      return false;
+    case ChoreScheduleRepeatType::RepeatsMonthly: return DistinctBelow(m_common.offsets, 28) == 28;
+    default: return false;
   }
 }
 

@@ -22,7 +22,9 @@ void DatePicker::ShowMonth(const TQDate& anyDay) {
   emit shownChanged();
 }
 
-QString DatePicker::MonthTitle() const { return m_month.MonthName() + QLatin1Char(' ') + QString::number(m_month.Year()); }
+QString DatePicker::MonthTitle() const {
+  return m_month.MonthName() + QLatin1Char(' ') + QString::number(m_month.Year());
+}
 
 QStringList DatePicker::WeekdayNames() const {
   QStringList names;

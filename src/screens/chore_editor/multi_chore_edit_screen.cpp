@@ -49,7 +49,8 @@ void MultiChoreEditScreen::Setup(const ScreenSettingsPtr& settings) {
   const std::vector<ChoreAssignmentPtr> assignments =
       edit && edit->FirstAssignment() ? edit->ChoreAssignments() : std::vector<ChoreAssignmentPtr>{};
   m_rules.Load(assignments, Allowances().SortedAllowances(), FamilyToday().ToIsoDateString());
-  SetTitleStringId(m_rules.IsNewChore() ? QStringLiteral("NEW_CHORE_SCREEN_NEW") : QStringLiteral("NEW_CHORE_SCREEN_EDIT"));
+  SetTitleStringId(m_rules.IsNewChore() ? QStringLiteral("NEW_CHORE_SCREEN_NEW")
+                                        : QStringLiteral("NEW_CHORE_SCREEN_EDIT"));
   Delete->setVisible(!m_rules.IsNewChore());
   MakeDayToggles();
   m_hasView = true;
@@ -146,8 +147,8 @@ void MultiChoreEditScreen::CreateView() {
 
 void MultiChoreEditScreen::OnStart() {
   Attach();
-  m_reorder = std::make_unique<DragReorderOf<AssigneesOrderItem>>(*AssigneesScrollList, *this, DragIndicatorTemplate,
-                                                                  *this);
+  m_reorder =
+      std::make_unique<DragReorderOf<AssigneesOrderItem>>(*AssigneesScrollList, *this, DragIndicatorTemplate, *this);
   NameDescriptionToggle->SetIsOn(true);
 }
 
@@ -334,9 +335,9 @@ void MultiChoreEditScreen::DrawSchedule() {
   RotPeriod->ClearOptions();
   const bool rotates = m_rules.RotPeriodEnabled();
   if (rotates) {
-    RotPeriod->AddOptions(QStringList{Tr(weekly ? "NEW_CHORE_SCREEN_ROTATE_PERIOD_START_OF_WEEK"
-                                                : "NEW_CHORE_SCREEN_ROTATE_PERIOD_START_OF_MONTH"),
-                                      Tr("NEW_CHORE_SCREEN_ROTATE_PERIOD_SCHEDULED_DAY")});
+    RotPeriod->AddOptions(QStringList{
+        Tr(weekly ? "NEW_CHORE_SCREEN_ROTATE_PERIOD_START_OF_WEEK" : "NEW_CHORE_SCREEN_ROTATE_PERIOD_START_OF_MONTH"),
+        Tr("NEW_CHORE_SCREEN_ROTATE_PERIOD_SCHEDULED_DAY")});
     if (static_cast<int>(common.rotperiod) < 2) UISetExtensions::Set(RotPeriod, static_cast<int>(common.rotperiod));
   }
   RotPeriodPanel->setEnabled(rotates);
@@ -462,7 +463,8 @@ void MultiChoreEditScreen::UpdateQuickSchedule() {
   const int sequence = ++m_quick_schedule_sequence;
   AllowanceServer::Instance().GetQuickChoreCalendar(
       m_rules.Document(), TQDate::FromIsoDateString(start).value_or(FamilyToday()), kPreviewDays, sequence,
-      {this, [this, sequence](const QuickChoreScheduleResponse& answer) {
+      {this,
+       [this, sequence](const QuickChoreScheduleResponse& answer) {
          OnQuickScheduleAnswer(answer.data.sequence == sequence ? sequence : -1, answer.data, false);
        }},
       {this, [this, sequence](const ErrorResponsePtr&) { OnQuickScheduleAnswer(sequence, std::nullopt, true); }});
@@ -578,9 +580,7 @@ void MultiChoreEditScreen::EndEditing() {
 
 void MultiChoreEditScreen::OnSaveClick() {
   EndEditing();
-  Screens().DoWithPermission({this, [this] {
-                                SaveChanges({this, [this] { BackAction(); }});
-                              }});
+  Screens().DoWithPermission({this, [this] { SaveChanges({this, [this] { BackAction(); }}); }});
 }
 
 void MultiChoreEditScreen::RequestLeaveScreen(Callback<bool> canLeave) {
@@ -606,33 +606,34 @@ void MultiChoreEditScreen::Send(Callback<> onSaved) {
   std::optional<QByteArray> picture;
   if (!_selectedTexture.isNull()) picture = EncodeJpeg(_selectedTexture);
   Screens().ShowLoadingScreen();
-  Allowances().SetSingleMultiChoreAssignment(
-      m_rules.Document(), picture,
-      {this,
-       [this, onSaved] {
-         SetChangesMade(false);
-         m_rules.SetChangesMade(false);
-         if (!m_loadAllAssignmentsAndEvents) {
-           Screens().HideLoadingScreen();
-           return onSaved();
-         }
-         // A failed reload is no failure of the save: the editor leaves all the same.
-         const auto done = [onSaved] {
-           ScreenManager::Instance().HideLoadingScreen();
-           onSaved();
-         };
-         Allowances().LoadAllEventsAndChoreAssignments({this, done}, {this, [done](const ErrorResponsePtr&) { done(); }});
-       }},
-      {this, [](const ErrorResponsePtr& error) {
-         ScreenManager::Instance().HideLoadingScreen();
-         auto alert = std::make_shared<AlertScreenSettings>();
-         alert->Title = Tr("COMMON_SAVING_CHANGES_FAILED");
-         alert->Text = error ? error->GetErrorMessage() : QString();
-         alert->AcceptAction = [error] {
-           if (error) error->FinishedHandlingError();
-         };
-         ScreenManager::Instance().ShowAlert(alert);
-       }});
+  Allowances().SetSingleMultiChoreAssignment(m_rules.Document(), picture,
+                                             {this,
+                                              [this, onSaved] {
+                                                SetChangesMade(false);
+                                                m_rules.SetChangesMade(false);
+                                                if (!m_loadAllAssignmentsAndEvents) {
+                                                  Screens().HideLoadingScreen();
+                                                  return onSaved();
+                                                }
+                                                // A failed reload is no failure of the save: the editor leaves all the
+                                                // same.
+                                                const auto done = [onSaved] {
+                                                  ScreenManager::Instance().HideLoadingScreen();
+                                                  onSaved();
+                                                };
+                                                Allowances().LoadAllEventsAndChoreAssignments(
+                                                    {this, done}, {this, [done](const ErrorResponsePtr&) { done(); }});
+                                              }},
+                                             {this, [](const ErrorResponsePtr& error) {
+                                                ScreenManager::Instance().HideLoadingScreen();
+                                                auto alert = std::make_shared<AlertScreenSettings>();
+                                                alert->Title = Tr("COMMON_SAVING_CHANGES_FAILED");
+                                                alert->Text = error ? error->GetErrorMessage() : QString();
+                                                alert->AcceptAction = [error] {
+                                                  if (error) error->FinishedHandlingError();
+                                                };
+                                                ScreenManager::Instance().ShowAlert(alert);
+                                              }});
 }
 
 void MultiChoreEditScreen::OnDeleteClick() {
@@ -648,25 +649,24 @@ void MultiChoreEditScreen::OnDeleteClick() {
 
 void MultiChoreEditScreen::RemoveChoreGroup() {
   Screens().ShowLoadingScreen();
-  Allowances().SetSingleMultiChoreAssignment(
-      m_rules.Document(false), std::nullopt,
-      {this,
-       [this] {
-         Screens().HideLoadingScreen();
-         SetChangesMade(false);
-         m_rules.SetChangesMade(false);
-         BackAction();
-       }},
-      {this, [](const ErrorResponsePtr& error) {
-         ScreenManager::Instance().HideLoadingScreen();
-         auto alert = std::make_shared<AlertScreenSettings>();
-         alert->Title = Tr("CHORE_ASSIGNMENT_SCREEN_DELETE_FAILED");
-         alert->Text = error ? error->GetErrorMessage() : QString();
-         alert->AcceptAction = [error] {
-           if (error) error->FinishedHandlingError();
-         };
-         ScreenManager::Instance().ShowAlert(alert);
-       }});
+  Allowances().SetSingleMultiChoreAssignment(m_rules.Document(false), std::nullopt,
+                                             {this,
+                                              [this] {
+                                                Screens().HideLoadingScreen();
+                                                SetChangesMade(false);
+                                                m_rules.SetChangesMade(false);
+                                                BackAction();
+                                              }},
+                                             {this, [](const ErrorResponsePtr& error) {
+                                                ScreenManager::Instance().HideLoadingScreen();
+                                                auto alert = std::make_shared<AlertScreenSettings>();
+                                                alert->Title = Tr("CHORE_ASSIGNMENT_SCREEN_DELETE_FAILED");
+                                                alert->Text = error ? error->GetErrorMessage() : QString();
+                                                alert->AcceptAction = [error] {
+                                                  if (error) error->FinishedHandlingError();
+                                                };
+                                                ScreenManager::Instance().ShowAlert(alert);
+                                              }});
 }
 
 // ---- Help ----
@@ -724,8 +724,7 @@ std::vector<HelpInfo> MultiChoreEditScreen::GetHelpInfos() {
       if (MonthContainer->isVisible())
         add(MonthContainer, "NEW_CHORE_SCREEN_HELP_MONTH_DAYS", T::ARROW_DOWN, true).WhitenImages();
       break;
-    case ChoreEditSection::None:
-      break;
+    case ChoreEditSection::None: break;
   }
   add(Save, "COMMON_HELP_SAVE", T::ARROW_DOWN);
   infos.push_back(HelpInfo::MakeWebHelpLinks(this, Tr("NEW_CHORE_SCREEN_MORE_HELP_LINKS")));

@@ -97,7 +97,8 @@ void QuickSchedulePanel::Set(const std::optional<QCSSchedule>& schedule, const Q
   const size_t bars = m_geometry.bars.size();
   Trim(m_listMarkers, bars);
   for (size_t i = 0; i < bars; ++i) {
-    if (i == m_listMarkers.size()) m_listMarkers.push_back(Templates::Make<QQuickItem>(ScheduleMarkerTemplate, scrollContent));
+    if (i == m_listMarkers.size())
+      m_listMarkers.push_back(Templates::Make<QQuickItem>(ScheduleMarkerTemplate, scrollContent));
     const QRectF& rect = m_geometry.bars[i];
     m_listMarkers[i]->setPosition(rect.topLeft());
     m_listMarkers[i]->setSize(rect.size());
@@ -112,12 +113,13 @@ void QuickSchedulePanel::Set(const std::optional<QCSSchedule>& schedule, const Q
     QuickScheduleDayHeader* header = m_listHeaders[i];
     const TQDate date = start.AddDays(static_cast<qint64>(i));
     header->Month->SetText(QuickScheduleGeometry::ShowsMonth(static_cast<int>(i), date.Day()) ? date.MonthName()
-                                                                                             : QStringLiteral(" "));
+                                                                                              : QStringLiteral(" "));
     header->Day->SetText(QString::number(date.Day()));
     header->WeekDay->SetText(date.WeekdayName().left(1));
     header->setWidth(1.5 * m_rowHeight);
     header->setHeight(m_geometry.rowsTop);
-    header->setPosition({QuickScheduleGeometry::HeaderCentreX(static_cast<int>(i), m_rowHeight) - header->width() / 2, 0});
+    header->setPosition(
+        {QuickScheduleGeometry::HeaderCentreX(static_cast<int>(i), m_rowHeight) - header->width() / 2, 0});
   }
   emit drawn();
 }
