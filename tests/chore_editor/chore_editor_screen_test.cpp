@@ -2,11 +2,13 @@
 
 #include <QJsonArray>
 
+#include "controls/theme.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
 #include "platform/text_table.h"
 #include "screens/chore_editor/multi_chore_edit_screen.h"
 #include "screens/framework/alert_screen.h"
+#include "screens/framework/passcode_screen.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -85,6 +87,21 @@ struct ChoreEditorScreen : testing::Test {
     return names;
   }
 
+  // Holds the row at `index`, drags it by `rows` rows' heights and lets go.
+  void Drag(MultiChoreEditScreen* editor, int index, double rows) {
+    AssigneesOrderItem* row = editor->AssigneesScrollList->Items()[index];
+    app.finger.ScrollTo(editor->AssigneesScrollList);
+    app.Settle();
+    const QPointF from = Finger::Middle(row);
+    const double distance = rows * (row->height() + Theme::SpaceSmall);
+    app.finger.Press(from);
+    app.device.Advance(0.6);
+    for (int i = 1; i <= 10; ++i) app.finger.MoveTo(from + QPointF(0, distance * i / 10));
+    app.device.Advance(0.2);
+    app.finger.Release();
+    app.Settle();
+  }
+
   mutable RunningApp app;
 };
 
@@ -102,10 +119,11 @@ TEST_F(ChoreEditorScreen, EditingARotatingGroupSavesTheTypedRewardForEveryChildI
   Tap(editor->Reward);
   EXPECT_TRUE(editor->Reward->IsOn());
   EXPECT_TRUE(editor->RewardPanel->isVisible());
-  // Typing and saving at once: Save ends the typing first, so the amount is read.
+  // Typing and saving at once, as the keyboard's own button would: Save ends the typing first, so the amount is read.
   TypeInto(editor->RewardValue, "2.5");
   ASSERT_TRUE(editor->RewardValue->IsFocused());
-  Tap(editor->Save);
+  editor->OnSaveClick();
+  app.Settle();
   EXPECT_FALSE(Editor());
   EXPECT_EQ(HeldChildren("Set the dinner table"), order);
   EXPECT_THAT(HeldValues("Set the dinner table"), ElementsAre("2.50", "2.50", "2.50"));
@@ -206,6 +224,42 @@ TEST_F(ChoreEditorScreen, PreviewDrawsOnlyTheLatestAnswerAndFollowsTheFirstWeekd
     if (row->toggle->IsOn()) row->toggle->SetIsOn(false);
   EXPECT_EQ(editor->QuickScheduleSequence(), sequence + 1);
   EXPECT_EQ(preview->messageText->Text(), Tr("NEW_CHORE_SCREEN_SCHEDULE_MSG_NEED_WEEKDAYS"));
+}
+
+TEST_F(ChoreEditorScreen, DraggedTurnOrderWaitsForSave) {
+  const QStringList order = HeldChildren("Set the dinner table");
+  MultiChoreEditScreen* editor = Open(Group("Set the dinner table"));
+  Tap(editor->AssigneesToggle);
+  // A row dropped where it was lifted changes nothing.
+  Drag(editor, 1, 0.2);
+  EXPECT_FALSE(editor->ChangesMade());
+  Drag(editor, 2, -2.2);
+  EXPECT_EQ(Rows(editor), (QStringList{order[2], order[0], order[1]}));
+  EXPECT_TRUE(editor->ChangesMade());
+  EXPECT_EQ(HeldChildren("Set the dinner table"), order);
+  Tap(editor->Save);
+  EXPECT_EQ(HeldChildren("Set the dinner table"), (QStringList{order[2], order[0], order[1]}));
+}
+
+TEST_F(ChoreEditorScreen, DeleteAsksAndTakesTheGroupFromEveryChild) {
+  MultiChoreEditScreen* editor = Open(Group("Take out the trash"));
+  Tap(editor->Delete);
+  auto* question = qobject_cast<AlertScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(question);
+  app.finger.Tap(question->ConfirmViewItem->ConfirmButton);
+  app.Settle();
+  EXPECT_TRUE(Held("Take out the trash").empty());
+  EXPECT_FALSE(Editor());
+}
+
+TEST_F(ChoreEditorScreen, ChangesWaitForTheParentalPasscodeOnceLocked) {
+  MultiChoreEditScreen* editor = Open(Group("Take out the trash"));
+  TypeInto(editor->Name, "Take out the bins");
+  ProfileManager::Instance().Lock();
+  Tap(editor->Save);
+  EXPECT_TRUE(qobject_cast<PasscodeScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel()));
+  EXPECT_TRUE(Held("Take out the bins").empty());
+  EXPECT_TRUE(Editor());
 }
 
 TEST(QuickScheduleGeometry, BarsAndHeadersStandWhereTheRowsAndDaysAre) {

@@ -14,6 +14,8 @@ MultiChoreEditScreenBase {
     assigneesToggle: childrenSection
     optionsToggle: optionsSection
     scheduleToggle: scheduleSection
+    optionsNote: optionsSection.noteLabel
+    scheduleNote: scheduleSection.noteLabel
     deleteButton: removeButton
     save: saveButton
     name: nameField

@@ -10,6 +10,7 @@
 #include "platform/text_table.h"
 #include "robot/chore_themes.h"
 #include "robot/pictures/picture_keeper.h"
+#include "screens/chores/chore_schedule_text.h"
 #include "screens/framework/screen_manager.h"
 #include "service/allowance_server.h"
 #include "service/error_response.h"
@@ -119,7 +120,7 @@ void MultiChoreEditScreen::SetLocalization() {
   for (int i = 0; i < 7; ++i) weekdays << TQDate(2000, 1, 2 + i).WeekdayName();
   FirstWeekdaySelect->ClearOptions();
   FirstWeekdaySelect->AddOptions(weekdays);
-  StartDatePicker->SetToday(FamilyToday());
+  if (Profiles().CurrentUser()) StartDatePicker->SetToday(FamilyToday());
   m_filling = false;
   if (ViewHasData() && !_daysOfWeek.empty()) Draw();
 }
@@ -149,6 +150,8 @@ void MultiChoreEditScreen::OnStart() {
   Attach();
   m_reorder =
       std::make_unique<DragReorderOf<AssigneesOrderItem>>(*AssigneesScrollList, *this, DragIndicatorTemplate, *this);
+  // The rows were made with the view, before the drag could listen to them.
+  m_reorder->AttachRows();
   NameDescriptionToggle->SetIsOn(true);
 }
 
@@ -161,14 +164,14 @@ void MultiChoreEditScreen::Attach() {
   connect(Name, &TQ_RichInputField::onValueChanged, this, [this](const QString& text) {
     if (m_filling) return;
     m_rules.SetName(text);
-    SetChangesMade(m_rules.ChangesMade() || ChangesMade());
-    Draw();
+    SetChangesMade(true);
+    DrawTheme();
   });
   connect(Description, &TQ_RichInputField::onValueChanged, this, [this](const QString& text) {
     if (m_filling) return;
     m_rules.SetDescription(text);
     SetChangesMade(true);
-    Draw();
+    DrawTheme();
   });
   connect(PictureButton, &Button::Clicked, this, &MultiChoreEditScreen::OnPictureClick);
   connect(ThemeSelector, &DropDownBase::onValueChanged, this, [this](int index) {
@@ -248,10 +251,17 @@ void MultiChoreEditScreen::Attach() {
 
 // ---- Drawing ----
 
+// The theme follows the name and description until it is picked by hand; showing it is no pick.
+void MultiChoreEditScreen::DrawTheme() {
+  m_filling = true;
+  UISetExtensions::Set(ThemeSelector, std::max(m_rules.Common().theme, 0));
+  m_filling = false;
+}
+
 void MultiChoreEditScreen::Draw() {
+  DrawTheme();
   m_filling = true;
   const ChoreAssignment& common = m_rules.Common();
-  UISetExtensions::Set(ThemeSelector, std::max(common.theme, 0));
   PauseChore->Set(common.IsPaused(), false);
   QString options = Tr("NEW_CHORE_SCREEN_TITLE_OPTIONS");
   if (common.IsPaused()) options += QLatin1Char(' ') + Tr("NEW_CHORE_SCREEN_PAUSED_MARKER");
@@ -294,6 +304,7 @@ void MultiChoreEditScreen::DrawReward() {
     RewardValue->SetText({});
   }
   m_filling = false;
+  DrawNotes();
 }
 
 void MultiChoreEditScreen::DrawSchedule() {
@@ -355,9 +366,22 @@ void MultiChoreEditScreen::DrawSchedule() {
   KeepMaxDaysFader->setOpacity(common.IsKeepUndone() ? 1 : 0.5);
   KeepMaxDays->ShowCaptionText(common.IsKeepUndone());
   m_filling = false;
+  DrawNotes();
+}
+
+void MultiChoreEditScreen::DrawNotes() {
+  const ChoreAssignment& common = m_rules.Common();
+  const auto shared = m_rules.SharedReward();
+  OptionsNote->SetText(ChoreScheduleText::Status(
+      &common, shared ? ProfileLocale::AsCurrency(*shared) : Tr("NEW_CHORE_SCREEN_REWARD_VARIOUS")));
+  int children = 0;
+  for (const auto& assignee : m_rules.Assignees())
+    if (Allowances().GetAllowance(assignee.allowancepk)) ++children;
+  ScheduleNote->SetText(ChoreScheduleText::Schedule(&common, children));
 }
 
 void MultiChoreEditScreen::UpdateAssigneesList() {
+  DrawNotes();
   m_listChildOrderInfos.clear();
   const ChoreTypes type = m_rules.Common().choretype;
   for (const auto& assignee : m_rules.Assignees()) {

@@ -36,6 +36,9 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
   Q_PROPERTY(kelvo::ExpandableToggle* assigneesToggle MEMBER AssigneesToggle REQUIRED)
   Q_PROPERTY(kelvo::ExpandableToggle* optionsToggle MEMBER OptionsToggle REQUIRED)
   Q_PROPERTY(kelvo::ExpandableToggle* scheduleToggle MEMBER ScheduleToggle REQUIRED)
+  // What a folded section holds, in a line under its title.
+  Q_PROPERTY(kelvo::Label* optionsNote MEMBER OptionsNote REQUIRED)
+  Q_PROPERTY(kelvo::Label* scheduleNote MEMBER ScheduleNote REQUIRED)
   Q_PROPERTY(kelvo::Button* deleteButton MEMBER Delete REQUIRED)
   Q_PROPERTY(kelvo::Button* save MEMBER Save REQUIRED)
   // Name and look.
@@ -117,6 +120,8 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
   ExpandableToggle* AssigneesToggle = nullptr;
   ExpandableToggle* OptionsToggle = nullptr;
   ExpandableToggle* ScheduleToggle = nullptr;
+  Label* OptionsNote = nullptr;
+  Label* ScheduleNote = nullptr;
   Button* Delete = nullptr;
   Button* Save = nullptr;
   TQ_RichInputField* Name = nullptr;
@@ -176,6 +181,8 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
   void MakeDayToggles();
   // Draws every field from the rules without running a handler.
   void Draw();
+  void DrawTheme();
+  void DrawNotes();
   void DrawKind();
   void DrawReward();
   void DrawSchedule();
