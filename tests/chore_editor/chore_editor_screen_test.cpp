@@ -241,6 +241,28 @@ TEST_F(ChoreEditorScreen, DraggedTurnOrderWaitsForSave) {
   EXPECT_EQ(HeldChildren("Set the dinner table"), (QStringList{order[2], order[0], order[1]}));
 }
 
+TEST_F(ChoreEditorScreen, UntouchedGroupLeavesWithoutAskingAndHelpFollowsTheOpenSection) {
+  MultiChoreEditScreen* editor = Open(Group("Practice piano"));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->Name->Text(), "Practice piano");
+  const auto names = [&] {
+    QStringList texts;
+    for (const HelpInfo& info : editor->GetHelpInfos()) texts << info.text;
+    return texts;
+  };
+  EXPECT_EQ(names().first(), Tr("NEW_CHORE_SCREEN_HELP_DELETE"));
+  EXPECT_TRUE(names().contains(Tr("NEW_CHORE_SCREEN_HELP_THEME_SELECT")));
+  Tap(editor->ScheduleToggle);
+  EXPECT_TRUE(names().contains(Tr("NEW_CHORE_SCREEN_HELP_WEEK_DAYS")));
+  EXPECT_FALSE(names().contains(Tr("NEW_CHORE_SCREEN_HELP_MONTH_DAYS")));
+  EXPECT_FALSE(names().contains(Tr("NEW_CHORE_SCREEN_HELP_THEME_SELECT")));
+
+  EXPECT_FALSE(editor->ChangesMade());
+  bool left = false;
+  editor->RequestLeaveScreen([&](bool canLeave) { left = canLeave; });
+  EXPECT_TRUE(left);
+}
+
 TEST_F(ChoreEditorScreen, DeleteAsksAndTakesTheGroupFromEveryChild) {
   MultiChoreEditScreen* editor = Open(Group("Take out the trash"));
   Tap(editor->Delete);
