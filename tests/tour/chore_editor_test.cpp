@@ -58,6 +58,21 @@ TEST_P(Tour, ChoreEditorRotating) {
   Save(tour.app.finger, "ChoreEditorRotatingOptions");
 }
 
+TEST_P(Tour, ChoreEditorUpForGrabs) {
+  ChoreEditorTour tour(GetParam());
+  MultiChoreEditScreen* editor = tour.Open("Wash the car");
+  ASSERT_TRUE(editor);
+  ASSERT_FALSE(editor->Rules().Assignees().empty());
+  editor->OnRewardChosen(editor->Rules().Assignees().front().allowancepk, Decimal::FromUnits(1250, 2));
+  tour.app.finger.Tap(editor->AssigneesToggle);
+  tour.app.Settle();
+  Save(tour.app.finger, "ChoreEditorUpForGrabsChildren");
+  tour.app.finger.Tap(editor->OptionsToggle);
+  tour.app.Settle();
+  tour.Show(editor->RewardValue);
+  Save(tour.app.finger, "ChoreEditorUpForGrabsOptions");
+}
+
 TEST_P(Tour, ChoreEditorPreview) {
   ChoreEditorTour tour(GetParam());
   MultiChoreEditScreen* editor = tour.Open("Take out the trash");

@@ -42,7 +42,7 @@ AssigneesOrderItemBase {
             id: rewardPill
 
             Layout.fillWidth: false
-            Layout.minimumWidth: 2 * Theme.touchSize
+            Layout.preferredWidth: Math.max(implicitWidth, row.rewardWidth)
             glyph: "edit"
         }
     }

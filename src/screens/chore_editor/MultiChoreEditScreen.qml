@@ -59,6 +59,8 @@ MultiChoreEditScreenBase {
     keepMaxDaysFader: keepDaysField
     keepMaxDays: keepDaysDrop
     schedulePanel: preview
+    rewardTopRow: rewardSlot
+    upForGrabsTopRow: grabsSlot
 
     Rectangle {
         anchors.fill: parent
@@ -167,6 +169,8 @@ MultiChoreEditScreenBase {
                     Label {
                         id: rewardHeader
 
+                        Layout.preferredWidth: Math.max(implicitWidth, screen.rewardColumnWidth)
+                        horizontalAlignment: Text.AlignHCenter
                         textKey: "NEW_CHORE_SCREEN_REWARD_HEADER"
                         size: Theme.captionSize
                         color: Theme.textMuted
@@ -279,44 +283,58 @@ MultiChoreEditScreenBase {
 
                         glyph: "paid"
                     }
+                    // The reward field stands under the kind that is chosen; the code moves it between the two.
+                    Item {
+                        id: rewardSlot
+
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: rewardBlock.parent === rewardSlot && rewardBlock.visible
+                                        ? rewardBlock.implicitHeight + Theme.spaceSmall : 0
+
+                        ColumnLayout {
+                            id: rewardBlock
+
+                            x: Theme.margin
+                            width: parent ? parent.width - 2 * Theme.margin : 0
+                            spacing: Theme.spaceTiny
+
+                            FormField {
+                                textKey: "NEW_CHORE_SCREEN_REWARD_HEADER"
+
+                                TQ_RichInputField {
+                                    id: rewardField
+
+                                    contentType: TQ_RichInputFieldBase.DecimalNumber
+                                    characterLimit: 9
+
+                                    Label {
+                                        id: variousHint
+
+                                        color: Theme.textMuted
+                                    }
+                                }
+                            }
+                            Label {
+                                id: rewardWarning
+
+                                Layout.fillWidth: true
+                                wrap: true
+                                size: Theme.captionSize
+                                color: Theme.orange
+                            }
+                        }
+                    }
                     RadioRow {
                         id: grabsRow
 
                         glyph: "front_hand"
                     }
-                }
-                ColumnLayout {
-                    id: rewardBlock
-
-                    Layout.fillWidth: true
-                    Layout.leftMargin: Theme.margin
-                    Layout.rightMargin: Theme.margin
-                    Layout.bottomMargin: Theme.spaceSmall
-                    spacing: Theme.spaceTiny
-
-                    FormField {
-                        textKey: "NEW_CHORE_SCREEN_REWARD_HEADER"
-
-                        TQ_RichInputField {
-                            id: rewardField
-
-                            contentType: TQ_RichInputFieldBase.DecimalNumber
-                            characterLimit: 9
-
-                            Label {
-                                id: variousHint
-
-                                color: Theme.textMuted
-                            }
-                        }
-                    }
-                    Label {
-                        id: rewardWarning
+                    Item {
+                        id: grabsSlot
 
                         Layout.fillWidth: true
-                        wrap: true
-                        size: Theme.captionSize
-                        color: Theme.orange
+                        Layout.preferredHeight: rewardBlock.parent === grabsSlot && rewardBlock.visible
+                                        ? rewardBlock.implicitHeight + Theme.spaceSmall : 0
                     }
                 }
             }

@@ -33,6 +33,17 @@ void AssigneesOrderItem::DoClear() {
   Picture->SetImage({});
 }
 
+double AssigneesOrderItem::getRewardTextWidth() const {
+  const auto* info = DataAs<AssigneesOrderInfo>();
+  return info && info->Choretype != ChoreTypes::Required ? rewardButton->implicitWidth() : 0;
+}
+
+void AssigneesOrderItem::setRewardWidth(double width) {
+  if (width == m_rewardWidth) return;
+  m_rewardWidth = width;
+  emit rewardWidthChanged();
+}
+
 void AssigneesOrderItem::OnEditReward() {
   if (const auto* info = DataAs<AssigneesOrderInfo>(); info && m_allowancepk >= 0)
     info->EditRewardAction(m_allowancepk);

@@ -39,16 +39,24 @@ class AssigneesOrderItem : public BaseScrollItem {
   Q_PROPERTY(kelvo::Picture* picture MEMBER Picture REQUIRED)
   Q_PROPERTY(kelvo::Label* nameText MEMBER nameText REQUIRED)
   Q_PROPERTY(kelvo::Button* rewardButton MEMBER rewardButton REQUIRED)
+  // Every row's reward column is as wide as the widest reward of the list.
+  Q_PROPERTY(double rewardWidth READ RewardWidth NOTIFY rewardWidthChanged)
 
  public:
   explicit AssigneesOrderItem(QQuickItem* parent = nullptr);
 
   QString ItemType() const override { return QStringLiteral("AssigneesOrderItem"); }
   int AllowancePk() const { return m_allowancepk; }
+  double getRewardTextWidth() const;
+  void setRewardWidth(double width);
+  double RewardWidth() const { return m_rewardWidth; }
 
   kelvo::Picture* Picture = nullptr;
   Label* nameText = nullptr;
   Button* rewardButton = nullptr;
+
+ signals:
+  void rewardWidthChanged();
 
  protected:
   void componentComplete() override;
@@ -59,6 +67,7 @@ class AssigneesOrderItem : public BaseScrollItem {
   void OnEditReward();
 
   int m_allowancepk = -1;
+  double m_rewardWidth = 0;
 };
 
 // The editor's list of the group's children, as tall as its rows; the form around it scrolls.

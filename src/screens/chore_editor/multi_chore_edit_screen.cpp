@@ -151,7 +151,7 @@ void MultiChoreEditScreen::OnStart() {
   m_reorder =
       std::make_unique<DragReorderOf<AssigneesOrderItem>>(*AssigneesScrollList, *this, DragIndicatorTemplate, *this);
   // The rows were made with the view, before the drag could listen to them.
-  m_reorder->AttachRows();
+  OnAssigneesFilled();
   NameDescriptionToggle->SetIsOn(true);
 }
 
@@ -244,9 +244,7 @@ void MultiChoreEditScreen::Attach() {
     SetChangesMade(true);
     UpdateQuickSchedule();
   });
-  connect(AssigneesScrollList, &ScrollList::SetupDataDoneEvent, this, [this] {
-    if (m_reorder) m_reorder->AttachRows();
-  });
+  connect(AssigneesScrollList, &ScrollList::SetupDataDoneEvent, this, &MultiChoreEditScreen::OnAssigneesFilled);
 }
 
 // ---- Drawing ----
@@ -280,7 +278,8 @@ void MultiChoreEditScreen::DrawKind() {
   const bool required = type == ChoreTypes::Required;
   ChoreValueFader->setOpacity(required ? 1 : 0.7);
   ChoreValueSlider->setEnabled(required);
-  ChoreValueSlider->Set(m_rules.Difficulty(), false);
+  // A money chore has no difficulty; its dimmed slider rests at the start.
+  ChoreValueSlider->Set(required ? m_rules.Difficulty() : 1, false);
   ChoreValue->SetText(required ? QString::number(m_rules.Difficulty()) : QString());
   m_filling = false;
   DrawReward();
@@ -288,8 +287,11 @@ void MultiChoreEditScreen::DrawKind() {
 
 void MultiChoreEditScreen::DrawReward() {
   m_filling = true;
-  const bool money = m_rules.Common().choretype != ChoreTypes::Required;
+  const ChoreTypes type = m_rules.Common().choretype;
+  const bool money = type != ChoreTypes::Required;
   RewardPanel->setVisible(money);
+  QQuickItem* row = type == ChoreTypes::UpForGrabs ? UpForGrabsTopRow : RewardTopRow;
+  if (money && RewardPanel->parentItem() != row) RewardPanel->setParentItem(row);
   RewardEditWarning->setVisible(money && !m_rules.AllAssignmentsSameReward());
   if (!money) {
     RewardValue->SetText({});
@@ -398,6 +400,19 @@ void MultiChoreEditScreen::UpdateAssigneesList() {
   ReorderAssigneesMessage->setVisible(!empty);
   if (!empty) AssigneesScrollList->SetupData(m_listChildOrderInfos);
   RewardHeaderBlock->setVisible(type != ChoreTypes::Required);
+}
+
+// Every row has its views now: the drag listens to them, and the reward column takes the widest reward.
+void MultiChoreEditScreen::OnAssigneesFilled() {
+  if (m_reorder) m_reorder->AttachRows();
+  double width = 0;
+  const auto rows = AssigneesScrollList->Items();
+  for (AssigneesOrderItem* row : rows) width = std::max(width, row->getRewardTextWidth());
+  for (AssigneesOrderItem* row : rows) row->setRewardWidth(width);
+  if (width != m_rewardColumnWidth) {
+    m_rewardColumnWidth = width;
+    emit rewardColumnWidthChanged();
+  }
 }
 
 // ---- Kind and reward ----

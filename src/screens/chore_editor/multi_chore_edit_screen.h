@@ -86,6 +86,11 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
   Q_PROPERTY(QQuickItem* keepMaxDaysFader MEMBER KeepMaxDaysFader REQUIRED)
   Q_PROPERTY(kelvo::TQDropDown* keepMaxDays MEMBER KeepMaxDays REQUIRED)
   Q_PROPERTY(kelvo::QuickSchedulePanel* schedulePanel MEMBER SchedulePanel REQUIRED)
+  // Where the reward field stands: under the kind that earns it.
+  Q_PROPERTY(QQuickItem* rewardTopRow MEMBER RewardTopRow REQUIRED)
+  Q_PROPERTY(QQuickItem* upForGrabsTopRow MEMBER UpForGrabsTopRow REQUIRED)
+  // The width of the rows' reward column, for its header.
+  Q_PROPERTY(double rewardColumnWidth READ RewardColumnWidth NOTIFY rewardColumnWidthChanged)
 
  public:
   explicit MultiChoreEditScreen(QQuickItem* parent = nullptr);
@@ -165,6 +170,12 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
   QQuickItem* KeepMaxDaysFader = nullptr;
   TQDropDown* KeepMaxDays = nullptr;
   QuickSchedulePanel* SchedulePanel = nullptr;
+  QQuickItem* RewardTopRow = nullptr;
+  QQuickItem* UpForGrabsTopRow = nullptr;
+  double RewardColumnWidth() const { return m_rewardColumnWidth; }
+
+ signals:
+  void rewardColumnWidthChanged();
 
  protected:
   void Init() override;
@@ -187,6 +198,7 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
   void DrawReward();
   void DrawSchedule();
   void UpdateAssigneesList();
+  void OnAssigneesFilled();
   void UpdateQuickSchedule();
   void ShowRuleAlert(const std::optional<ChoreEditAlert>& alert);
   void OpenSection(ChoreEditSection section);
@@ -214,6 +226,7 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
   bool m_filling = false;
   bool m_loadAllAssignmentsAndEvents = false;
   int m_quick_schedule_sequence = 0;
+  double m_rewardColumnWidth = 0;
   QString m_rewardTextAtFocus;
   QString m_shownImage;
   QImage _selectedTexture;
