@@ -5,6 +5,7 @@
 #include "controls/theme.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
+#include "model/profile_locale.h"
 #include "platform/text_table.h"
 #include "screens/chore_editor/multi_chore_edit_screen.h"
 #include "screens/framework/alert_screen.h"
@@ -213,8 +214,11 @@ TEST_F(ChoreEditorScreen, PreviewDrawsOnlyTheLatestAnswerAndFollowsTheFirstWeekd
   editor->OnQuickScheduleAnswer(sequence, std::nullopt, true);
   EXPECT_TRUE(preview->messageText->isVisible());
 
+  // The fourth option is Wednesday: the rows now start there and keep the weekdays' own numbers.
   editor->FirstWeekdaySelect->SetValue(3);
   EXPECT_EQ(editor->QuickScheduleSequence(), sequence + 1);
+  EXPECT_EQ(editor->DaysOfWeek()[0]->Weekday(), 2);
+  EXPECT_EQ(editor->DaysOfWeek()[0]->text->Text(), ProfileLocale::AbbreviatedWeekDayNames()[3]);
   app.Settle();
   EXPECT_GT(preview->ShownBars(), 0);
   EXPECT_TRUE(editor->ChangesMade());

@@ -23,6 +23,7 @@ MultiChoreEditScreenBase {
     picture: photo
     pictureButton: photoButton
     pictureInfo: photoHint
+    pictureTitleButton: photoHintButton
     themeSelector: themeDrop
     assigneesScrollList: assigneeList
     assigneesEmptyMessage: emptyHint
@@ -132,6 +133,13 @@ MultiChoreEditScreenBase {
                             size: Theme.captionSize
                             color: Theme.buttonNormal
                             wrap: true
+
+                            ButtonBase {
+                                id: photoHintButton
+
+                                anchors.fill: parent
+                                text: photoHint.text
+                            }
                         }
                     }
                 }

@@ -174,6 +174,7 @@ void MultiChoreEditScreen::Attach() {
     DrawTheme();
   });
   connect(PictureButton, &Button::Clicked, this, &MultiChoreEditScreen::OnPictureClick);
+  connect(PictureTitleButton, &Button::Clicked, this, &MultiChoreEditScreen::OnPictureClick);
   connect(ThemeSelector, &DropDownBase::onValueChanged, this, [this](int index) {
     if (m_filling) return;
     m_rules.PickTheme(index);

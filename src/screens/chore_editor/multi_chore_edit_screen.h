@@ -46,6 +46,7 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
   Q_PROPERTY(kelvo::TQ_RichInputField* description MEMBER Description REQUIRED)
   Q_PROPERTY(kelvo::Picture* picture MEMBER Picture REQUIRED)
   Q_PROPERTY(kelvo::Button* pictureButton MEMBER PictureButton REQUIRED)
+  Q_PROPERTY(kelvo::Button* pictureTitleButton MEMBER PictureTitleButton REQUIRED)
   Q_PROPERTY(kelvo::Label* pictureInfo MEMBER PictureInfo REQUIRED)
   Q_PROPERTY(kelvo::TQDropDown* themeSelector MEMBER ThemeSelector REQUIRED)
   // Children.
@@ -133,6 +134,7 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
   TQ_RichInputField* Description = nullptr;
   kelvo::Picture* Picture = nullptr;
   Button* PictureButton = nullptr;
+  Button* PictureTitleButton = nullptr;
   Label* PictureInfo = nullptr;
   TQDropDown* ThemeSelector = nullptr;
   AssigneesOrderScrollList* AssigneesScrollList = nullptr;
