@@ -150,6 +150,41 @@ TEST_F(ChoreEditorScreen, NewRequiredGroupSavesTheDifficultyShown) {
   EXPECT_EQ(HeldChildren("Tidy the shoes"), (QStringList{"Maya", "Leo"}));
 }
 
+TEST_F(ChoreEditorScreen, NewRotatingWeeklyGroupForThreeChildrenIsPreviewedAndSaved) {
+  MultiChoreEditScreen* editor = Open({});
+  TypeInto(editor->Name, "Sort the recycling");
+  // Turns need children first.
+  Tap(editor->ScheduleToggle);
+  editor->ScheduleRotate->SetIsOn(true);
+  app.Settle();
+  ASSERT_TRUE(Alert());
+  app.finger.Tap(Alert()->AlertViewItem->ConfirmButton);
+  app.Settle();
+  EXPECT_TRUE(editor->AssigneesToggle->IsOn());
+  EXPECT_TRUE(editor->ScheduleAllSame->IsOn());
+
+  editor->OnAssigneesChosen({Key("Maya"), Key("Leo"), Key("Nora")});
+  Tap(editor->ScheduleToggle);
+  editor->RepeatType->SetValue(2);
+  EXPECT_EQ(editor->SchedulePanel->messageText->Text(), Tr("NEW_CHORE_SCREEN_SCHEDULE_MSG_NEED_WEEKDAYS"));
+  for (DayOfWeekToggle* row : editor->DaysOfWeek())
+    if (row->Weekday() == 2) row->toggle->SetIsOn(true);
+  editor->ScheduleRotate->SetIsOn(true);
+  app.Settle();
+  EXPECT_FALSE(Alert());
+  EXPECT_TRUE(editor->RotPeriodPanel->isEnabled());
+  EXPECT_EQ(editor->SchedulePanel->Initials().size(), 3u);
+  EXPECT_GT(editor->SchedulePanel->ShownBars(), 3);
+
+  Tap(editor->Save);
+  EXPECT_FALSE(Editor());
+  const auto held = Held("Sort the recycling");
+  ASSERT_EQ(held.size(), 3u);
+  EXPECT_EQ(held.front()["scheduletype"].toInt(), 1);
+  EXPECT_EQ(held.front()["repeattype"].toInt(), 2);
+  EXPECT_EQ(held.front()["offsets"].toArray(), QJsonArray({2}));
+}
+
 TEST_F(ChoreEditorScreen, SaveRefusalsOpenTheSectionToMend) {
   MultiChoreEditScreen* editor = Open({});
   TypeInto(editor->Name, "Sweep");
