@@ -166,6 +166,8 @@ TEST_F(ChoreEditorScreen, NewRotatingWeeklyGroupForThreeChildrenIsPreviewedAndSa
   editor->OnAssigneesChosen({Key("Maya"), Key("Leo"), Key("Nora")});
   Tap(editor->ScheduleToggle);
   editor->RepeatType->SetValue(2);
+  app.Settle();
+  EXPECT_DOUBLE_EQ(editor->scrollrect->VerticalNormalizedPosition(), 0);
   EXPECT_EQ(editor->SchedulePanel->messageText->Text(), Tr("NEW_CHORE_SCREEN_SCHEDULE_MSG_NEED_WEEKDAYS"));
   for (DayOfWeekToggle* row : editor->DaysOfWeek())
     if (row->Weekday() == 2) row->toggle->SetIsOn(true);

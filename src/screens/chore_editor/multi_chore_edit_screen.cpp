@@ -1,6 +1,7 @@
 #include "screens/chore_editor/multi_chore_edit_screen.h"
 
 #include "controls/templates.h"
+#include "controls/tq_tween.h"
 #include "controls/ui_set_extensions.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
@@ -468,6 +469,18 @@ void MultiChoreEditScreen::OnRepeatTypeChange(int index) {
   SetChangesMade(true);
   DrawSchedule();
   UpdateQuickSchedule();
+  if (!ScheduleToggle->IsOn()) return;
+  // The fields of the new repeat stand at the foot of the form; it glides down to them.
+  TQTween::RemoveAll(scrollrect);
+  const double from = scrollrect->VerticalNormalizedPosition();
+  QPointer<TQ2DScrollRect> form = scrollrect;
+  TQTween::Tween(scrollrect, 0.1, 0.3)
+      .OnUpdate([form, from](double eased) {
+        if (form) form->SetVerticalNormalizedPosition(from * (1 - eased));
+      })
+      .OnComplete([form] {
+        if (form) form->SetVerticalNormalizedPosition(0);
+      });
 }
 
 void MultiChoreEditScreen::OnScheduleRotateClick(bool on) {
