@@ -88,6 +88,7 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::AllowanceUpdate, "Children/AllowanceUpdateScreen"},
       {PanelScreens::ChildOrder, "Children/ChildOrderScreen"},
       {PanelScreens::ChoreItemCheck, "Chores/ChoreItemCheckScreen"},
+      {PanelScreens::MultiChoreEdit, "ChoreEditor/MultiChoreEditScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);
