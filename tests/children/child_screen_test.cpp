@@ -7,6 +7,7 @@
 #include "model/profile_locale.h"
 #include "model/user_profile.h"
 #include "robot/chore_themes.h"
+#include "robot/pictures/avatars_screen.h"
 #include "screens/children/allowance_screen.h"
 #include "screens/children/allowance_screen_extra_account_panel.h"
 #include "support/running_app.h"
@@ -176,6 +177,27 @@ TEST_F(ChildScreen, BuildsAgainOnlyForItsOwnChild) {
   Changed(Maya());
   EXPECT_NE(Screen()->ShownAllowance(), shown);
   EXPECT_EQ(Screen()->Name->Text(), "Maya Rose");
+}
+
+TEST_F(ChildScreen, ANewAvatarIsSavedWithTheMoneyThatCameInWhileItWasChosen) {
+  ProfileManager::Instance().Unlock(QString("1234"));
+  app.finger.Tap(Screen()->PictureButton);
+  app.Settle();
+  app.finger.Tap("Choose an avatar");
+  app.Settle();
+  auto* grid = qobject_cast<AvatarsScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(grid);
+  // Another of the family's devices rewards Maya meanwhile.
+  const double before = app.service.Child("Maya")["total"].toString().toDouble();
+  app.service.Do(
+      "/allowancereward",
+      {{"allowancepk", QString::number(app.service.ChildKey("Maya"))}, {"accountpk", "0"}, {"reward", "7.00"}});
+  app.Settle();
+  app.finger.Tap(grid->Items()[4]);
+  app.Settle();
+  EXPECT_EQ(app.service.Child("Maya")["avatar"].toInt(), 5);
+  EXPECT_DOUBLE_EQ(app.service.Child("Maya")["total"].toString().toDouble(), before + 7) << "the reward stays";
+  EXPECT_EQ(Maya()->avatar, 5);
 }
 
 TEST_F(ChildScreen, ReadsOutTheNameTheAllowanceAndTheSavings) {

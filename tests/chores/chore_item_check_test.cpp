@@ -38,7 +38,8 @@ struct ChoreItemCheck : testing::Test {
     ProfileManager::Instance().CurrentUser()->chorephotos = ChorePhotoType::REQUIRE_PHOTOS;
   }
 
-  ChoreItemCheckScreen* Open(bool done, bool changes, const QString& photoPath = {}) {
+  // `settle` waits for every answer; a test that holds one at the service only lets the slides end.
+  ChoreItemCheckScreen* Open(bool done, bool changes, const QString& photoPath = {}, bool settle = true) {
     // As over a child's chores.
     app.screens->ShowContentPanel(false);
     auto settings = std::make_shared<ChoreItemCheckScreenSettings>();
@@ -53,7 +54,11 @@ struct ChoreItemCheck : testing::Test {
     settings->CancelAction = [this] { heard << "cancel"; };
     auto* screen = qobject_cast<ChoreItemCheckScreen*>(
         app.screens->ShowScreenOnContentPanel(PanelScreens::ChoreItemCheck, ShowType::Over, false, settings));
-    app.Settle();
+    if (settle) {
+      app.Settle();
+    } else {
+      app.device.Advance(1);
+    }
     return screen;
   }
   bool AlertShows() const {
@@ -136,10 +141,10 @@ TEST_F(ChoreItemCheck, AStoredPhotoThatComesLateGivesWayToTheOneJustTaken) {
   ASSERT_FALSE(stored.isEmpty());
   app.service.FailNext(QUrl(stored).path(), devserver::Fault::Stall);
 
-  ChoreItemCheckScreen* screen = Open(true, false, stored);
+  ChoreItemCheckScreen* screen = Open(true, false, stored, false);
   camera.Offer(SamplePhoto("themes/theme_bedroom_clean.svg", {3000, 2000}));
   app.finger.Tap(screen->TakePhotoButton);
-  app.Settle();
+  ASSERT_TRUE(app.device.WaitUntil([screen] { return screen->Photo->Image().size() == QSize(1024, 683); }));
   app.service.ReleaseStalled();
   app.Settle();
   EXPECT_EQ(screen->Photo->Image().size(), QSize(1024, 683));

@@ -27,15 +27,16 @@ bool ChoreCheckOff::DataShowCamera(const ChoreEventInfo& info) {
 QString ChoreCheckOff::Refusal(const ChoreEventInfo& info, bool isDone, bool locked, Kind kind) {
   const UserProfilePtr profile = ProfileManager::Instance().CurrentUser();
   if (!profile) return {};
+  // On the chart, a chore that another child grabbed is refused before anything else is asked.
+  if (kind == Kind::ChartCell && isDone && info.ChoreType == ChoreTypes::UpForGrabs && info.DoneByPk > 0 &&
+      info.DoneByPk != info.AllowancePk) {
+    return "CHORES_SCREEN_UP_FOR_GRABS_ALREADY_DONE";
+  }
   // The card's occurrence is today's, so these two never fire there; it asks them whatever the lock.
   const bool guarded = locked || kind == Kind::NextChoreCard;
   if (guarded && !profile->IsAllowPastChores() && info.When == When::PAST) return "CHORES_PAST_NOT_ALLOWED";
   if (guarded && !profile->IsAllowFutureChores() && info.When == When::FUTURE) return "CHORES_FUTURE_NOT_ALLOWED";
   if (kind == Kind::NextChoreCard || !isDone) return {};
-  if (kind == Kind::ChartCell && info.ChoreType == ChoreTypes::UpForGrabs && info.DoneByPk > 0 &&
-      info.DoneByPk != info.AllowancePk) {
-    return "CHORES_SCREEN_UP_FOR_GRABS_ALREADY_DONE";
-  }
   if (profile->IsRequiredChoresFirst() && info.ChoreType != ChoreTypes::Required) {
     const AllowancePtr child = AllowancesManager::Instance().GetAllowance(info.AllowancePk);
     if (child && child->HasRequiredChoresTodo(info.Date)) return "CHORES_MUST_DO_REQUIRED_FIRST";
