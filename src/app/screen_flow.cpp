@@ -79,6 +79,7 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::Allowance, "Children/AllowanceScreen"},
       {PanelScreens::Chores, "Chores/ChoresScreen"},
       {PanelScreens::DefinitionsChore, "Chores/ChoreDefinitionScreen"},
+      {PanelScreens::ChoreEditPopupMenu, "Chores/ChoreEditPopupMenuScreen"},
       {PanelScreens::AllowanceAccountsGoals, "Children/AllowanceAccountsGoalsScreen"},
       {PanelScreens::AdditionalAccountUpdate, "Children/AdditionalAccountUpdateScreen"},
       {PanelScreens::AdditionalAccountEditPopupMenu, "Children/AdditionalAccountEditPopupMenuScreen"},

@@ -311,4 +311,16 @@ class MultiChoreSelectAssigneesScreenSettings : public BaseScreenSettings {
   Callback<const std::set<int>&> ResultAction;
 };
 
+// The menu of a chore group's row on the chart or the grid.
+class ChoreEditPopupMenuScreenSettings : public BaseScreenSettings {
+ public:
+  // The opener's index of the row.
+  int Index = -1;
+  // Where the row's edit button stands on the screen.
+  QRectF ScreenRect;
+  Callback<int> EditAction;
+  Callback<int> DuplicateAction;
+  Callback<int> DeleteAction;
+};
+
 }  // namespace kelvo

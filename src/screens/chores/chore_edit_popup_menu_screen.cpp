@@ -1,0 +1,33 @@
+#include "screens/chores/chore_edit_popup_menu_screen.h"
+
+#include "platform/text_table.h"
+
+namespace kelvo {
+
+ChoreEditPopupMenuScreen::ChoreEditPopupMenuScreen(QQuickItem* parent) : PopupMenuScreen(parent) {}
+
+ChoreEditPopupMenuScreen::~ChoreEditPopupMenuScreen() = default;
+
+void ChoreEditPopupMenuScreen::Setup(const ScreenSettingsPtr& settings) {
+  const auto record = std::dynamic_pointer_cast<ChoreEditPopupMenuScreenSettings>(settings);
+  if (!record) return;
+  Open(record->Index, record->ScreenRect);
+  m_editAction = record->EditAction;
+  m_duplicateAction = record->DuplicateAction;
+  m_deleteAction = record->DeleteAction;
+}
+
+void ChoreEditPopupMenuScreen::SetLocalization() {
+  SetButtonTitle(EditButton, Tr("COMMON_EDIT"));
+  SetButtonTitle(DuplicateButton, Tr("COMMON_DUPLICATE"));
+  SetButtonTitle(DeleteButton, Tr("COMMON_DELETE"));
+}
+
+void ChoreEditPopupMenuScreen::OnStart() {
+  PopupMenuScreen::OnStart();
+  Offer(EditButton, &m_editAction);
+  Offer(DuplicateButton, &m_duplicateAction);
+  Offer(DeleteButton, &m_deleteAction);
+}
+
+}  // namespace kelvo
