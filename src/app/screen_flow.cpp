@@ -76,6 +76,11 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::SpendReward, "Children/SpendRewardScreen"},
       {PanelScreens::Punish, "Children/PunishScreen"},
       {PanelScreens::AccountTransfer, "Children/AllowanceAccountsTransferScreen"},
+      {PanelScreens::Approve, "Ledger/ApproveScreen"},
+      {PanelScreens::ApprovePartialAllowance, "Ledger/ApprovePartialAllowanceScreen"},
+      {PanelScreens::Ledger, "Ledger/LedgerScreen"},
+      {PanelScreens::LedgerPopupMenu, "Ledger/LedgerPopupMenuScreen"},
+      {PanelScreens::AllowanceEventEdit, "Ledger/LedgerAllowanceEventEditorScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);
