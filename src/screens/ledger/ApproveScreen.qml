@@ -173,7 +173,10 @@ ApproveScreenBase {
         anchors.fill: parent
         textKey: "COMMON_CANCEL"
 
-        Scrim {}
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrim
+        }
     }
     Item {
         id: filterHolder

@@ -143,7 +143,10 @@ LedgerScreenBase {
         anchors.fill: parent
         textKey: "COMMON_CANCEL"
 
-        Scrim {}
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrim
+        }
     }
     Item {
         id: filterHolder
