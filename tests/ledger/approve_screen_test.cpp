@@ -31,6 +31,7 @@ struct Approval : LedgerFamily {
     const auto& rows = screen->VisibleRows();
     const int index = static_cast<int>(std::ranges::find(rows, row) - rows.begin());
     screen->ApproveScroll->SetScrollToIndex(index);
+    screen->ApproveScroll->UpdateContent();
     app.Settle();
     for (ApproveItem* view : app.finger.All<ApproveItem>())
       if (view->Info() == row.get()) return view;

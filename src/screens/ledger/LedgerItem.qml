@@ -9,7 +9,7 @@ import Kelvo.Ledger
 LedgerItemBase {
     id: row
 
-    readonly property real moneyWidth: 3 * Theme.touchSize
+    readonly property real moneyWidth: 1.6 * Theme.touchSize
 
     backgroundFader: card
     backgroundButton: tap
@@ -30,7 +30,7 @@ LedgerItemBase {
     editButton: edit
     dataLoader: loader
     spinner: spinnerCard
-    height: dataLoader.visible ? Theme.rowHeight : Math.max(Theme.rowHeight, layout.implicitHeight + 2 * Theme.spaceSmall)
+    height: loader.visible ? Theme.rowHeight : Math.max(Theme.rowHeight, layout.implicitHeight + 2 * Theme.spaceSmall)
 
     ButtonBase {
         id: tap
@@ -54,25 +54,45 @@ LedgerItemBase {
         width: parent.width - 2 * Theme.spaceSmall
         spacing: Theme.spaceSmall
 
-        ColumnLayout {
-            Layout.preferredWidth: 2 * Theme.touchSize
+        // The day, and under it the dots that open the row; the whole column opens it.
+        ButtonBase {
+            id: dotsButton
+
+            Layout.preferredWidth: 1.4 * Theme.touchSize
             Layout.alignment: Qt.AlignTop
-            spacing: 0
+            implicitHeight: dayColumn.implicitHeight
+            enabled: row.expandable
+            textKey: "LEDGER_SCREEN_MORE"
 
-            Label {
-                id: dayLabel
+            ColumnLayout {
+                id: dayColumn
 
-                Layout.fillWidth: true
-                bold: true
-                centered: true
-            }
-            Label {
-                id: yearLabel
+                width: parent.width
+                spacing: 0
 
-                Layout.fillWidth: true
-                size: Theme.smallSize
-                centered: true
-                color: Theme.textMuted
+                Label {
+                    id: dayLabel
+
+                    Layout.fillWidth: true
+                    bold: true
+                    centered: true
+                    shrink: true
+                }
+                Label {
+                    id: yearLabel
+
+                    Layout.fillWidth: true
+                    size: Theme.smallSize
+                    centered: true
+                    color: Theme.textMuted
+                }
+                ExpanderDots {
+                    id: dots
+
+                    Layout.alignment: Qt.AlignHCenter
+                    implicitHeight: Theme.spaceSmall
+                    opacity: row.expandable ? 1 : 0
+                }
             }
         }
         ColumnLayout {
@@ -117,24 +137,10 @@ LedgerItemBase {
                 wrap: true
             }
         }
-        ButtonBase {
-            id: dotsButton
-
-            Layout.alignment: Qt.AlignVCenter
-            implicitWidth: Theme.iconSize
-            implicitHeight: Theme.touchSize
-            visible: row.expandable
-            textKey: "LEDGER_SCREEN_MORE"
-
-            ExpanderDots {
-                id: dots
-
-                anchors.centerIn: parent
-            }
-        }
         Rectangle {
-            Layout.preferredWidth: 2 * row.moneyWidth
-            Layout.fillHeight: true
+            Layout.preferredWidth: 2 * row.moneyWidth + Theme.spaceSmall * 3
+            Layout.preferredHeight: Theme.touchSize
+            Layout.alignment: Qt.AlignTop
             radius: Theme.radiusSmall
             color: pending.visible ? Theme.tint : Theme.buttonPressed
 
@@ -148,7 +154,7 @@ LedgerItemBase {
                 Label {
                     id: amountLabel
 
-                    Layout.fillWidth: true
+                    Layout.preferredWidth: row.moneyWidth
                     horizontalAlignment: Text.AlignRight
                     bold: true
                     shrink: true
@@ -157,7 +163,7 @@ LedgerItemBase {
                 Label {
                     id: balanceLabel
 
-                    Layout.fillWidth: true
+                    Layout.preferredWidth: row.moneyWidth
                     horizontalAlignment: Text.AlignRight
                     shrink: true
                 }
@@ -170,11 +176,13 @@ LedgerItemBase {
                 anchors.rightMargin: Theme.spaceSmall
                 spacing: 0
 
+                Item { Layout.fillHeight: true }
                 Label {
                     id: pendingAmount
 
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
+                    size: Theme.captionSize
                     strikeout: true
                     color: Theme.textMuted
                 }
@@ -187,13 +195,14 @@ LedgerItemBase {
                     shrink: true
                     color: Theme.textMuted
                 }
+                Item { Layout.fillHeight: true }
             }
         }
         Item {
             id: editColumn
 
             Layout.preferredWidth: Theme.touchSize
-            Layout.alignment: Qt.AlignVCenter
+            Layout.alignment: Qt.AlignTop
             implicitHeight: Theme.touchSize
 
             IconButton {

@@ -79,8 +79,8 @@ LedgerScreenBase {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: Theme.space
-                Layout.rightMargin: Theme.space + Theme.touchSize
+                Layout.leftMargin: Theme.spaceSmall
+                Layout.rightMargin: 3 * Theme.spaceSmall + Theme.touchSize
                 spacing: Theme.spaceSmall
 
                 Label {
@@ -94,7 +94,7 @@ LedgerScreenBase {
                 Label {
                     id: amountCaption
 
-                    Layout.preferredWidth: 3 * Theme.touchSize
+                    Layout.preferredWidth: 1.6 * Theme.touchSize
                     size: Theme.smallSize
                     bold: true
                     horizontalAlignment: Text.AlignRight
@@ -103,7 +103,7 @@ LedgerScreenBase {
                 Label {
                     id: totalCaption
 
-                    Layout.preferredWidth: 3 * Theme.touchSize
+                    Layout.preferredWidth: 1.6 * Theme.touchSize
                     size: Theme.smallSize
                     bold: true
                     horizontalAlignment: Text.AlignRight

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "controls/more_extension_methods.h"
 #include "controls/theme.h"
 #include "controls/tq_tween.h"
 #include "core/local_data_keeper.h"
@@ -166,7 +165,7 @@ void LedgerItem::OnBackGroundClicked() {
 }
 
 void LedgerItem::OnEditClick() {
-  if (const LedgerInfo* info = Info()) info->PopupMenu(MoreExtensionMethods::GetRTScreenRect(EditButton));
+  if (const LedgerInfo* info = Info()) info->PopupMenu(EditButton->mapRectToScene(EditButton->boundingRect()));
 }
 
 }  // namespace kelvo

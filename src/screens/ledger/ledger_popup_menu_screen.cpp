@@ -49,7 +49,7 @@ void LedgerPopupMenuScreen::DoPanelShown() {
   MenuPanel->ensurePolished();
   MenuLayout->ensurePolished();
   const QSizeF start = MenuContainer->size();
-  const QSizeF end(MenuLayout->implicitWidth(), MenuLayout->implicitHeight());
+  const QSizeF end(MenuLayout->width(), MenuLayout->height());
   const QSizeF rest = MenuPanel->size();
   // A tap on the row itself gives no rectangle: the menu then opens in the middle.
   const QPointF centre = m_rectScreen.isEmpty() ? QPointF(BlockerPanel->width() / 2, BlockerPanel->height() / 2)
