@@ -11,6 +11,7 @@ ApproveItemBase {
     contentFader: texts
     choreSubItem: Component {
         CheckBox {
+            Layout.fillWidth: true
             flipsOnTap: false
             textSize: Theme.captionSize
         }
@@ -81,10 +82,11 @@ ApproveItemBase {
                         color: Theme.textMuted
                     }
                 }
-                Column {
+                ColumnLayout {
                     id: choreSlot
 
                     Layout.fillWidth: true
+                    spacing: 0
                 }
             }
             ButtonBase {
@@ -92,7 +94,7 @@ ApproveItemBase {
 
                 implicitWidth: Theme.touchSize
                 implicitHeight: Theme.touchSize
-                visible: dots.visible
+                visible: row.expandable
                 textKey: "APPROVE_SCREEN_SHOW_CHORES"
 
                 ExpanderDots {
@@ -136,12 +138,13 @@ ApproveItemBase {
                 }
             }
         }
-        Column {
+        ColumnLayout {
             id: chores
 
             Layout.fillWidth: true
             Layout.leftMargin: Theme.space
-            visible: row.expanded && children.length > 0
+            visible: row.expanded
+            spacing: 0
         }
     }
 }

@@ -186,7 +186,7 @@ ApproveScreenBase {
         Card {
             id: filterCard
 
-            width: implicitWidth
+            width: Math.min(Theme.dialogWidth, screen.width - 2 * Theme.margin)
             spacing: Theme.spaceSmall
 
             Heading { id: filterHeading }
@@ -203,7 +203,7 @@ ApproveScreenBase {
         Card {
             id: optionsCard
 
-            width: implicitWidth
+            width: Math.min(Theme.dialogWidth, screen.width - 2 * Theme.margin)
             spacing: Theme.spaceSmall
 
             Heading { id: optionsHeading }

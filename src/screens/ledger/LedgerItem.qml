@@ -9,7 +9,7 @@ import Kelvo.Ledger
 LedgerItemBase {
     id: row
 
-    readonly property real moneyWidth: 1.6 * Theme.touchSize
+    readonly property real moneyWidth: 1.25 * Theme.touchSize
 
     backgroundFader: card
     backgroundButton: tap
@@ -58,7 +58,7 @@ LedgerItemBase {
         ButtonBase {
             id: dotsButton
 
-            Layout.preferredWidth: 1.4 * Theme.touchSize
+            Layout.preferredWidth: 1.1 * Theme.touchSize
             Layout.alignment: Qt.AlignTop
             implicitHeight: dayColumn.implicitHeight
             enabled: row.expandable
@@ -74,6 +74,7 @@ LedgerItemBase {
                     id: dayLabel
 
                     Layout.fillWidth: true
+                    size: Theme.captionSize
                     bold: true
                     centered: true
                     shrink: true
@@ -156,6 +157,7 @@ LedgerItemBase {
 
                     Layout.preferredWidth: row.moneyWidth
                     horizontalAlignment: Text.AlignRight
+                    size: Theme.captionSize
                     bold: true
                     shrink: true
                     color: Theme.textOnDark
@@ -165,6 +167,7 @@ LedgerItemBase {
 
                     Layout.preferredWidth: row.moneyWidth
                     horizontalAlignment: Text.AlignRight
+                    size: Theme.captionSize
                     shrink: true
                 }
             }

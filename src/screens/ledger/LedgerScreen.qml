@@ -94,7 +94,7 @@ LedgerScreenBase {
                 Label {
                     id: amountCaption
 
-                    Layout.preferredWidth: 1.6 * Theme.touchSize
+                    Layout.preferredWidth: 1.25 * Theme.touchSize
                     size: Theme.smallSize
                     bold: true
                     horizontalAlignment: Text.AlignRight
@@ -103,7 +103,7 @@ LedgerScreenBase {
                 Label {
                     id: totalCaption
 
-                    Layout.preferredWidth: 1.6 * Theme.touchSize
+                    Layout.preferredWidth: 1.25 * Theme.touchSize
                     size: Theme.smallSize
                     bold: true
                     horizontalAlignment: Text.AlignRight
@@ -156,7 +156,7 @@ LedgerScreenBase {
         Card {
             id: filterCard
 
-            width: Math.min(implicitWidth, screen.width - 2 * Theme.margin)
+            width: Math.min(Theme.dialogWidth, screen.width - 2 * Theme.margin)
             spacing: Theme.spaceSmall
 
             Heading { id: filterHeading }

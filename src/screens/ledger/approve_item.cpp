@@ -254,6 +254,8 @@ void ApproveItem::OnExpandClicked() {
   info->SetExpanded(!info->expanded());
   info->expanded() ? Expander->Expand(true) : Expander->Collapse(true);
   emit expandedChanged();
+  // The row takes its new height at once, and the list moves the rows below it.
+  LayOutNow(this);
 }
 
 }  // namespace kelvo

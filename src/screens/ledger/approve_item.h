@@ -32,6 +32,8 @@ class ApproveItem : public BaseScrollItem {
   Q_PROPERTY(kelvo::Toggle* ignore MEMBER Ignore REQUIRED)
   // Whether a payment's chores are folded out.
   Q_PROPERTY(bool expanded READ Expanded NOTIFY expandedChanged)
+  // Whether the row is a payment with chores to fold out.
+  Q_PROPERTY(bool expandable READ Expandable NOTIFY expandedChanged)
 
  public:
   static constexpr double kFaded = 0.6;
@@ -43,6 +45,7 @@ class ApproveItem : public BaseScrollItem {
   QString ItemType() const override { return QStringLiteral("ApproveItem"); }
   const ApproveInfo* Info() const { return DataAs<ApproveInfo>(); }
   bool Expanded() const { return Info() && Info()->expanded(); }
+  bool Expandable() const { return Info() && Info()->IsAllowanceEvent() && !Info()->choreEvents.empty(); }
 
   void OnApproveChanged(bool on);
   void OnIgnoreChanged(bool on);

@@ -28,7 +28,7 @@ void FilterPopup::Open() {
   m_shade->setVisible(true);
   m_shade->setZ(10);
   m_holder->setZ(11);
-  const QSizeF end(m_panel->implicitWidth(), m_panel->implicitHeight());
+  const QSizeF end(m_panel->width(), m_panel->implicitHeight());
   // The panel stands under its button, but keeps its distance from the screen's sides.
   QQuickItem* frame = m_holder->parentItem();
   const double centre = frame->mapFromItem(m_button, QPointF(m_button->width() / 2, 0)).x();

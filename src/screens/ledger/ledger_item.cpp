@@ -158,6 +158,8 @@ void LedgerItem::OnExpandClicked() {
   info->SetIsExpanded(!info->IsExpanded());
   info->IsExpanded() ? Expander->Expand(true) : Expander->Collapse(true);
   emit shapeChanged();
+  // The row takes its new height at once, and the list moves the rows below it.
+  LayOutNow(this);
 }
 
 void LedgerItem::OnBackGroundClicked() {
