@@ -110,7 +110,7 @@ LedgerItemBase {
             }
             RowLayout {
                 Layout.fillWidth: true
-                visible: line2.visible
+                visible: line2.text !== ""
                 spacing: Theme.spaceTiny
 
                 Icon {
