@@ -4,6 +4,7 @@
 #include "screens/ledger/ledger_allowance_event_editor_screen.h"
 #include "screens/ledger/ledger_item.h"
 #include "screens/ledger/ledger_popup_menu_screen.h"
+#include "support/model_values.h"
 #include "tests/ledger/ledger_family.h"
 
 namespace kelvo {
@@ -208,6 +209,35 @@ TEST_F(History, ScrollsBackThroughTheArchiveAndAFailedPageWaitsForTheNextScroll)
   app.Settle();
   toEnd();
   EXPECT_GT(screen->Book().NextHistoryIndex(), 0);
+}
+
+TEST_F(History, AReusedRowShowsItsOwnStatusAndTheHelpFitsWhatIsShown) {
+  LedgerScreen* screen = OpenLedger();
+  ASSERT_TRUE(screen);
+  std::vector<LedgerItem*> views = app.finger.All<LedgerItem>();
+  ASSERT_FALSE(views.empty());
+  LedgerItem* view = views.front();
+  const auto row = [](const QByteArray& json) {
+    return std::make_shared<LedgerInfo>(RecordFrom<AllowanceEvent>(json), 0, true);
+  };
+  view->SetupContent(row(R"({"pk":900001,"code":1,"value":"0","whole":"8.00","ignored":1})"));
+  EXPECT_EQ(view->UnapprovedStatus->Text(), "Ignored");
+  // Approved for nothing: it changes no balance, and says so rather than keep the last row's word.
+  view->SetupContent(row(R"({"pk":900002,"code":1,"value":"0","whole":"8.00","approved":1})"));
+  EXPECT_TRUE(view->UnapprovedBlock->isVisible());
+  EXPECT_EQ(view->UnapprovedStatus->Text(), "No change");
+  view->SetupContent(std::make_shared<LedgerInfo>(3, LedgerInfo::RowCallback([](const LedgerInfo&) {})));
+  EXPECT_FALSE(view->UnapprovedBlock->isVisible());
+  EXPECT_FALSE(view->EditColm->isVisible());
+  screen->LedgerScroll->UpdateContent();
+  app.Settle();
+
+  EXPECT_EQ(screen->GetHelpInfos().size(), 3u);
+  Retype(screen->FilterKeywords, "zebra, unicorn");
+  app.Settle();
+  EXPECT_TRUE(screen->EmptyMessage->isVisible());
+  EXPECT_EQ(screen->EmptyMessage->Text(), "Everything is hidden by the filter.");
+  EXPECT_EQ(screen->GetHelpInfos().size(), 2u);
 }
 
 }  // namespace
