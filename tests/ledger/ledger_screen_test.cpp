@@ -240,5 +240,31 @@ TEST_F(History, AReusedRowShowsItsOwnStatusAndTheHelpFitsWhatIsShown) {
   EXPECT_EQ(screen->GetHelpInfos().size(), 2u);
 }
 
+TEST_F(History, TheRowMenuStaysOnTheScreenWhereverItOpens) {
+  LedgerScreen* screen = OpenLedger();
+  ASSERT_TRUE(screen);
+  const LedgerInfoPtr spend = OfCode(screen, Code::SPEND);
+  ASSERT_TRUE(spend);
+  const QSizeF window = app.window.size();
+  for (const QRectF& from : {QRectF(0, 0, 4, 4), QRectF(window.width() - 4, window.height() - 4, 4, 4), QRectF()}) {
+    auto settings = std::make_shared<LedgerPopupMenuScreenSettings>();
+    settings->Info = spend;
+    settings->ScreenRect = from;
+    settings->EditAction = [](const LedgerInfo&) {};
+    settings->DeleteAction = [](const LedgerInfo&) {};
+    app.screens->ShowScreenFullScreen(PanelScreens::LedgerPopupMenu, ShowType::Over, false, settings);
+    app.Settle();
+    auto* menu = Over<LedgerPopupMenuScreen>();
+    ASSERT_TRUE(menu);
+    const QRectF shown = menu->MenuPanel->mapRectToItem(menu->BlockerPanel, menu->MenuPanel->boundingRect());
+    EXPECT_TRUE(QRectF(QPointF(), menu->BlockerPanel->size()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown))
+        << "from " << from.x() << "," << from.y() << " the menu stands at " << shown.x() << "," << shown.y();
+    EXPECT_FALSE(menu->ApproveButton->isVisible());
+    menu->Dismiss({});
+    app.Settle();
+    EXPECT_FALSE(Over<LedgerPopupMenuScreen>());
+  }
+}
+
 }  // namespace
 }  // namespace kelvo
