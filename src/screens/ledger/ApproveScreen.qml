@@ -107,6 +107,7 @@ ApproveScreenBase {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            clip: true
 
             ScrollListAdvancedVertical {
                 id: list

@@ -201,18 +201,23 @@ LedgerItemBase {
                 Item { Layout.fillHeight: true }
             }
         }
+        // Keeps its room when the row can't be changed, so that the amounts stay under their captions.
         Item {
-            id: editColumn
-
             Layout.preferredWidth: Theme.touchSize
             Layout.alignment: Qt.AlignTop
             implicitHeight: Theme.touchSize
 
-            IconButton {
-                id: edit
+            Item {
+                id: editColumn
 
-                anchors.centerIn: parent
-                glyph: "more_vert"
+                anchors.fill: parent
+
+                IconButton {
+                    id: edit
+
+                    anchors.centerIn: parent
+                    glyph: "more_vert"
+                }
             }
         }
     }

@@ -114,6 +114,7 @@ LedgerScreenBase {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            clip: true
 
             ScrollListAdvancedVertical {
                 id: list
