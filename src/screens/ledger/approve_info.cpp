@@ -80,8 +80,9 @@ std::vector<ApproveInfoPtr> BuildApproveInfos(const Allowance& child, int build)
       if (chore->choretype != ChoreTypes::Required) continue;
       const std::optional<TQDate> shown = chore->GetDisplayDate();
       if (!shown) continue;
+      // The payments stand in the order of their days: the first one after the chore's day is found by halving.
       const auto row =
-          std::ranges::find_if(paymentRows, [&shown](const ApproveInfoPtr& r) { return r->Inserted() > *shown; });
+          std::ranges::upper_bound(paymentRows, *shown, {}, [](const ApproveInfoPtr& r) { return r->Inserted(); });
       if (row != paymentRows.end()) (*row)->choreEvents.push_back(chore);
     }
   }

@@ -171,7 +171,7 @@ void LedgerBook::InsertData(bool live, const Allowance& child, int viewKey,
     const std::optional<TQDate> shown = chore->GetDisplayDate();
     if (!shown) continue;
     const auto payment =
-        std::ranges::find_if(payments, [&shown](const LedgerInfo* row) { return row->Inserted() > *shown; });
+        std::ranges::upper_bound(payments, *shown, {}, [](const LedgerInfo* row) { return row->Inserted(); });
     if (payment != payments.end()) (*payment)->choreEvents.push_back(chore);
   }
 }
