@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "app/app.h"
 #include "controls/canvas_window.h"
@@ -37,7 +38,10 @@ int ShowSignIn(QGuiApplication& application) {
 int ShowEmptyWindow(QGuiApplication& application) {
   QQuickWindow window;
   QQuickItem item(window.contentItem());
-  QObject::connect(&window, &QQuickWindow::afterRendering, &application, [] { QCoreApplication::exit(0); });
+  QObject::connect(&window, &QQuickWindow::afterRendering, &application, [] {
+    std::printf("rss %ld\n", ResidentKilobytes());
+    QCoreApplication::exit(0);
+  });
   window.resize(414, 736);
   window.show();
   return QGuiApplication::exec();
@@ -63,13 +67,15 @@ const Figure startVsEmptyWindow("start_vs_empty_window", 4.0,
 }  // namespace
 
 std::optional<int> RunChild(int argc, char** argv) {
-  if (argc != 3 || QByteArray(argv[1]) != "--show") return std::nullopt;
+  if (argc < 3 || QByteArray(argv[1]) != "--show") return std::nullopt;
   // The same backend as the benchmark's own window.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QGuiApplication application(argc, argv);
-  return QByteArray(argv[2]) == "sign-in" ? ShowSignIn(application) : ShowEmptyWindow(application);
+  const QByteArray role = argv[2];
+  if (role == "home" && argc == 5) return ShowHome(argv[3], argv[4]);
+  return role == "sign-in" ? ShowSignIn(application) : ShowEmptyWindow(application);
 }
 
 }  // namespace kelvo::bench

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 
 namespace kelvo::bench {
 
 // When the program was started as one of the start-up figure's children, runs that and gives its exit code.
 std::optional<int> RunChild(int argc, char** argv);
+// Resident memory of this process.
+long ResidentKilobytes();
+// The role that shows the sample family's home list from the service at `host`, and prints its resident memory.
+int ShowHome(const QString& host, const QString& caFile);
 
 }  // namespace kelvo::bench

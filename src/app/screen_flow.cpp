@@ -61,6 +61,15 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::TextEntry, "Framework/TextEntryScreen"},
       {PanelScreens::SetupPeriod, "Settings/PeriodSetupScreen"},
       {PanelScreens::SetupNotifications, "Settings/NotificationsSetupScreen"},
+      {PanelScreens::Settings, "Settings/SettingsScreen"},
+      {PanelScreens::AccountSettings, "Settings/AccountSettingsScreen"},
+      {PanelScreens::CurrencyPicker, "Settings/CurrencyPickerScreen"},
+      {PanelScreens::TimeZonePicker, "Settings/TimeZonePickerScreen"},
+      {PanelScreens::ChangePassword, "Settings/ChangePasswordScreen"},
+      {PanelScreens::DeviceSettins, "Settings/DeviceSettingsScreen"},
+      {PanelScreens::LanguagePicker, "Settings/LanguagePickerScreen"},
+      {PanelScreens::Visibility, "Settings/VisibilityScreen"},
+      {PanelScreens::AdminControls, "Settings/AdminControlsScreen"},
       {PanelScreens::Avatars, "Robot/AvatarsScreen"},
       {PanelScreens::Image, "Robot/ImageScreen"},
       {PanelScreens::ImageEditor, "Robot/ImageEditorScreen"},
@@ -81,6 +90,10 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::Ledger, "Ledger/LedgerScreen"},
       {PanelScreens::LedgerPopupMenu, "Ledger/LedgerPopupMenuScreen"},
       {PanelScreens::AllowanceEventEdit, "Ledger/LedgerAllowanceEventEditorScreen"},
+      {PanelScreens::AllowanceUpdate, "Children/AllowanceUpdateScreen"},
+      {PanelScreens::ChildOrder, "Children/ChildOrderScreen"},
+      {PanelScreens::ChoreItemCheck, "Chores/ChoreItemCheckScreen"},
+      {PanelScreens::MultiChoreEdit, "ChoreEditor/MultiChoreEditScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);

@@ -131,5 +131,38 @@ TEST_F(ChoresDays, ATickIsSentForTheChoreThatWasTickedEvenIfItsRowMovesOn) {
   }
 }
 
+TEST_F(ChoresDays, UntickingAChoreForALaterDayTakesItsInstanceAndItsPhotoAway) {
+  ProfileManager::Instance().Unlock(QString("1234"));
+  Show(FamilyToday() + 2);
+  QString name;
+  for (ChoreEventItem* candidate : Rows()) {
+    if (candidate->CheckInfo()->ChoreType != ChoreTypes::UpForGrabs && !candidate->IsChecked()) {
+      name = candidate->Title->Text();
+    }
+  }
+  ASSERT_FALSE(name.isEmpty());
+  // The answer's merge builds the day again, with new records; the row of the chore is found by its name.
+  const auto row = [&]() -> ChoreEventItem* {
+    for (ChoreEventItem* candidate : Rows()) {
+      if (candidate->Title->Text() == name) return candidate;
+    }
+    return nullptr;
+  };
+  app.finger.Tap(row()->Done);
+  app.Settle();
+  ASSERT_TRUE(row());
+  const std::shared_ptr<ChoreEventInfo> chore = row()->CheckInfo();
+  ASSERT_TRUE(chore->Done);
+  ASSERT_GT(chore->ChoreEventPk, 0);
+  chore->ImageDone = "photo.jpg";
+  app.finger.Tap(row()->Done);
+  app.device.WaitForAnswers();
+  app.device.Advance(0.1);
+  EXPECT_FALSE(chore->Done);
+  EXPECT_EQ(chore->ChoreEventPk, -1);
+  EXPECT_FALSE(chore->ImageDone);
+  EXPECT_FALSE(row()->IsChecked());
+}
+
 }  // namespace
 }  // namespace kelvo

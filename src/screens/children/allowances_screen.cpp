@@ -146,11 +146,19 @@ void AllowancesScreen::AllowanceAdded(int allowancePk) {
   // A child made on another device may already have a passcode that guards its screen: it isn't opened past that.
   const AllowancePtr child = Allowances().GetAllowance(allowancePk);
   if (child && !IsGuarded(*child)) {
-    Allowances().SetSelectedAllowance(allowancePk, false);
+    if (!IsEditing()) Allowances().SetSelectedAllowance(allowancePk, false);
     _addedAllowance = allowancePk;
   }
   m_needToSelectAllowance = true;
   ClearViewData();
+}
+
+// Opening the new child's screen would close what is being edited beside it, such as the editor that is still
+// sending this very child's details. The child is picked at the next fill instead, or by that editor once it is done.
+bool AllowancesScreen::IsEditing() const {
+  const NavigationController* content = Screens().ContentNavigationPanel;
+  const BaseScreen* top = content ? BaseScreen::FromTransform(content->CurrentPanel()) : nullptr;
+  return Screens().ContentPanelVisible() && top && top->IsEditScreen();
 }
 
 void AllowancesScreen::AllowanceRemoved(int) {

@@ -80,6 +80,7 @@ class AllowancesScreen : public BaseScreen {
   void MarkMaxTotal();
   std::vector<AllowancePtr> GetUnlockedVisibleAllowances() const;
   bool IsGuarded(const Allowance& child) const;
+  bool IsEditing() const;
   void ProfileUpdated();
   void AllowanceAdded(int allowancePk);
   void AllowanceRemoved(int allowancePk);

@@ -115,47 +115,53 @@ void ChoreCheckOff::SetChoreEvent(bool isDone, const std::optional<QString>& pho
   }
   ScreenManager::Instance().ShowLoadingScreen();
   QObject* receiver = m_view.CheckReceiver();
-  // The answer belongs to the occurrence that was sent. A view that has moved on to another one meanwhile, as a
-  // recycled row does, is left alone.
+  // The answer belongs to the occurrence that was sent, which the view may have left for another meanwhile.
   const std::weak_ptr<ChoreEventInfo> sent = info;
-  const auto stillShown = [this, sent] { return !sent.expired() && m_view.CheckInfo() == sent.lock(); };
-  AllowancesManager::Instance().SetChoreEvent(info->AllowancePk, MakeDetails(*info, isDone, photoPath), picture,
-                                              {receiver,
-                                               [this, sent, stillShown, isDone](const ChoreEventPtr& instance) {
-                                                 ScreenManager::Instance().HideLoadingScreen();
-                                                 const std::shared_ptr<ChoreEventInfo> record = sent.lock();
-                                                 if (!record) return;
-                                                 const bool shown = stillShown();
-                                                 if (!instance) {
-                                                   record->Done = false;
-                                                   record->ChoreEventPk = -1;
-                                                   if (shown) m_view.SetCameraShown(false);
-                                                   return;
-                                                 }
-                                                 record->ChoreEventPk = instance->pk;
-                                                 const bool done = m_kind == Kind::DayRow      ? instance->done > 0
-                                                                   : m_kind == Kind::ChartCell ? isDone
-                                                                   : shown                     ? m_view.IsChecked()
-                                                                                               : isDone;
-                                                 record->Done = done;
-                                                 record->ImageDone = instance->imageDone;
-                                                 if (shown) {
-                                                   m_view.SetChecked(done);
-                                                   ApplyCamera();
-                                                 }
-                                                 if (done) record->OnChoreDone();
-                                               }},
-                                              {receiver, [this, stillShown](const ErrorResponsePtr& error) {
-                                                 ScreenManager::Instance().HideLoadingScreen();
-                                                 if (stillShown()) ResetView();
-                                                 auto alert = std::make_shared<AlertScreenSettings>();
-                                                 alert->Title = Tr("COMMON_SAVING_CHANGES_FAILED");
-                                                 alert->Text = error ? error->GetErrorMessage() : QString();
-                                                 alert->AcceptAction = [error] {
-                                                   if (error) error->FinishedHandlingError();
-                                                 };
-                                                 ScreenManager::Instance().ShowAlert(alert);
-                                               }});
+  AllowancesManager::Instance().SetChoreEvent(
+      info->AllowancePk, MakeDetails(*info, isDone, photoPath), picture,
+      {receiver, [this, sent, isDone](const ChoreEventPtr& instance) { OnSaved(sent.lock(), isDone, instance); }},
+      {receiver, [this, sent](const ErrorResponsePtr& error) { OnSaveFailed(sent.lock(), error); }});
+}
+
+bool ChoreCheckOff::Shows(const std::shared_ptr<ChoreEventInfo>& record) const {
+  return record && m_view.CheckInfo() == record;
+}
+
+void ChoreCheckOff::OnSaved(const std::shared_ptr<ChoreEventInfo>& record, bool isDone, const ChoreEventPtr& instance) {
+  ScreenManager::Instance().HideLoadingScreen();
+  if (!record) return;
+  const bool shown = Shows(record);
+  if (!instance) {
+    // The service took the stored instance away: nothing is done and there is no photo any more.
+    record->Done = false;
+    record->ChoreEventPk = -1;
+    record->ImageDone.reset();
+    if (shown) ResetView();
+    return;
+  }
+  record->ChoreEventPk = instance->pk;
+  bool done = instance->done > 0;
+  if (m_kind == Kind::ChartCell) done = isDone;
+  if (m_kind == Kind::NextChoreCard) done = shown ? m_view.IsChecked() : isDone;
+  record->Done = done;
+  record->ImageDone = instance->imageDone;
+  if (shown) {
+    m_view.SetChecked(done);
+    ApplyCamera();
+  }
+  if (done) record->OnChoreDone();
+}
+
+void ChoreCheckOff::OnSaveFailed(const std::shared_ptr<ChoreEventInfo>& record, const ErrorResponsePtr& error) {
+  ScreenManager::Instance().HideLoadingScreen();
+  if (Shows(record)) ResetView();
+  auto alert = std::make_shared<AlertScreenSettings>();
+  alert->Title = Tr("COMMON_SAVING_CHANGES_FAILED");
+  alert->Text = error ? error->GetErrorMessage() : QString();
+  alert->AcceptAction = [error] {
+    if (error) error->FinishedHandlingError();
+  };
+  ScreenManager::Instance().ShowAlert(alert);
 }
 
 void ChoreCheckOff::ResetView() {

@@ -4,8 +4,10 @@
 #include <QObject>
 #include <optional>
 
+#include "model/events.h"
 #include "model/forms.h"
 #include "screens/chores/chore_event_info.h"
+#include "service/error_response.h"
 
 namespace kelvo {
 
@@ -60,6 +62,10 @@ class ChoreCheckOff {
  private:
   void Refuse(const QString& key);
   void OpenCheckScreen();
+  // Whether the view still shows `record`.
+  bool Shows(const std::shared_ptr<ChoreEventInfo>& record) const;
+  void OnSaved(const std::shared_ptr<ChoreEventInfo>& record, bool isDone, const ChoreEventPtr& instance);
+  void OnSaveFailed(const std::shared_ptr<ChoreEventInfo>& record, const ErrorResponsePtr& error);
 
   ChoreCheckView& m_view;
   Kind m_kind;

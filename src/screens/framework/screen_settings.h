@@ -5,8 +5,11 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "model/allowance.h"
+#include "model/chore_assignment.h"
 #include "model/decimal.h"
 #include "model/extra_account.h"
 #include "platform/callback.h"
@@ -310,6 +313,41 @@ class LedgerAllowanceEventEditorScreenSettings : public BaseScreenSettings {
  public:
   std::shared_ptr<const AllowanceEvent> Allowance_Event;
   Callback<bool, const Decimal&, const QString&> ResultAction;
+};
+
+// The editor of one chore group: the group's assignments, one for each child, or none for a new chore.
+class MultiChoreEditScreenSettings : public BaseScreenSettings {
+ public:
+  // `loadAllAssignmentsAndEvents` reloads every child's chores after a save, for openers that show them all.
+  MultiChoreEditScreenSettings(std::vector<ChoreAssignmentPtr> assignments, bool loadAllAssignmentsAndEvents)
+      : m_assignments(std::move(assignments)), m_loadAllAssignmentsAndEvents(loadAllAssignmentsAndEvents) {}
+
+  const std::vector<ChoreAssignmentPtr>& ChoreAssignments() const { return m_assignments; }
+  bool LoadAllAssignmentsAndEvents() const { return m_loadAllAssignmentsAndEvents; }
+  // None means a new chore.
+  ChoreAssignmentPtr FirstAssignment() const { return m_assignments.empty() ? nullptr : m_assignments.front(); }
+
+ private:
+  std::vector<ChoreAssignmentPtr> m_assignments;
+  bool m_loadAllAssignmentsAndEvents = false;
+};
+
+// The reward of one child of a chore group.
+class MultiChoreRewardEditScreenSettings : public BaseScreenSettings {
+ public:
+  int index = -1;
+  QString allowancename;
+  Decimal reward;
+  Callback<const Decimal&> ResultAction;
+};
+
+// The children who share a chore group.
+class MultiChoreSelectAssigneesScreenSettings : public BaseScreenSettings {
+ public:
+  std::vector<AllowancePtr> Allowances;
+  // The keys chosen so far; the dialog edits them.
+  std::set<int> Selected;
+  Callback<const std::set<int>&> ResultAction;
 };
 
 }  // namespace kelvo

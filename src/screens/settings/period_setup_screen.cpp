@@ -7,6 +7,7 @@
 #include "model/user_profile.h"
 #include "platform/text_table.h"
 #include "screens/framework/screen_manager.h"
+#include "screens/settings/settings_common.h"
 #include "service/error_response.h"
 
 namespace kelvo {
@@ -87,28 +88,12 @@ void PeriodSetupScreen::OnSaveClick() {
     details.SetAllowancePeriod(AllowanceRepeatTypes::Daily);
   } else if (Week->IsOn()) {
     details.SetAllowancePeriod(AllowanceRepeatTypes::Weekly);
-    if (!DayOfWeek || DayOfWeek->Offset() < 0) {
-      auto alert = std::make_shared<AlertScreenSettings>();
-      alert->Title = Tr("PERIOD_SETUP_SCREEN_SELECT_WEEKDAY_TITLE");
-      alert->Text = Tr("PERIOD_SETUP_SCREEN_SELECT_WEEKDAY_TEXT");
-      alert->AcceptAction = {this, [this] {
-                               if (DayOfWeek) DayOfWeek->Show(DayOfWeek->Offset());
-                             }};
-      return Screens().ShowAlert(alert);
-    }
+    if (!DayOfWeek || DayOfWeek->Offset() < 0) return SettingsCommon::AskForWeekday(this, DayOfWeek);
     details.SetAllowanceOffset(DayOfWeek->Offset());
   } else {
     details.SetAllowancePeriod(AllowanceRepeatTypes::Monthly);
     // A month without a pay day would never pay.
-    if (!DaysOfMonth || DaysOfMonth->Offsets().empty()) {
-      auto alert = std::make_shared<AlertScreenSettings>();
-      alert->Title = Tr("PERIOD_SETUP_SCREEN_SELECT_MONTH_DAYS_TITLE");
-      alert->Text = Tr("PERIOD_SETUP_SCREEN_SELECT_MONTH_DAYS_TEXT");
-      alert->AcceptAction = {this, [this] {
-                               if (DaysOfMonth) DaysOfMonth->Show(DaysOfMonth->Offsets());
-                             }};
-      return Screens().ShowAlert(alert);
-    }
+    if (!DaysOfMonth || DaysOfMonth->Offsets().empty()) return SettingsCommon::AskForPayDays(this, DaysOfMonth);
     details.SetAllowanceOffsets(DaysOfMonth->Offsets());
   }
   Screens().ShowLoadingScreen();
@@ -120,13 +105,7 @@ void PeriodSetupScreen::OnSaveClick() {
                             }},
                            {this, [](const ErrorResponsePtr& error) {
                               ScreenManager::Instance().HideLoadingScreen();
-                              auto alert = std::make_shared<AlertScreenSettings>();
-                              alert->Title = Tr("COMMON_SAVING_CHANGES_FAILED");
-                              alert->Text = error ? error->GetErrorMessage() : QString();
-                              alert->AcceptAction = [error] {
-                                if (error) error->FinishedHandlingError();
-                              };
-                              ScreenManager::Instance().ShowAlert(alert);
+                              SettingsCommon::ShowFailure(Tr("COMMON_SAVING_CHANGES_FAILED"), error);
                             }});
 }
 

@@ -1,0 +1,61 @@
+#include "screens/chore_editor/date_picker.h"
+
+namespace kelvo {
+
+DatePicker::DatePicker(QQuickItem* parent) : QQuickItem(parent) {
+  m_today = m_selected = TQDate(2000, 1, 1);
+  ShowMonth(m_selected);
+}
+
+void DatePicker::SetSelectedDate(const TQDate& date) {
+  m_selected = date;
+  ShowMonth(date);
+}
+
+void DatePicker::SetToday(const TQDate& today) {
+  m_today = today;
+  emit shownChanged();
+}
+
+void DatePicker::ShowMonth(const TQDate& anyDay) {
+  m_month = TQDate(anyDay.Year(), anyDay.Month(), 1);
+  emit shownChanged();
+}
+
+QString DatePicker::MonthTitle() const {
+  return m_month.MonthName() + QLatin1Char(' ') + QString::number(m_month.Year());
+}
+
+QStringList DatePicker::WeekdayNames() const {
+  QStringList names;
+  // 3 January 2000 was a Monday.
+  for (int i = 0; i < 7; ++i) names << TQDate(2000, 1, 3 + i).AbbreviatedWeekdayName();
+  return names;
+}
+
+TQDate DatePicker::FirstCell() const { return m_month.AddDays(-m_month.WireWeekday()); }
+
+QStringList DatePicker::Cells() const {
+  QStringList cells;
+  const TQDate first = FirstCell();
+  for (int i = 0; i < 42; ++i) {
+    const TQDate day = first.AddDays(i);
+    cells << (day.Month() == m_month.Month() ? QString::number(day.Day()) : QString());
+  }
+  return cells;
+}
+
+int DatePicker::CellOf(const TQDate& date) const {
+  if (date.Year() != m_month.Year() || date.Month() != m_month.Month()) return -1;
+  return m_month.WireWeekday() + date.Day() - 1;
+}
+
+void DatePicker::PickCell(int cell) {
+  const TQDate day = FirstCell().AddDays(cell);
+  if (cell < 0 || cell >= 42 || day.Month() != m_month.Month()) return;
+  m_selected = day;
+  emit shownChanged();
+  emit DaySelected(day.ToIsoDateString());
+}
+
+}  // namespace kelvo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include "model/tq_date.h"
+
+namespace kelvo {
+
+// A month of days to pick one from, with buttons to the months before and after. Weeks start on Monday. Setting the
+// date from code tells nobody; a tap raises DaySelected.
+class DatePicker : public QQuickItem {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(DatePickerBase)
+  Q_PROPERTY(QString monthTitle READ MonthTitle NOTIFY shownChanged)
+  Q_PROPERTY(QStringList weekdayNames READ WeekdayNames NOTIFY shownChanged)
+  // 42 cells, six weeks from the Monday on or before the 1st; empty texts for days of other months.
+  Q_PROPERTY(QStringList cells READ Cells NOTIFY shownChanged)
+  Q_PROPERTY(int selectedCell READ SelectedCell NOTIFY shownChanged)
+  Q_PROPERTY(int todayCell READ TodayCell NOTIFY shownChanged)
+
+ public:
+  explicit DatePicker(QQuickItem* parent = nullptr);
+
+  void SetSelectedDate(const TQDate& date);
+  const TQDate& SelectedDate() const { return m_selected; }
+  void SetToday(const TQDate& today);
+
+  QString MonthTitle() const;
+  QStringList WeekdayNames() const;
+  QStringList Cells() const;
+  int SelectedCell() const { return CellOf(m_selected); }
+  int TodayCell() const { return CellOf(m_today); }
+
+  Q_INVOKABLE void PreviousMonth() { ShowMonth(m_month.AddMonths(-1)); }
+  Q_INVOKABLE void NextMonth() { ShowMonth(m_month.AddMonths(1)); }
+  Q_INVOKABLE void PickCell(int cell);
+
+ signals:
+  // As "yyyy-MM-dd".
+  void DaySelected(const QString& isoDate);
+  void shownChanged();
+
+ private:
+  void ShowMonth(const TQDate& anyDay);
+  TQDate FirstCell() const;
+  int CellOf(const TQDate& date) const;
+
+  // The 1st of the month shown.
+  TQDate m_month;
+  TQDate m_selected;
+  TQDate m_today;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvo.Controls
+
+// A row of a picker's list: its labels side by side, and a round mark at the right while it is the one chosen.
+ToggleControl {
+    id: toggle
+
+    default property alias content: line.data
+
+    Accessible.role: Accessible.RadioButton
+
+    CardBackground {
+        anchors.fill: parent
+        color: toggle.isOn ? Theme.tint : Theme.field
+    }
+    RowHighlight { button: toggle }
+    RowLayout {
+        id: line
+
+        anchors.fill: parent
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: 2 * Theme.margin + Theme.iconSize
+        spacing: Theme.space
+    }
+    Rectangle {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        implicitWidth: Theme.iconSize
+        implicitHeight: implicitWidth
+        radius: width / 2
+        color: Theme.field
+        border.width: Theme.borderWidth
+        border.color: toggle.isOn ? Theme.buttonNormal : Theme.buttonSelected
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: (parent.width - Theme.radiusSmall) * toggle.travel
+            height: width
+            radius: width / 2
+            color: Theme.buttonNormal
+        }
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <vector>
+
+#include "controls/label.h"
+#include "controls/lists/base_scroll_item.h"
+#include "controls/lists/scroll_list_advanced_vertical.h"
+#include "controls/toggles/toggle.h"
+#include "platform/callback.h"
+#include "screens/framework/base_screen.h"
+
+namespace kelvo {
+
+// One currency of the picker.
+class CurrencyInfo : public BaseScrollData<CurrencyInfo> {
+ public:
+  QString code;
+  QString symbol;
+  QString name;
+  bool selected = false;
+  // The picker, whose rows' toggles form one group.
+  QObject* toggleGroup = nullptr;
+  Callback<const QString&> onSelect;
+
+  bool operator==(const CurrencyInfo& other) const {
+    return code == other.code && symbol == other.symbol && name == other.name && selected == other.selected;
+  }
+};
+
+// A row of the currency picker: the symbol, the currency's name and whether it is the family's.
+class CurrencyItem : public BaseScrollItem {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(CurrencyItemBase)
+  Q_PROPERTY(kelvo::Label* symbol MEMBER Symbol REQUIRED)
+  Q_PROPERTY(kelvo::Label* name MEMBER Name REQUIRED)
+  Q_PROPERTY(kelvo::Toggle* selected MEMBER Selected REQUIRED)
+
+ public:
+  using BaseScrollItem::BaseScrollItem;
+
+  QString ItemType() const override { return "CurrencyItem"; }
+  // A tap anywhere on the row.
+  Q_INVOKABLE void PressedItem();
+  void ToggledItem(bool on);
+
+  Label* Symbol = nullptr;
+  Label* Name = nullptr;
+  Toggle* Selected = nullptr;
+
+ protected:
+  void componentComplete() override;
+  void DoSetupContent() override;
+  void DoClear() override;
+
+ private:
+  Callback<const QString&> m_onSelect;
+};
+
+// The family's currency. A tap on one saves it at once and closes the picker.
+class CurrencyPickerScreen : public BaseScreen {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(CurrencyPickerScreenBase)
+  Q_PROPERTY(kelvo::ScrollListAdvancedVertical* scrollCurrencies MEMBER ScrollCurrencies REQUIRED)
+
+ public:
+  explicit CurrencyPickerScreen(QQuickItem* parent = nullptr);
+
+  PanelScreens ScreenType() const override { return PanelScreens::CurrencyPicker; }
+  std::optional<RequiredAccess> GetScreenRequiredAccess() const override { return RequiredAccess{true, false}; }
+  const std::vector<std::shared_ptr<CurrencyInfo>>& Rows() const { return m_rows; }
+
+  ScrollListAdvancedVertical* ScrollCurrencies = nullptr;
+
+ protected:
+  void Init() override;
+  void SetLocalization() override;
+  bool ViewHasData() const override { return m_built; }
+  void ClearViewData() override { m_built = false; }
+  void CreateView() override;
+
+ private:
+  void BuildList();
+  void OnSelect(const QString& code);
+  void ShowSavedChoice();
+
+  std::vector<std::shared_ptr<CurrencyInfo>> m_rows;
+  bool m_built = false;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,46 @@
+#include "screens/settings/settings_common.h"
+
+#include <QPointer>
+
+#include "controls/day_of_week_selector.h"
+#include "controls/days_of_month_selector.h"
+#include "platform/text_table.h"
+#include "screens/framework/screen_manager.h"
+
+namespace kelvo::SettingsCommon {
+
+QString FailureText(const ErrorResponsePtr& error) {
+  return error ? error->GetErrorMessage() : Tr("SETTINGS_SCREEN_GENERAL_ERROR");
+}
+
+void ShowFailure(const QString& title, const ErrorResponsePtr& error) {
+  auto alert = std::make_shared<AlertScreenSettings>();
+  alert->Title = title;
+  alert->Text = FailureText(error);
+  alert->AcceptAction = [error] {
+    if (error) error->FinishedHandlingError();
+  };
+  ScreenManager::Instance().ShowAlert(alert);
+}
+
+void AskForWeekday(QObject* owner, DayOfWeekSelector* picker) {
+  auto alert = std::make_shared<AlertScreenSettings>();
+  alert->Title = Tr("PERIOD_SETUP_SCREEN_SELECT_WEEKDAY_TITLE");
+  alert->Text = Tr("PERIOD_SETUP_SCREEN_SELECT_WEEKDAY_TEXT");
+  alert->AcceptAction = {owner, [picker = QPointer(picker)] {
+                           if (picker) picker->Show(picker->Offset());
+                         }};
+  ScreenManager::Instance().ShowAlert(alert);
+}
+
+void AskForPayDays(QObject* owner, DaysOfMonthSelector* picker) {
+  auto alert = std::make_shared<AlertScreenSettings>();
+  alert->Title = Tr("PERIOD_SETUP_SCREEN_SELECT_MONTH_DAYS_TITLE");
+  alert->Text = Tr("PERIOD_SETUP_SCREEN_SELECT_MONTH_DAYS_TEXT");
+  alert->AcceptAction = {owner, [picker = QPointer(picker)] {
+                           if (picker) picker->Show(picker->Offsets());
+                         }};
+  ScreenManager::Instance().ShowAlert(alert);
+}
+
+}  // namespace kelvo::SettingsCommon

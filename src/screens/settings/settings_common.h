@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "service/error_response.h"
+
+namespace kelvo {
+
+class DayOfWeekSelector;
+class DaysOfMonthSelector;
+
+// What the settings screens share: how a refused or failed change is told, and the pickers' refusals of a pay period
+// that has no pay day.
+namespace SettingsCommon {
+
+// A one-button alert with the error's message; accepting it ends the error's handling. A failure that came without
+// an error, because the app itself could not make the request, gets a general text.
+void ShowFailure(const QString& title, const ErrorResponsePtr& error);
+// The text shown for a failure.
+QString FailureText(const ErrorResponsePtr& error);
+
+// A weekly period needs its weekday: the alert's OK opens the picker again.
+void AskForWeekday(QObject* owner, DayOfWeekSelector* picker);
+// A monthly period with no pay day would never pay: the alert's OK opens the picker again with the days it has.
+void AskForPayDays(QObject* owner, DaysOfMonthSelector* picker);
+
+}  // namespace SettingsCommon
+}  // namespace kelvo

@@ -1,0 +1,88 @@
+#include "core/allowances_manager.h"
+#include "core/profile_manager.h"
+#include "screens/chore_editor/multi_chore_edit_screen.h"
+#include "support/running_app.h"
+#include "tour/tour.h"
+
+namespace kelvo {
+namespace {
+
+// The sample family signed in and unlocked on this kind of device, with the chore editor opened straight away.
+struct ChoreEditorTour {
+  explicit ChoreEditorTour(DeviceKind kind) : app(LocalService::Content::Sample, Options{.device = kind}) {
+    app.Start();
+    if (ProfileManager::Instance().IsLock()) ProfileManager::Instance().Unlock(QString("1234"));
+    AllowancesManager::Instance().LoadAllChoreAssignments({}, {});
+    app.Settle();
+  }
+
+  MultiChoreEditScreen* Open(const QString& chore) {
+    std::vector<ChoreAssignmentPtr> group;
+    for (const AllowancePtr& child : AllowancesManager::Instance().SortedAllowances())
+      for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments)
+        if (group.empty() && assignment->chorename == chore)
+          group = AllowancesManager::Instance().GetChoreAssignmentsForGroup(assignment->groupid);
+    app.screens->ShowScreenAloneOnContentPanel(PanelScreens::MultiChoreEdit, ShowType::Right, false, true,
+                                               std::make_shared<MultiChoreEditScreenSettings>(group, false));
+    app.Settle();
+    return qobject_cast<MultiChoreEditScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  }
+  void Show(QQuickItem* item) {
+    app.finger.ScrollTo(item);
+    app.Settle();
+  }
+
+  RunningApp app;
+};
+
+TEST_P(Tour, ChoreEditorNew) {
+  ChoreEditorTour tour(GetParam());
+  MultiChoreEditScreen* editor = tour.Open({});
+  ASSERT_TRUE(editor);
+  Save(tour.app.finger, "ChoreEditorNew");
+  tour.app.finger.Tap(editor->OptionsToggle);
+  tour.app.Settle();
+  Save(tour.app.finger, "ChoreEditorNewOptions");
+}
+
+TEST_P(Tour, ChoreEditorRotating) {
+  ChoreEditorTour tour(GetParam());
+  MultiChoreEditScreen* editor = tour.Open("Set the dinner table");
+  ASSERT_TRUE(editor);
+  tour.app.finger.Tap(editor->AssigneesToggle);
+  tour.app.Settle();
+  Save(tour.app.finger, "ChoreEditorRotating");
+  editor->Reward->SetIsOn(true);
+  tour.app.finger.Tap(editor->OptionsToggle);
+  tour.app.Settle();
+  Save(tour.app.finger, "ChoreEditorRotatingOptions");
+}
+
+TEST_P(Tour, ChoreEditorUpForGrabs) {
+  ChoreEditorTour tour(GetParam());
+  MultiChoreEditScreen* editor = tour.Open("Wash the car");
+  ASSERT_TRUE(editor);
+  ASSERT_FALSE(editor->Rules().Assignees().empty());
+  editor->OnRewardChosen(editor->Rules().Assignees().front().allowancepk, Decimal::FromUnits(1250, 2));
+  tour.app.finger.Tap(editor->AssigneesToggle);
+  tour.app.Settle();
+  Save(tour.app.finger, "ChoreEditorUpForGrabsChildren");
+  tour.app.finger.Tap(editor->OptionsToggle);
+  tour.app.Settle();
+  tour.Show(editor->RewardValue);
+  Save(tour.app.finger, "ChoreEditorUpForGrabsOptions");
+}
+
+TEST_P(Tour, ChoreEditorPreview) {
+  ChoreEditorTour tour(GetParam());
+  MultiChoreEditScreen* editor = tour.Open("Take out the trash");
+  ASSERT_TRUE(editor);
+  tour.app.finger.Tap(editor->ScheduleToggle);
+  tour.app.Settle();
+  Save(tour.app.finger, "ChoreEditorPreview");
+  tour.Show(editor->ScheduleRotate);
+  Save(tour.app.finger, "ChoreEditorSchedule");
+}
+
+}  // namespace
+}  // namespace kelvo
