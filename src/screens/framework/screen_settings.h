@@ -17,6 +17,8 @@
 namespace kelvo {
 
 class ExtraAccountOrderInfo;
+class AllowanceEvent;
+class LedgerInfo;
 
 // What the opener of a screen hands it. Each screen that takes parameters has a record of its own, derived from this;
 // results come back through the callbacks in it.
@@ -274,6 +276,43 @@ class AdditionalAccountUpdateScreenSettings : public BaseScreenSettings {
   // Hears the position, the edited account, a newly picked picture (null for none) and what hears whether the
   // service took the change.
   Callback<int, const ExtraAccount&, const QImage&, Callback<bool>> SaveAction;
+};
+
+// How much of one allowance payment to approve, asked over the approval list or the ledger.
+class ApprovePartialAllowanceScreenSettings : public BaseScreenSettings {
+ public:
+  // What is approved so far, and the payment's full amount.
+  Decimal value;
+  Decimal whole;
+  // The payment's required chores: how many, how many are done, and their weights.
+  int donechores = 0;
+  int totalchores = 0;
+  Decimal donepoints;
+  Decimal totalpoints;
+  // The dialog opens at `value` when it is an approval already made, else at what the chores suggest.
+  bool approved = false;
+  // The ledger edits a payment; the approval list approves one.
+  bool useeditlanguage = false;
+  Callback<const Decimal&> ResultAction;
+};
+
+// The menu of one ledger row, centred on the rectangle it was opened from. An action left empty has no button.
+class LedgerPopupMenuScreenSettings : public BaseScreenSettings {
+ public:
+  std::shared_ptr<const LedgerInfo> Info;
+  QRectF ScreenRect;
+  Callback<const LedgerInfo&> EditAction;
+  Callback<const LedgerInfo&> ApproveAction;
+  Callback<const LedgerInfo&> UnapproveAction;
+  Callback<const LedgerInfo&> DeleteAction;
+};
+
+// The amount and description of one ledger entry. The result hears whether OK was pressed, the amount and the
+// description.
+class LedgerAllowanceEventEditorScreenSettings : public BaseScreenSettings {
+ public:
+  std::shared_ptr<const AllowanceEvent> Allowance_Event;
+  Callback<bool, const Decimal&, const QString&> ResultAction;
 };
 
 // The editor of one chore group: the group's assignments, one for each child, or none for a new chore.

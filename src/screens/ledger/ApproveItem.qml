@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvo.Controls
+import Kelvo.Ledger
+
+// One payment or money chore: its name and amount, its day and how much of it was earned, the dots that fold out a
+// payment's required chores, and the two boxes, each with a dot when it differs from what the service holds.
+ApproveItemBase {
+    id: row
+
+    contentFader: texts
+    choreSubItem: Component {
+        CheckBox {
+            Layout.fillWidth: true
+            flipsOnTap: false
+            textSize: Theme.captionSize
+        }
+    }
+    expander: dots
+    expandButton: dotsButton
+    name: nameLabel
+    date: dateLabel
+    allowanceInfo: infoLabel
+    row2: choreSlot
+    requiredChoresPanel: chores
+    approveChangeMark: approveMark
+    ignoreChangeMark: ignoreMark
+    approve: approveBox
+    ignore: ignoreBox
+    height: layout.implicitHeight + 2 * Theme.spaceSmall
+
+    component Mark: Rectangle {
+        width: Theme.spaceSmall
+        height: width
+        radius: width / 2
+        color: Theme.orange
+    }
+
+    CardBackground {
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+    }
+    ColumnLayout {
+        id: layout
+
+        x: Theme.space
+        y: Theme.spaceSmall
+        width: parent.width - 2 * Theme.space
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spaceTiny
+
+            ColumnLayout {
+                id: texts
+
+                Layout.fillWidth: true
+                spacing: 0
+
+                Label {
+                    id: nameLabel
+
+                    Layout.fillWidth: true
+                    bold: true
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spaceSmall
+
+                    Label {
+                        id: dateLabel
+
+                        size: Theme.captionSize
+                        color: Theme.textMuted
+                    }
+                    Label {
+                        id: infoLabel
+
+                        Layout.fillWidth: true
+                        size: Theme.captionSize
+                        color: Theme.textMuted
+                    }
+                }
+                ColumnLayout {
+                    id: choreSlot
+
+                    Layout.fillWidth: true
+                    spacing: 0
+                }
+            }
+            ButtonBase {
+                id: dotsButton
+
+                implicitWidth: Theme.touchSize
+                implicitHeight: Theme.touchSize
+                visible: row.expandable
+                textKey: "APPROVE_SCREEN_SHOW_CHORES"
+
+                ExpanderDots {
+                    id: dots
+
+                    anchors.centerIn: parent
+                }
+            }
+            Item {
+                implicitWidth: Theme.touchSize + Theme.spaceSmall
+                implicitHeight: approveBox.implicitHeight
+
+                CheckBox {
+                    id: approveBox
+
+                    anchors.centerIn: parent
+                    showText: false
+                }
+                Mark {
+                    id: approveMark
+
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                }
+            }
+            Item {
+                implicitWidth: Theme.touchSize + Theme.spaceSmall
+                implicitHeight: ignoreBox.implicitHeight
+
+                CheckBox {
+                    id: ignoreBox
+
+                    anchors.centerIn: parent
+                    showText: false
+                }
+                Mark {
+                    id: ignoreMark
+
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                }
+            }
+        }
+        ColumnLayout {
+            id: chores
+
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.space
+            visible: row.expanded
+            spacing: 0
+        }
+    }
+}

@@ -1,0 +1,243 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvo.Controls
+import Kelvo.Ledger
+
+// One ledger entry: day and year at the left, its lines in the middle, what it did and the balance after it on a
+// dark band at the right, or what it would do with its status; the edit button at the end. The loader row is a
+// spinner.
+LedgerItemBase {
+    id: row
+
+    readonly property real moneyWidth: 1.25 * Theme.touchSize
+
+    backgroundFader: card
+    backgroundButton: tap
+    expander: dots
+    expandButton: dotsButton
+    content: layout
+    date: dayLabel
+    year: yearLabel
+    name: nameLabel
+    infoLine2: line2
+    infoLine3: line3
+    amount: amountLabel
+    balance: balanceLabel
+    unapprovedBlock: pending
+    unapprovedAmount: pendingAmount
+    unapprovedStatus: pendingStatus
+    editColm: editColumn
+    editButton: edit
+    dataLoader: loader
+    spinner: spinnerCard
+    height: loader.visible ? Theme.rowHeight : Math.max(Theme.rowHeight, layout.implicitHeight + 2 * Theme.spaceSmall)
+
+    ButtonBase {
+        id: tap
+
+        anchors.fill: parent
+        textKey: "LEDGER_SCREEN_ROW"
+
+        CardBackground {
+            id: card
+
+            anchors.fill: parent
+            radius: Theme.radiusSmall
+            color: tap.pressed && tap.enabled ? Theme.tintPressed : Theme.field
+        }
+    }
+    RowLayout {
+        id: layout
+
+        x: Theme.spaceSmall
+        y: Theme.spaceSmall
+        width: parent.width - 2 * Theme.spaceSmall
+        spacing: Theme.spaceSmall
+
+        // The day, and under it the dots that open the row; the whole column opens it.
+        ButtonBase {
+            id: dotsButton
+
+            Layout.preferredWidth: 1.1 * Theme.touchSize
+            Layout.alignment: Qt.AlignTop
+            implicitHeight: dayColumn.implicitHeight
+            enabled: row.expandable
+            textKey: "LEDGER_SCREEN_MORE"
+
+            ColumnLayout {
+                id: dayColumn
+
+                width: parent.width
+                spacing: 0
+
+                Label {
+                    id: dayLabel
+
+                    Layout.fillWidth: true
+                    size: Theme.captionSize
+                    bold: true
+                    centered: true
+                    shrink: true
+                }
+                Label {
+                    id: yearLabel
+
+                    Layout.fillWidth: true
+                    size: Theme.smallSize
+                    centered: true
+                    color: Theme.textMuted
+                }
+                ExpanderDots {
+                    id: dots
+
+                    Layout.alignment: Qt.AlignHCenter
+                    implicitHeight: Theme.spaceSmall
+                    opacity: row.expandable ? 1 : 0
+                }
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            spacing: 0
+
+            Label {
+                id: nameLabel
+
+                Layout.fillWidth: true
+                bold: true
+                wrap: row.expanded
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                visible: line2.text !== ""
+                spacing: Theme.spaceTiny
+
+                Icon {
+                    visible: row.choreCheck >= 0
+                    text: row.choreCheck === 1 ? "check_box" : "check_box_outline_blank"
+                    size: Theme.captionSize
+                    color: Theme.buttonNormal
+                }
+                Label {
+                    id: line2
+
+                    Layout.fillWidth: true
+                    size: Theme.captionSize
+                    color: Theme.textMuted
+                    wrap: row.expanded
+                }
+            }
+            Label {
+                id: line3
+
+                Layout.fillWidth: true
+                visible: row.expanded && text !== ""
+                size: Theme.captionSize
+                color: Theme.textMuted
+                wrap: true
+            }
+        }
+        Rectangle {
+            Layout.preferredWidth: 2 * row.moneyWidth + Theme.spaceSmall * 3
+            Layout.preferredHeight: Theme.touchSize
+            Layout.alignment: Qt.AlignTop
+            radius: Theme.radiusSmall
+            color: pending.visible ? Theme.tint : Theme.buttonPressed
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: Theme.spaceSmall
+                anchors.rightMargin: Theme.spaceSmall
+                visible: !pending.visible
+                spacing: Theme.spaceSmall
+
+                Label {
+                    id: amountLabel
+
+                    Layout.preferredWidth: row.moneyWidth
+                    horizontalAlignment: Text.AlignRight
+                    size: Theme.captionSize
+                    bold: true
+                    shrink: true
+                    color: Theme.textOnDark
+                }
+                Label {
+                    id: balanceLabel
+
+                    Layout.preferredWidth: row.moneyWidth
+                    horizontalAlignment: Text.AlignRight
+                    size: Theme.captionSize
+                    shrink: true
+                }
+            }
+            ColumnLayout {
+                id: pending
+
+                anchors.fill: parent
+                anchors.leftMargin: Theme.spaceSmall
+                anchors.rightMargin: Theme.spaceSmall
+                spacing: 0
+
+                Item { Layout.fillHeight: true }
+                Label {
+                    id: pendingAmount
+
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
+                    size: Theme.captionSize
+                    strikeout: true
+                    color: Theme.textMuted
+                }
+                Label {
+                    id: pendingStatus
+
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
+                    size: Theme.smallSize
+                    shrink: true
+                    color: Theme.textMuted
+                }
+                Item { Layout.fillHeight: true }
+            }
+        }
+        // Keeps its room when the row can't be changed, so that the amounts stay under their captions.
+        Item {
+            Layout.preferredWidth: Theme.touchSize
+            Layout.alignment: Qt.AlignTop
+            implicitHeight: Theme.touchSize
+
+            Item {
+                id: editColumn
+
+                anchors.fill: parent
+
+                IconButton {
+                    id: edit
+
+                    anchors.centerIn: parent
+                    glyph: "more_vert"
+                }
+            }
+        }
+    }
+    Item {
+        id: loader
+
+        anchors.fill: parent
+
+        CardBackground {
+            id: spinnerCard
+
+            anchors.centerIn: parent
+            width: Theme.touchSize * 2 / 3
+            height: width
+            radius: width / 2
+
+            Spinner {
+                anchors.fill: parent
+                anchors.margins: Theme.spaceSmall
+            }
+        }
+    }
+}

@@ -1,0 +1,173 @@
+#include "screens/ledger/ledger_item.h"
+
+#include <algorithm>
+
+#include "controls/theme.h"
+#include "controls/tq_tween.h"
+#include "core/local_data_keeper.h"
+#include "core/profile_manager.h"
+#include "model/profile_locale.h"
+#include "platform/text_table.h"
+
+namespace kelvo {
+
+LedgerItem::LedgerItem(QQuickItem* parent) : BaseScrollItem(parent) {}
+
+LedgerItem::~LedgerItem() = default;
+
+void LedgerItem::componentComplete() {
+  BaseScrollItem::componentComplete();
+  connect(&ProfileManager::Instance(), &ProfileManager::LockStateChanged, this, &LedgerItem::UpdateControls);
+  connect(ExpandButton, &Button::Clicked, this, &LedgerItem::OnExpandClicked);
+}
+
+void LedgerItem::DoClear() {
+  disconnect(m_editTap);
+  disconnect(m_backgroundTap);
+  Content->setVisible(true);
+  DataLoader->setVisible(false);
+  for (Label* label : {Date, Year, Name, InfoLine2, InfoLine3, Amount, Balance, UnapprovedAmount, UnapprovedStatus})
+    label->SetText({});
+  m_expandable = false;
+  m_choreCheck = -1;
+  emit shapeChanged();
+}
+
+void LedgerItem::DoSetupContent() {
+  disconnect(m_editTap);
+  disconnect(m_backgroundTap);
+  const LedgerInfo* info = Info();
+  if (!info || IsDestroyQueued()) return;
+  if (info->IsDataLoader()) {
+    Content->setVisible(false);
+    DataLoader->setVisible(true);
+    TQTween::RemoveAll(Spinner);
+    Spinner->setScale(info->DataWasRequested() ? 1 : 0);
+    // Nothing of an event row may linger under the spinner.
+    UnapprovedBlock->setVisible(false);
+    EditColm->setVisible(false);
+    m_expandable = false;
+    m_choreCheck = -1;
+    emit shapeChanged();
+    return;
+  }
+  Content->setVisible(true);
+  DataLoader->setVisible(false);
+  UpdateEventText();
+  UpdateControls();
+  const BaseEventPtr& event = info->EventItem();
+  if (info->HasAdjustment()) {
+    Amount->SetText(ProfileLocale::AsCurrencyNoSymbol(info->AdjustmentDV(), false));
+    Balance->SetText(ProfileLocale::AsCurrencyNoSymbol(info->BalanceDV(), false));
+    Balance->SetColor(info->BalanceDV() < 0 ? Theme::Neg_Balance_Light : Theme::Pos_Balance_Light);
+    UnapprovedBlock->setVisible(false);
+    UnapprovedAmount->SetText({});
+    UnapprovedStatus->SetText({});
+  } else {
+    Amount->SetText({});
+    Balance->SetText({});
+    // Every field of the block is written, so that a reused view never shows what its last row said.
+    const bool possible = event && event->HasPossibleAdjustment();
+    UnapprovedBlock->setVisible(possible);
+    UnapprovedAmount->SetText(possible ? ProfileLocale::AsCurrencyNoSymbol(event->GetPossibleAdjustment(), false)
+                                       : QString());
+    QString status;
+    if (possible && event->IsIgnored()) {
+      status = Tr("LEDGER_ADJUSTMENT_IGNORED");
+    } else if (possible && !event->IsApproved()) {
+      status = Tr("LEDGER_ADJUSTMENT_NOT_APPROVED");
+    } else if (possible) {
+      status = Tr("LEDGER_ADJUSTMENT_NO_EFFECT");
+    }
+    UnapprovedStatus->SetText(status);
+  }
+  info->IsExpanded() ? Expander->Expand(false) : Expander->Collapse(false);
+  emit shapeChanged();
+}
+
+void LedgerItem::UpdateEventText() {
+  const LedgerInfo* info = Info();
+  const BaseEventPtr& event = info->EventItem();
+  const std::optional<TQDate> date = event ? event->GetAdjustmentDate() : std::nullopt;
+  Date->SetText(date ? date->ToShortMonthDayString() : QString());
+  Year->SetText(date ? QString::number(date->Year()) : QString());
+  const QStringList lines = info->GetDisplayTextLines();
+  Name->SetText(lines.value(0));
+  InfoLine2->SetText(lines.value(1));
+  InfoLine3->SetText(lines.value(2));
+  const ChoreEvent* chore = info->AsChoreEvent();
+  m_choreCheck = chore && lines.size() >= 2 ? (chore->done != 0 ? 1 : 0) : -1;
+  Name->setVisible(!Name->Text().isEmpty());
+  InfoLine2->setVisible(!InfoLine2->Text().isEmpty());
+  m_expandable = !InfoLine3->Text().isEmpty();
+}
+
+// Folded, a row shows its dots also when its first or second line is cut short.
+void LedgerItem::DidLayoutForContent() {
+  const LedgerInfo* info = Info();
+  if (!info || info->IsDataLoader()) return;
+  bool more = !InfoLine3->Text().isEmpty() || info->IsExpanded();
+  for (Label* label : {Name, InfoLine2}) {
+    if (label->implicitWidth() > label->width() + 0.5) more = true;
+  }
+  if (more != m_expandable) {
+    m_expandable = more;
+    emit shapeChanged();
+  }
+}
+
+bool LedgerItem::ShowsControls() const {
+  const LedgerInfo* info = Info();
+  return info && info->IsLiveData() && info->GetMenuOptions().show() &&
+         LocalDataKeeper::Instance().ShowParentalControls();
+}
+
+void LedgerItem::UpdateControls() {
+  const LedgerInfo* info = Info();
+  if (!info) return;
+  BackgroundFader->setOpacity(info->IsLiveData() ? 1 : 0.85);
+  disconnect(m_editTap);
+  disconnect(m_backgroundTap);
+  if (info->IsDataLoader()) return;
+  const bool controls = ShowsControls();
+  EditColm->setVisible(controls);
+  if (controls) {
+    m_editTap = connect(EditButton, &Button::Clicked, this, &LedgerItem::OnEditClick);
+  } else {
+    m_backgroundTap = connect(BackgroundButton, &Button::Clicked, this, &LedgerItem::OnBackGroundClicked);
+  }
+  BackgroundButton->setEnabled(!controls);
+}
+
+void LedgerItem::OnPositionUpdated(double top, double bottom, double, double contentBottom) {
+  const LedgerInfo* info = Info();
+  if (!info || !info->IsDataLoader() || top == bottom) return;
+  const double inSight = std::clamp((top - contentBottom) / (top - bottom), 0.0, 1.0);
+  if (inSight < 0.5 || !info->CanRequestPage()) return;
+  info->SetDataWasRequested(true);
+  TQTween::RemoveAll(Spinner);
+  TQTween::Tween(Spinner, 0.1, 0.4).EaseFunc(TQTween::Ease::OutBack).OnUpdate([spinner = Spinner](double p) {
+    spinner->setScale(p);
+  });
+  info->loadHistory();
+}
+
+void LedgerItem::OnExpandClicked() {
+  const LedgerInfo* info = Info();
+  if (!info || info->IsDataLoader()) return;
+  info->SetIsExpanded(!info->IsExpanded());
+  info->IsExpanded() ? Expander->Expand(true) : Expander->Collapse(true);
+  emit shapeChanged();
+  // The row takes its new height at once, and the list moves the rows below it.
+  LayOutNow(this);
+}
+
+void LedgerItem::OnBackGroundClicked() {
+  if (const LedgerInfo* info = Info()) info->PopupMenu(QRectF());
+}
+
+void LedgerItem::OnEditClick() {
+  if (const LedgerInfo* info = Info()) info->PopupMenu(EditButton->mapRectToScene(EditButton->boundingRect()));
+}
+
+}  // namespace kelvo

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "controls/button.h"
+#include "controls/expander_dots.h"
+#include "controls/label.h"
+#include "controls/lists/base_scroll_item.h"
+#include "screens/ledger/ledger_info.h"
+
+namespace kelvo {
+
+// A row of the ledger: the day and year, up to three lines about the event, what it did to the balance and the
+// balance after it, or what it would do once approved; an edit button while the row can be changed. The last row of
+// the list may instead fetch the next archive page, once half of it is in sight.
+class LedgerItem : public BaseScrollItem {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(LedgerItemBase)
+  Q_PROPERTY(QQuickItem* backgroundFader MEMBER BackgroundFader REQUIRED)
+  Q_PROPERTY(kelvo::Button* backgroundButton MEMBER BackgroundButton REQUIRED)
+  Q_PROPERTY(kelvo::ExpanderDots* expander MEMBER Expander REQUIRED)
+  Q_PROPERTY(kelvo::Button* expandButton MEMBER ExpandButton REQUIRED)
+  Q_PROPERTY(QQuickItem* content MEMBER Content REQUIRED)
+  Q_PROPERTY(kelvo::Label* date MEMBER Date REQUIRED)
+  Q_PROPERTY(kelvo::Label* year MEMBER Year REQUIRED)
+  Q_PROPERTY(kelvo::Label* name MEMBER Name REQUIRED)
+  Q_PROPERTY(kelvo::Label* infoLine2 MEMBER InfoLine2 REQUIRED)
+  Q_PROPERTY(kelvo::Label* infoLine3 MEMBER InfoLine3 REQUIRED)
+  Q_PROPERTY(kelvo::Label* amount MEMBER Amount REQUIRED)
+  Q_PROPERTY(kelvo::Label* balance MEMBER Balance REQUIRED)
+  Q_PROPERTY(QQuickItem* unapprovedBlock MEMBER UnapprovedBlock REQUIRED)
+  Q_PROPERTY(kelvo::Label* unapprovedAmount MEMBER UnapprovedAmount REQUIRED)
+  Q_PROPERTY(kelvo::Label* unapprovedStatus MEMBER UnapprovedStatus REQUIRED)
+  Q_PROPERTY(QQuickItem* editColm MEMBER EditColm REQUIRED)
+  Q_PROPERTY(kelvo::Button* editButton MEMBER EditButton REQUIRED)
+  Q_PROPERTY(QQuickItem* dataLoader MEMBER DataLoader REQUIRED)
+  Q_PROPERTY(QQuickItem* spinner MEMBER Spinner REQUIRED)
+  // All lines shown and wrapped, or one line each, cut short.
+  Q_PROPERTY(bool expanded READ Expanded NOTIFY shapeChanged)
+  // Whether there is more to see than the folded row shows.
+  Q_PROPERTY(bool expandable READ Expandable NOTIFY shapeChanged)
+  // A chore's box before its second line: -1 none, 0 not done, 1 done.
+  Q_PROPERTY(int choreCheck READ ChoreCheck NOTIFY shapeChanged)
+
+ public:
+  explicit LedgerItem(QQuickItem* parent = nullptr);
+  ~LedgerItem() override;
+
+  QString ItemType() const override { return QStringLiteral("LedgerItem"); }
+  void DidLayoutForContent() override;
+  void OnPositionUpdated(double top, double bottom, double contentTop, double contentBottom) override;
+
+  const LedgerInfo* Info() const { return DataAs<LedgerInfo>(); }
+  bool Expanded() const { return Info() && Info()->IsExpanded(); }
+  bool Expandable() const { return m_expandable; }
+  int ChoreCheck() const { return m_choreCheck; }
+  // Whether the edit button shows.
+  bool ShowsControls() const;
+
+  void OnExpandClicked();
+  void OnBackGroundClicked();
+  void OnEditClick();
+  void UpdateControls();
+
+  QQuickItem* BackgroundFader = nullptr;
+  Button* BackgroundButton = nullptr;
+  ExpanderDots* Expander = nullptr;
+  Button* ExpandButton = nullptr;
+  QQuickItem* Content = nullptr;
+  Label* Date = nullptr;
+  Label* Year = nullptr;
+  Label* Name = nullptr;
+  Label* InfoLine2 = nullptr;
+  Label* InfoLine3 = nullptr;
+  Label* Amount = nullptr;
+  Label* Balance = nullptr;
+  QQuickItem* UnapprovedBlock = nullptr;
+  Label* UnapprovedAmount = nullptr;
+  Label* UnapprovedStatus = nullptr;
+  QQuickItem* EditColm = nullptr;
+  Button* EditButton = nullptr;
+  QQuickItem* DataLoader = nullptr;
+  QQuickItem* Spinner = nullptr;
+
+ signals:
+  void shapeChanged();
+
+ protected:
+  void componentComplete() override;
+  void DoClear() override;
+  void DoSetupContent() override;
+
+ private:
+  void UpdateEventText();
+
+  bool m_expandable = false;
+  int m_choreCheck = -1;
+  QMetaObject::Connection m_editTap;
+  QMetaObject::Connection m_backgroundTap;
+};
+
+}  // namespace kelvo

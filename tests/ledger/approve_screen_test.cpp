@@ -1,0 +1,137 @@
+#include "screens/ledger/approve_screen.h"
+#include "controls/canvas_utility.h"
+#include "screens/ledger/approve_item.h"
+#include "screens/ledger/approve_partial_allowance_screen.h"
+#include "tests/ledger/ledger_family.h"
+
+namespace kelvo {
+namespace {
+
+using testing::Contains;
+
+struct Approval : LedgerFamily {
+  ApproveScreen* OpenApproval() {
+    app.finger.Tap("Approve");
+    app.Settle();
+    return Shown<ApproveScreen>();
+  }
+  // The first row of a payment that waits for approval.
+  ApproveInfoPtr WaitingPayment(ApproveScreen* screen) {
+    for (const ApproveInfoPtr& row : screen->VisibleRows())
+      if (row->IsAllowanceEvent() && !row->EventItem()->IsApproved() && row->Whole() > 0) return row;
+    return nullptr;
+  }
+  ApproveInfoPtr Row(ApproveScreen* screen, bool payment, bool approved) {
+    for (const ApproveInfoPtr& row : screen->VisibleRows())
+      if (row->IsAllowanceEvent() == payment && row->EventItem()->IsApproved() == approved) return row;
+    return nullptr;
+  }
+  // The view that shows `row`, scrolled into sight.
+  ApproveItem* ViewOf(ApproveScreen* screen, const ApproveInfoPtr& row) {
+    const auto& rows = screen->VisibleRows();
+    const int index = static_cast<int>(std::ranges::find(rows, row) - rows.begin());
+    screen->ApproveScroll->SetScrollToIndex(index);
+    screen->ApproveScroll->UpdateContent();
+    app.Settle();
+    for (ApproveItem* view : app.finger.All<ApproveItem>())
+      if (view->Info() == row.get()) return view;
+    return nullptr;
+  }
+  void TypeInto(TQ_RichInputField* field, const QString& text) {
+    app.finger.Tap(field);
+    app.finger.Key(Qt::Key_A, Qt::ControlModifier);
+    app.finger.Key(Qt::Key_Backspace);
+    app.finger.Type(text);
+    app.device.Advance(0.1);
+  }
+};
+
+TEST_F(Approval, PartlyApprovingIgnoringAndUnapprovingBookTheChangeShownAndTheBalancesAgree) {
+  ApproveScreen* screen = OpenApproval();
+  ASSERT_TRUE(screen);
+  const ApproveInfoPtr payment = WaitingPayment(screen);
+  const ApproveInfoPtr approved = Row(screen, true, true);
+  const ApproveInfoPtr chore = Row(screen, false, false);
+  ASSERT_TRUE(payment && approved && chore);
+  const Decimal before = AllAccounts();
+
+  // Approve opens the dialog, which suggests what the chores earned; the parent types 5 instead.
+  Tap(ViewOf(screen, payment)->Approve);
+  auto* dialog = Over<ApprovePartialAllowanceScreen>();
+  ASSERT_TRUE(dialog);
+  TypeInto(dialog->AmountApproveEntry, "5");
+  Tap(dialog->OKButton);
+  ASSERT_FALSE(Over<ApprovePartialAllowanceScreen>());
+  EXPECT_TRUE(payment->isApproved());
+  EXPECT_EQ(payment->ValueDV(), 5);
+  EXPECT_TRUE(ViewOf(screen, payment)->Approve->IsOn());
+
+  Tap(ViewOf(screen, chore)->Ignore);
+  Tap(ViewOf(screen, approved)->Approve);
+  EXPECT_FALSE(approved->isApproved());
+  EXPECT_TRUE(screen->ChangesMade());
+  const Decimal change = 5 - approved->EventItem()->valueDV;
+  EXPECT_EQ(screen->ChangeText->Text(), "Change: " + ProfileLocale::AsCurrency(change));
+
+  Tap(screen->Apply);
+  EXPECT_FALSE(Shown<ApproveScreen>()) << "Apply closes the screen once the service took it";
+  EXPECT_EQ(ServedEvent(payment->EventPK())["value"].toString(), "5.00");
+  EXPECT_EQ(ServedEvent(approved->EventPK())["approved"].toInt(), 0);
+  EXPECT_EQ(ServedEvent(chore->EventPK(), "choreevents")["ignored"].toInt(), 1);
+  EXPECT_EQ(app.service.Requests("/allowanceapproveevent").back().at("sendnotification"), "1");
+  EXPECT_EQ(AllAccounts(), before + change);
+}
+
+TEST_F(Approval, AfterAChangeNoticeTicksLandOnTheRowsThatApplySends) {
+  LocalDataKeeper::Instance().SetApproveAllowanceOption(1);
+  ApproveScreen* screen = OpenApproval();
+  ASSERT_TRUE(screen);
+  // Another device changes something of Maya's; the screen builds its rows again from the new record.
+  app.service.Do(
+      "/allowancespend",
+      {{"allowancepk", QString::number(MayaKey())}, {"spend", "1.00"}, {"accountpk", "0"}, {"description", "Gum"}});
+  app.Settle();
+  app.screens->UpdateTopScreens();
+  app.Settle();
+  const ApproveInfoPtr payment = WaitingPayment(screen);
+  ASSERT_TRUE(payment);
+  Tap(ViewOf(screen, payment)->Approve);
+  EXPECT_TRUE(payment->isApproved()) << "the tick went to a row of the old building";
+  EXPECT_TRUE(screen->ChangesMade());
+  Tap(screen->Apply);
+  ASSERT_FALSE(app.service.Requests("/allowanceapproveevent").empty());
+  EXPECT_EQ(app.service.Requests("/allowanceapproveevent").back().at("approvevalueevents"),
+            QString("%1:%2").arg(payment->EventPK()).arg(payment->Whole().ToFixed(2)));
+}
+
+TEST_F(Approval, AHiddenDecisionStillCountsAndSavingAsksForThePasscode) {
+  LocalDataKeeper::Instance().SetApproveAllowanceOption(1);
+  ApproveScreen* screen = OpenApproval();
+  ASSERT_TRUE(screen);
+  const ApproveInfoPtr payment = WaitingPayment(screen);
+  ASSERT_TRUE(payment);
+  Tap(ViewOf(screen, payment)->Approve);
+  Tap(screen->Filter);
+  Tap(screen->HideApprovedToggle);
+  EXPECT_THAT(screen->VisibleRows(), testing::Not(Contains(payment)));
+  EXPECT_TRUE(screen->ChangesMade()) << "Apply still sends the hidden row";
+  EXPECT_EQ(screen->ChangeText->Text(), "Change: " + ProfileLocale::AsCurrency(payment->Whole()));
+  // A tap beside the panel closes it.
+  app.finger.Tap(screen->FilterShade->mapToItem(&CanvasUtility::Instance(),
+                                                QPointF(Theme::Margin, screen->FilterShade->height() - Theme::Margin)));
+  app.Settle();
+  EXPECT_FALSE(screen->FilterVisible());
+
+  ProfileManager::Instance().Lock();
+  Tap(screen->Apply);
+  EXPECT_EQ(app.Top(), PanelScreens::PasscodeEntry);
+  EXPECT_EQ(Sent("/allowanceapproveevent"), 0u);
+  app.finger.Type("1234");
+  app.Settle();
+  EXPECT_EQ(Sent("/allowanceapproveevent"), 1u);
+  EXPECT_EQ(ServedEvent(payment->EventPK())["approved"].toInt(), 1);
+  LocalDataKeeper::Instance().SetApproveHideApproved(false);
+}
+
+}  // namespace
+}  // namespace kelvo

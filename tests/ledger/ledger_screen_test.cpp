@@ -1,0 +1,270 @@
+#include "screens/ledger/ledger_screen.h"
+#include "controls/canvas_utility.h"
+#include "screens/ledger/approve_partial_allowance_screen.h"
+#include "screens/ledger/ledger_allowance_event_editor_screen.h"
+#include "screens/ledger/ledger_item.h"
+#include "screens/ledger/ledger_popup_menu_screen.h"
+#include "support/model_values.h"
+#include "tests/ledger/ledger_family.h"
+
+namespace kelvo {
+namespace {
+
+using Code = AllowanceEvent::EventCodes;
+
+struct History : LedgerFamily {
+  LedgerScreen* OpenLedger() {
+    app.finger.Tap("Ledger");
+    app.Settle();
+    return Shown<LedgerScreen>();
+  }
+  LedgerInfoPtr Find(LedgerScreen* screen, const std::function<bool(const LedgerInfo&)>& match) {
+    for (const LedgerInfoPtr& row : screen->VisibleRows())
+      if (!row->IsDataLoader() && match(*row)) return row;
+    return nullptr;
+  }
+  LedgerInfoPtr OfCode(LedgerScreen* screen, Code code) {
+    return Find(screen, [code](const LedgerInfo& row) {
+      return row.IsLiveData() && row.AsAllowanceEvent() && row.AsAllowanceEvent()->code == code;
+    });
+  }
+  LedgerInfoPtr Entry(LedgerScreen* screen, int pk) {
+    return Find(screen, [pk](const LedgerInfo& row) { return row.IsAllowanceEvent() && row.EventPK() == pk; });
+  }
+  // The view of `row`, scrolled into sight.
+  LedgerItem* ViewOf(LedgerScreen* screen, const LedgerInfoPtr& row) {
+    const auto& rows = screen->VisibleRows();
+    screen->LedgerScroll->SetScrollToIndex(static_cast<int>(std::ranges::find(rows, row) - rows.begin()));
+    screen->LedgerScroll->UpdateContent();
+    app.Settle();
+    // A view may go on showing an equal row of an earlier building.
+    for (LedgerItem* view : app.finger.All<LedgerItem>())
+      if (view->Info() && *view->Info() == *row) return view;
+    return nullptr;
+  }
+  // Opens the row's menu with its button and picks `choice`.
+  void Choose(LedgerScreen* screen, const LedgerInfoPtr& row, const QString& choice) {
+    LedgerItem* view = ViewOf(screen, row);
+    ASSERT_TRUE(view && view->ShowsControls());
+    Tap(view->EditButton);
+    auto* menu = Over<LedgerPopupMenuScreen>();
+    ASSERT_TRUE(menu);
+    Button* button = choice == "Edit"      ? menu->EditButton
+                     : choice == "Approve" ? menu->ApproveButton
+                     : choice == "Delete"  ? menu->DeleteButton
+                                           : menu->UnapproveButton;
+    ASSERT_TRUE(button->isVisible()) << choice.toStdString();
+
+    Tap(button);
+  }
+  void Retype(TQ_RichInputField* field, const QString& text) {
+    app.finger.Tap(field);
+    app.finger.Key(Qt::Key_A, Qt::ControlModifier);
+    app.finger.Key(Qt::Key_Backspace);
+    app.finger.Type(text);
+    app.device.Advance(0.1);
+  }
+  // The balance after the newest row of the main account, which is what the child's screen shows.
+  void ExpectNewestBalances(LedgerScreen* screen) {
+    const LedgerInfoPtr newest = Find(screen, [](const LedgerInfo&) { return true; });
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->BalanceDV(), AllAccounts()) << "the newest balance of all accounts";
+  }
+};
+
+TEST_F(History, OpensOnAllAccountsWithTheBalancesThatTheServiceHolds) {
+  LedgerScreen* screen = OpenLedger();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->SelectAccount->Value(), 0);
+  EXPECT_EQ(screen->GetSelectedAccountPK(), Allowance::ALL_ACCOUNTS_PK);
+  ExpectNewestBalances(screen);
+  // The main account alone ends at its own balance.
+  screen->SelectAccount->SetValue(1);
+  app.Settle();
+  const LedgerInfoPtr newest = Find(screen, [](const LedgerInfo&) { return true; });
+  ASSERT_TRUE(newest);
+  EXPECT_EQ(ProfileLocale::AsCurrencyNoSymbolUSLocale(newest->BalanceDV()), Balances()[0]);
+}
+
+TEST_F(History, EditingASpendingKeepsItASpendingAndDeletingARewardMovesEveryBalance) {
+  LedgerScreen* screen = OpenLedger();
+  ASSERT_TRUE(screen);
+  const LedgerInfoPtr spend = OfCode(screen, Code::SPEND);
+  ASSERT_TRUE(spend);
+  const int spendPk = spend->EventPK();
+  const QString description = spend->AsAllowanceEvent()->desc;
+  Choose(screen, spend, "Edit");
+  auto* editor = Over<LedgerAllowanceEventEditorScreen>();
+  ASSERT_TRUE(editor);
+  EXPECT_FALSE(editor->AmountEdit->Text().startsWith('-'));
+  // Nothing, or no number, is refused and leaves the editor open.
+  for (const QString& typed : {QString(), QStringLiteral("abc")}) {
+    Retype(editor->AmountEdit, typed);
+    Tap(editor->OKButton);
+    EXPECT_EQ(TakeAlert(), "Please type an amount, such as 2.50.") << typed.toStdString();
+    ASSERT_EQ(Over<LedgerAllowanceEventEditorScreen>(), editor);
+  }
+  Retype(editor->AmountEdit, "-7");
+  EXPECT_FALSE(editor->AmountEdit->Text().contains('-')) << "the field takes no sign";
+  Tap(editor->OKButton);
+  EXPECT_EQ(ServedEvent(spendPk)["value"].toString(), "-7.00");
+  EXPECT_EQ(ServedEvent(spendPk)["desc"].toString(), description);
+  EXPECT_EQ(app.service.Requests("/allowanceapproveevent").back().at("sendnotification"), "0");
+  ExpectNewestBalances(screen);
+
+  const LedgerInfoPtr edited = Entry(screen, spendPk);
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(edited->AdjustmentDV(), -7);
+  const Decimal before = AllAccounts();
+  Choose(screen, edited, "Delete");
+  ASSERT_TRUE(Confirm());
+  EXPECT_TRUE(ServedEvent(spendPk).isEmpty());
+  EXPECT_EQ(AllAccounts(), before + 7);
+  ExpectNewestBalances(screen);
+}
+
+TEST_F(History, ApprovingAWaitingPaymentSuggestsFromItsChoresAndUnapprovingTakesItBack) {
+  LocalDataKeeper::Instance().SetLedgerHideUnapproved(false);
+  LedgerScreen* screen = OpenLedger();
+  ASSERT_TRUE(screen);
+  const LedgerInfoPtr waiting = Find(screen, [](const LedgerInfo& row) {
+    const AllowanceEvent* entry = row.AsAllowanceEvent();
+    return row.IsLiveData() && entry && entry->IsAllowancePayment() && !entry->IsApproved() && entry->wholeDV > 0;
+  });
+  ASSERT_TRUE(waiting);
+  ASSERT_FALSE(waiting->choreEvents.empty()) << "its required chores belong to it before it is approved";
+  const int pk = waiting->EventPK();
+  const Decimal whole = waiting->AsAllowanceEvent()->wholeDV;
+  const Decimal before = AllAccounts();
+  Choose(screen, waiting, "Approve");
+  auto* dialog = Over<ApprovePartialAllowanceScreen>();
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(dialog->ExplanationText->Text().contains(QString(" of %1 ").arg(waiting->choreEvents.size())))
+      << dialog->ExplanationText->Text().toStdString();
+  Retype(dialog->PercentApproveEntry, "50");
+  Tap(dialog->OKButton);
+  const Decimal half = PartialApproval::Cents(whole / 2);
+  EXPECT_EQ(ServedEvent(pk)["value"].toString(), ProfileLocale::AsCurrencyNoSymbolUSLocale(half));
+  EXPECT_EQ(AllAccounts(), before + half);
+  ExpectNewestBalances(screen);
+
+  // Edited again, an untouched OK keeps the amount to the cent.
+  const LedgerInfoPtr approved = Entry(screen, pk);
+  ASSERT_TRUE(approved);
+  Choose(screen, approved, "Edit");
+  ASSERT_TRUE(Over<ApprovePartialAllowanceScreen>());
+  Tap(Over<ApprovePartialAllowanceScreen>()->OKButton);
+  EXPECT_EQ(ServedEvent(pk)["value"].toString(), ProfileLocale::AsCurrencyNoSymbolUSLocale(half));
+
+  // With unapproved rows shown, no warning comes first.
+  Choose(screen, Entry(screen, pk), "Unapprove");
+  EXPECT_EQ(ServedEvent(pk)["approved"].toInt(), 0);
+  EXPECT_EQ(AllAccounts(), before);
+  LocalDataKeeper::Instance().SetLedgerHideUnapproved(true);
+}
+
+TEST_F(History, ScrollsBackThroughTheArchiveAndAFailedPageWaitsForTheNextScroll) {
+  LedgerScreen* screen = OpenLedger();
+  ASSERT_TRUE(screen);
+  const AllowancePtr child = screen->Child();
+  ASSERT_GE(child->getHistoryCount(), 2);
+  const QString firstPage = QUrl(child->history.back()->url).path();
+  app.service.FailNext(firstPage, devserver::Fault::HttpError, 1);
+  const auto toEnd = [&] {
+    for (int i = 0; i < 8; ++i) {
+      screen->LedgerScroll->SetNormalizedPosition(0);
+      app.Settle();
+    }
+  };
+  toEnd();
+  EXPECT_EQ(screen->Book().NextHistoryIndex(), 0);
+  const size_t asked = app.service.Requests(firstPage).size();
+  EXPECT_GE(asked, 1u);
+  // In sight, the loader row doesn't ask again by itself.
+  app.device.Advance(2);
+  app.Settle();
+  EXPECT_EQ(app.service.Requests(firstPage).size(), asked);
+  // A scroll does.
+  app.finger.Drag(Finger::Middle(screen->LedgerScroll), QPointF(0, 300));
+  toEnd();
+  EXPECT_GT(screen->Book().NextHistoryIndex(), 0);
+  while (screen->Book().NextHistoryIndex() < child->getHistoryCount()) {
+    const int before = screen->Book().NextHistoryIndex();
+    toEnd();
+    ASSERT_GT(screen->Book().NextHistoryIndex(), before) << "the archive stopped at page " << before;
+  }
+  EXPECT_FALSE(screen->VisibleRows().back()->IsDataLoader());
+  // An archived row can't be changed, and says why.
+  const LedgerInfoPtr archived = Find(screen, [](const LedgerInfo& row) { return !row.IsLiveData(); });
+  ASSERT_TRUE(archived);
+  LedgerItem* view = ViewOf(screen, archived);
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(view->EditColm->isVisible());
+  EXPECT_DOUBLE_EQ(view->BackgroundFader->opacity(), 0.85);
+  Tap(view->BackgroundButton);
+  EXPECT_EQ(TakeAlert(), "This entry is old and has been archived. It can no longer be changed.");
+
+  // Another account asks for the pages again, which are kept by now and answer at once.
+  screen->SelectAccount->SetValue(1);
+  app.Settle();
+  toEnd();
+  EXPECT_GT(screen->Book().NextHistoryIndex(), 0);
+}
+
+TEST_F(History, AReusedRowShowsItsOwnStatusAndTheHelpFitsWhatIsShown) {
+  LedgerScreen* screen = OpenLedger();
+  ASSERT_TRUE(screen);
+  std::vector<LedgerItem*> views = app.finger.All<LedgerItem>();
+  ASSERT_FALSE(views.empty());
+  LedgerItem* view = views.front();
+  const auto row = [](const QByteArray& json) {
+    return std::make_shared<LedgerInfo>(RecordFrom<AllowanceEvent>(json), 0, true);
+  };
+  view->SetupContent(row(R"({"pk":900001,"code":1,"value":"0","whole":"8.00","ignored":1})"));
+  EXPECT_EQ(view->UnapprovedStatus->Text(), "Ignored");
+  // Approved for nothing: it changes no balance, and says so rather than keep the last row's word.
+  view->SetupContent(row(R"({"pk":900002,"code":1,"value":"0","whole":"8.00","approved":1})"));
+  EXPECT_TRUE(view->UnapprovedBlock->isVisible());
+  EXPECT_EQ(view->UnapprovedStatus->Text(), "No change");
+  view->SetupContent(std::make_shared<LedgerInfo>(3, LedgerInfo::RowCallback([](const LedgerInfo&) {})));
+  EXPECT_FALSE(view->UnapprovedBlock->isVisible());
+  EXPECT_FALSE(view->EditColm->isVisible());
+  screen->LedgerScroll->UpdateContent();
+  app.Settle();
+
+  EXPECT_EQ(screen->GetHelpInfos().size(), 3u);
+  Retype(screen->FilterKeywords, "zebra, unicorn");
+  app.Settle();
+  EXPECT_TRUE(screen->EmptyMessage->isVisible());
+  EXPECT_EQ(screen->EmptyMessage->Text(), "Everything is hidden by the filter.");
+  EXPECT_EQ(screen->GetHelpInfos().size(), 2u);
+}
+
+TEST_F(History, TheRowMenuStaysOnTheScreenWhereverItOpens) {
+  LedgerScreen* screen = OpenLedger();
+  ASSERT_TRUE(screen);
+  const LedgerInfoPtr spend = OfCode(screen, Code::SPEND);
+  ASSERT_TRUE(spend);
+  const QSizeF window = app.window.size();
+  for (const QRectF& from : {QRectF(0, 0, 4, 4), QRectF(window.width() - 4, window.height() - 4, 4, 4), QRectF()}) {
+    auto settings = std::make_shared<LedgerPopupMenuScreenSettings>();
+    settings->Info = spend;
+    settings->ScreenRect = from;
+    settings->EditAction = [](const LedgerInfo&) {};
+    settings->DeleteAction = [](const LedgerInfo&) {};
+    app.screens->ShowScreenFullScreen(PanelScreens::LedgerPopupMenu, ShowType::Over, false, settings);
+    app.Settle();
+    auto* menu = Over<LedgerPopupMenuScreen>();
+    ASSERT_TRUE(menu);
+    const QRectF shown = menu->MenuPanel->mapRectToItem(menu->BlockerPanel, menu->MenuPanel->boundingRect());
+    EXPECT_TRUE(QRectF(QPointF(), menu->BlockerPanel->size()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown))
+        << "from " << from.x() << "," << from.y() << " the menu stands at " << shown.x() << "," << shown.y();
+    EXPECT_FALSE(menu->ApproveButton->isVisible());
+    menu->Dismiss({});
+    app.Settle();
+    EXPECT_FALSE(Over<LedgerPopupMenuScreen>());
+  }
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,126 @@
+#include "core/allowances_manager.h"
+#include "core/local_data_keeper.h"
+#include "core/profile_manager.h"
+#include "screens/framework/screen_manager.h"
+#include "screens/ledger/approve_item.h"
+#include "screens/ledger/approve_screen.h"
+#include "screens/ledger/ledger_item.h"
+#include "screens/ledger/ledger_screen.h"
+#include "support/running_app.h"
+#include "tour/tour.h"
+
+namespace kelvo {
+namespace {
+
+// Maya's screen of the sample family, with the parental lock open, on this kind of device.
+struct LedgerTour {
+  explicit LedgerTour(DeviceKind kind) : app(LocalService::Content::Sample, Options{.device = kind}) {
+    app.Start();
+    app.finger.Tap("Maya");
+    app.device.Advance(6);
+    ProfileManager::Instance().Unlock(QStringLiteral("1234"));
+  }
+  template <typename Screen>
+  Screen* Open(const QString& button) {
+    app.finger.Tap(button);
+    app.Settle();
+    return qobject_cast<Screen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  }
+  void Tap(QQuickItem* item) {
+    app.finger.Tap(item);
+    app.Settle();
+  }
+
+  RunningApp app;
+};
+
+TEST_P(Tour, Approve) {
+  LedgerTour tour(GetParam());
+  ApproveScreen* screen = tour.Open<ApproveScreen>("Approve");
+  ASSERT_TRUE(screen);
+  Save(tour.app.finger, "Approve");
+
+  // A payment opened to its chores, and its partial approval.
+  for (ApproveItem* row : tour.app.finger.All<ApproveItem>()) {
+    if (!row->Info()->IsAllowanceEvent() || row->Info()->choreEvents.empty() || row->Info()->isApproved()) continue;
+    tour.Tap(row->ExpandButton);
+    Save(tour.app.finger, "ApproveChores");
+    tour.Tap(row->Approve);
+    Save(tour.app.finger, "ApprovePartial");
+    break;
+  }
+}
+
+TEST_P(Tour, ApproveFilter) {
+  LedgerTour tour(GetParam());
+  ApproveScreen* screen = tour.Open<ApproveScreen>("Approve");
+  ASSERT_TRUE(screen);
+  tour.Tap(screen->Filter);
+  Save(tour.app.finger, "ApproveFilter");
+  tour.Tap(screen->HideApprovedToggle);
+  tour.Tap(screen->HideIgnoredToggle);
+  tour.Tap(screen->HideNotDoneToggle);
+  Save(tour.app.finger, "ApproveFilterHides");
+  LocalDataKeeper::Instance().SetApproveHideApproved(false);
+  LocalDataKeeper::Instance().SetApproveHideIgnored(false);
+  LocalDataKeeper::Instance().SetApproveHideNotDone(false);
+}
+
+TEST_P(Tour, ApproveOptions) {
+  LedgerTour tour(GetParam());
+  ApproveScreen* screen = tour.Open<ApproveScreen>("Approve");
+  ASSERT_TRUE(screen);
+  tour.Tap(screen->Options);
+  Save(tour.app.finger, "ApproveOptions");
+}
+
+TEST_P(Tour, Ledger) {
+  LedgerTour tour(GetParam());
+  LedgerScreen* screen = tour.Open<LedgerScreen>("Ledger");
+  ASSERT_TRUE(screen);
+  Save(tour.app.finger, "Ledger");
+  tour.Tap(screen->FilterButton);
+  Save(tour.app.finger, "LedgerFilter");
+  tour.Tap(screen->HideUnapprovedToggle);
+  screen->OnFilterShadeTapped();
+  tour.app.Settle();
+  Save(tour.app.finger, "LedgerUnapproved");
+  LocalDataKeeper::Instance().SetLedgerHideUnapproved(true);
+}
+
+TEST_P(Tour, LedgerMenuAndEditor) {
+  LedgerTour tour(GetParam());
+  LedgerScreen* screen = tour.Open<LedgerScreen>("Ledger");
+  ASSERT_TRUE(screen);
+  for (LedgerItem* row : tour.app.finger.All<LedgerItem>()) {
+    const AllowanceEvent* entry = row->Info() ? row->Info()->AsAllowanceEvent() : nullptr;
+    if (!entry || entry->code != AllowanceEvent::EventCodes::SPEND || !row->ShowsControls()) continue;
+    tour.Tap(row->EditButton);
+    Save(tour.app.finger, "LedgerMenu");
+    tour.app.finger.Tap("Edit");
+    tour.app.Settle();
+    Save(tour.app.finger, "LedgerEditor");
+    break;
+  }
+}
+
+TEST_P(Tour, LedgerArchive) {
+  LedgerTour tour(GetParam());
+  LedgerScreen* screen = tour.Open<LedgerScreen>("Ledger");
+  ASSERT_TRUE(screen);
+  for (int i = 0; i < 6; ++i) {
+    screen->LedgerScroll->SetNormalizedPosition(0);
+    tour.app.Settle();
+  }
+  // Rows of the archive, one of them opened.
+  for (LedgerItem* row : tour.app.finger.All<LedgerItem>()) {
+    if (row->Info() && !row->Info()->IsLiveData() && !row->Info()->IsDataLoader() && row->Expandable()) {
+      tour.Tap(row->ExpandButton);
+      break;
+    }
+  }
+  Save(tour.app.finger, "LedgerArchive");
+}
+
+}  // namespace
+}  // namespace kelvo
