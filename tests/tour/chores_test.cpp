@@ -15,5 +15,16 @@ TEST_P(Tour, DefinitionsChore) {
   Save(app.finger, "DefinitionsChore");
 }
 
+// The chart and the grid open it on a row's edit button.
+TEST_P(Tour, ChoreEditPopupMenu) {
+  RunningApp app(LocalService::Content::Sample, Options{.device = GetParam()});
+  app.Start();
+  auto settings = std::make_shared<ChoreEditPopupMenuScreenSettings>();
+  settings->ScreenRect = QRectF(app.window.width() * 0.7, app.window.height() * 0.3, 40, 40);
+  app.screens->ShowScreenFullScreen(PanelScreens::ChoreEditPopupMenu, ShowType::Over, false, settings);
+  app.device.Advance(1);
+  Save(app.finger, "ChoreEditPopupMenu");
+}
+
 }  // namespace
 }  // namespace kelvo
