@@ -28,12 +28,13 @@ TEST_P(Tour, RobotInScene) {
   Stage stage(GetParam());
   LocalDataKeeper settings;
   QQuickItem* canvas = stage.window.Canvas();
+  // Drawn by the app's own picture item, as the child's screen draws its room.
   QQuickItem* scene = stage.Show(R"(
     import QtQuick
-    Image {
+    import Kelvo.Controls
+    Picture {
       width: parent.width; height: width * 2 / 3; y: parent.height - height
-      sourceSize.width: width; sourceSize.height: height
-      source: "qrc:/assets/themes/theme_kitchen_mess.svg"
+      source: "themes/theme_kitchen_mess.svg"
     })");
   auto* robot = Templates::Make<RobotGroup>("Robot/RobotGroup", canvas);
   robot->Screen = canvas;
