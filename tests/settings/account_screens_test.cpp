@@ -44,11 +44,11 @@ TEST_F(AccountScreens, ACurrencyTappedIsTheFamilysAtOnce) {
   auto* picker = Main<CurrencyPickerScreen>();
   ASSERT_TRUE(picker);
   ASSERT_GE(picker->Rows().size(), 2U);
-  EXPECT_EQ(picker->Rows().front()->code, ProfileLocale::GetCurrencyCode()) << "the family's comes first";
+  EXPECT_EQ(picker->Rows().front()->key, ProfileLocale::GetCurrencyCode()) << "the family's comes first";
   EXPECT_TRUE(picker->Rows().front()->selected);
   EXPECT_FALSE(picker->Rows().at(1)->selected);
 
-  const QString code = picker->Rows().at(1)->code;
+  const QString code = picker->Rows().at(1)->key;
   auto* row = qobject_cast<CurrencyItem*>(picker->ScrollCurrencies->GetViewItemForIndex(1));
   ASSERT_TRUE(row);
   Tap(row);

@@ -9,36 +9,15 @@
 
 namespace kelvo {
 
-void CurrencyItem::componentComplete() {
-  BaseScrollItem::componentComplete();
-  connect(Selected, &Toggle::onValueChanged, this, &CurrencyItem::ToggledItem);
-}
-
-void CurrencyItem::PressedItem() {
-  if (!Selected->IsOn()) Selected->Set(true, true);
-}
-
-void CurrencyItem::ToggledItem(bool on) {
-  if (on && m_onSelect) m_onSelect(DataAs<CurrencyInfo>()->code);
-}
-
-// The callback is kept only once the row shows its record, so that filling a row saves nothing.
-void CurrencyItem::DoSetupContent() {
-  m_onSelect = nullptr;
+void CurrencyItem::ShowContent() {
   const auto* info = DataAs<CurrencyInfo>();
-  if (!info) return;
   Symbol->SetText(info->symbol);
   Name->SetText(info->name);
-  Selected->SetGroup(info->toggleGroup);
-  Selected->Set(info->selected, false);
-  m_onSelect = info->onSelect;
 }
 
-void CurrencyItem::DoClear() {
-  m_onSelect = nullptr;
+void CurrencyItem::ClearContent() {
   Symbol->SetText({});
   Name->SetText({});
-  Selected->Set(false, false);
 }
 
 CurrencyPickerScreen::CurrencyPickerScreen(QQuickItem* parent) : BaseScreen(parent) {}
@@ -62,7 +41,7 @@ void CurrencyPickerScreen::BuildList() {
   std::vector<RowDataPtr> rows;
   for (const ProfileLocale::Currency* currency : ProfileLocale::Currencies()) {
     auto info = std::make_shared<CurrencyInfo>();
-    info->code = currency->code;
+    info->key = currency->code;
     info->symbol = currency->symbol;
     info->name = currency->plural();
     info->selected = currency->code == family;
@@ -75,34 +54,9 @@ void CurrencyPickerScreen::BuildList() {
 }
 
 void CurrencyPickerScreen::OnSelect(const QString& code) {
-  Screens().DoWithPermission({this,
-                              [this, code] {
-                                Screens().ShowLoadingScreen();
-                                UserDetails details;
-                                details.SetCurrency(code);
-                                Profiles().UpdateProfile(details,
-                                                         {this,
-                                                          [this] {
-                                                            Screens().HideLoadingScreen();
-                                                            BackAction();
-                                                          }},
-                                                         {this, [this](const ErrorResponsePtr& error) {
-                                                            Screens().HideLoadingScreen();
-                                                            SettingsCommon::ShowFailure(
-                                                                Tr("COMMON_SAVING_CHANGES_FAILED"), error);
-                                                            ShowSavedChoice();
-                                                          }});
-                              }},
-                             {this, [this] { ShowSavedChoice(); }});
-}
-
-// The family's currency is still the one it was: the rows show that again.
-void CurrencyPickerScreen::ShowSavedChoice() {
-  ScrollCurrencies->ForEachItemDo([](BaseScrollItem* view) {
-    auto* row = qobject_cast<CurrencyItem*>(view);
-    const auto* info = row ? row->DataAs<CurrencyInfo>() : nullptr;
-    if (info) row->Selected->Set(info->selected, false);
-  });
+  UserDetails details;
+  details.SetCurrency(code);
+  PickerItem::SaveChoice(*this, *ScrollCurrencies, details);
 }
 
 }  // namespace kelvo

@@ -8,52 +8,39 @@
 #include "controls/toggles/toggle.h"
 #include "platform/callback.h"
 #include "screens/framework/base_screen.h"
+#include "screens/settings/picker_item.h"
 
 namespace kelvo {
 
-// One currency of the picker.
-class CurrencyInfo : public BaseScrollData<CurrencyInfo> {
+// One currency of the picker; its key is the currency's code.
+class CurrencyInfo : public BaseScrollData<CurrencyInfo>, public PickerChoice {
  public:
-  QString code;
   QString symbol;
   QString name;
-  bool selected = false;
-  // The picker, whose rows' toggles form one group.
-  QObject* toggleGroup = nullptr;
-  Callback<const QString&> onSelect;
 
   bool operator==(const CurrencyInfo& other) const {
-    return code == other.code && symbol == other.symbol && name == other.name && selected == other.selected;
+    return key == other.key && symbol == other.symbol && name == other.name && selected == other.selected;
   }
 };
 
 // A row of the currency picker: the symbol, the currency's name and whether it is the family's.
-class CurrencyItem : public BaseScrollItem {
+class CurrencyItem : public PickerItem {
   Q_OBJECT
   QML_NAMED_ELEMENT(CurrencyItemBase)
   Q_PROPERTY(kelvo::Label* symbol MEMBER Symbol REQUIRED)
   Q_PROPERTY(kelvo::Label* name MEMBER Name REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* selected MEMBER Selected REQUIRED)
 
  public:
-  using BaseScrollItem::BaseScrollItem;
+  using PickerItem::PickerItem;
 
   QString ItemType() const override { return "CurrencyItem"; }
-  // A tap anywhere on the row.
-  Q_INVOKABLE void PressedItem();
-  void ToggledItem(bool on);
 
   Label* Symbol = nullptr;
   Label* Name = nullptr;
-  Toggle* Selected = nullptr;
 
  protected:
-  void componentComplete() override;
-  void DoSetupContent() override;
-  void DoClear() override;
-
- private:
-  Callback<const QString&> m_onSelect;
+  void ShowContent() override;
+  void ClearContent() override;
 };
 
 // The family's currency. A tap on one saves it at once and closes the picker.
@@ -81,7 +68,6 @@ class CurrencyPickerScreen : public BaseScreen {
  private:
   void BuildList();
   void OnSelect(const QString& code);
-  void ShowSavedChoice();
 
   std::vector<std::shared_ptr<CurrencyInfo>> m_rows;
   bool m_built = false;

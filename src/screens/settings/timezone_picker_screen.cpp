@@ -36,6 +36,7 @@ std::vector<std::shared_ptr<TimezoneInfo>> MakeTimezoneRows(const std::vector<Ti
     info->offset = *offset;
     info->offset_text = zone.offset;
     info->name = zone.name;
+    info->key = zone.name;
     info->selected = zone.name == familyZone;
     rows.push_back(std::move(info));
   }
@@ -46,32 +47,15 @@ std::vector<std::shared_ptr<TimezoneInfo>> MakeTimezoneRows(const std::vector<Ti
   return rows;
 }
 
-void TimezoneItem::PressedItem() {
-  if (!Selected->IsOn()) Selected->Set(true, true);
-}
-
-void TimezoneItem::ToggledItem(bool on) {
-  if (on && m_onSelect) m_onSelect(DataAs<TimezoneInfo>()->name);
-}
-
-void TimezoneItem::DoSetupContent() {
-  m_onSelect = nullptr;
+void TimezoneItem::ShowContent() {
   const auto* info = DataAs<TimezoneInfo>();
-  if (!info) return;
   Offset->SetText(info->offset_text);
   Name->SetText(info->name);
-  Selected->SetGroup(info->toggleGroup);
-  Selected->Set(info->selected, false);
-  m_onSelect = info->onSelect;
-  connect(Selected, &Toggle::onValueChanged, this, &TimezoneItem::ToggledItem, Qt::UniqueConnection);
 }
 
-void TimezoneItem::DoClear() {
-  m_onSelect = nullptr;
-  disconnect(Selected, &Toggle::onValueChanged, this, nullptr);
+void TimezoneItem::ClearContent() {
   Offset->SetText({});
   Name->SetText({});
-  Selected->Set(false, false);
 }
 
 TimeZonePickerScreen::TimeZonePickerScreen(QQuickItem* parent) : BaseScreen(parent) {}
@@ -153,34 +137,9 @@ void TimeZonePickerScreen::DoPanelShown() {
 void TimeZonePickerScreen::DoPanelPopped() { Profiles().ClearTimeZonesDatas(); }
 
 void TimeZonePickerScreen::OnSelect(const QString& zone) {
-  Screens().DoWithPermission({this,
-                              [this, zone] {
-                                Screens().ShowLoadingScreen();
-                                UserDetails details;
-                                details.SetTimeZone(zone);
-                                Profiles().UpdateProfile(details,
-                                                         {this,
-                                                          [this] {
-                                                            Screens().HideLoadingScreen();
-                                                            BackAction();
-                                                          }},
-                                                         {this, [this](const ErrorResponsePtr& error) {
-                                                            Screens().HideLoadingScreen();
-                                                            SettingsCommon::ShowFailure(
-                                                                Tr("COMMON_SAVING_CHANGES_FAILED"), error);
-                                                            ShowSavedChoice();
-                                                          }});
-                              }},
-                             {this, [this] { ShowSavedChoice(); }});
-}
-
-// The family's zone is still the one it was: the rows show that again.
-void TimeZonePickerScreen::ShowSavedChoice() {
-  ScrollView->ForEachItemDo([](BaseScrollItem* view) {
-    auto* row = qobject_cast<TimezoneItem*>(view);
-    const auto* info = row ? row->DataAs<TimezoneInfo>() : nullptr;
-    if (info) row->Selected->Set(info->selected, false);
-  });
+  UserDetails details;
+  details.SetTimeZone(zone);
+  PickerItem::SaveChoice(*this, *ScrollView, details);
 }
 
 }  // namespace kelvo

@@ -10,19 +10,17 @@
 #include "model/profile_time_zone.h"
 #include "platform/callback.h"
 #include "screens/framework/base_screen.h"
+#include "screens/settings/picker_item.h"
 
 namespace kelvo {
 
-// One zone of the picker.
-class TimezoneInfo : public BaseScrollData<TimezoneInfo> {
+// One zone of the picker; its key is the zone's name.
+class TimezoneInfo : public BaseScrollData<TimezoneInfo>, public PickerChoice {
  public:
   // The offset as a whole number, for sorting; the text is shown as the service sent it.
   int offset = 0;
   QString offset_text;
   QString name;
-  QObject* toggleGroup = nullptr;
-  Callback<const QString&> onSelect;
-  bool selected = false;
 
   bool operator==(const TimezoneInfo& other) const {
     return offset_text == other.offset_text && name == other.name && offset == other.offset;
@@ -35,30 +33,23 @@ std::vector<std::shared_ptr<TimezoneInfo>> MakeTimezoneRows(const std::vector<Ti
                                                             const QString& familyZone, bool byName);
 
 // A row of the time-zone picker: the offset, the zone's name and whether it is the family's.
-class TimezoneItem : public BaseScrollItem {
+class TimezoneItem : public PickerItem {
   Q_OBJECT
   QML_NAMED_ELEMENT(TimezoneItemBase)
   Q_PROPERTY(kelvo::Label* offset MEMBER Offset REQUIRED)
   Q_PROPERTY(kelvo::Label* name MEMBER Name REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* selected MEMBER Selected REQUIRED)
 
  public:
-  using BaseScrollItem::BaseScrollItem;
+  using PickerItem::PickerItem;
 
   QString ItemType() const override { return "TimezoneItem"; }
-  Q_INVOKABLE void PressedItem();
-  void ToggledItem(bool on);
 
   Label* Offset = nullptr;
   Label* Name = nullptr;
-  Toggle* Selected = nullptr;
 
  protected:
-  void DoSetupContent() override;
-  void DoClear() override;
-
- private:
-  Callback<const QString&> m_onSelect;
+  void ShowContent() override;
+  void ClearContent() override;
 };
 
 // The family's time zone, from the service's list, which is asked for at every opening. A tap on one saves it at once
@@ -98,7 +89,6 @@ class TimeZonePickerScreen : public BaseScreen {
  private:
   void BuildList();
   void OnSelect(const QString& zone);
-  void ShowSavedChoice();
 
   std::optional<std::vector<TimeZoneData>> m_zones;
   std::vector<std::shared_ptr<TimezoneInfo>> m_rows;
