@@ -52,23 +52,7 @@ void ChoreDefinitionScreen::CreateView() {
 
 void ChoreDefinitionScreen::LoadData(bool background, Callback<bool> callback) {
   if (!background) Screens().ShowLoadingScreen();
-  ChoreDefinitions().LoadDefinitions({this,
-                                      [this, background, callback] {
-                                        if (!background) Screens().HideLoadingScreen();
-                                        callback(true);
-                                      }},
-                                     {this, [this, background, callback](const ErrorResponsePtr& error) {
-                                        if (!background) Screens().HideLoadingScreen();
-                                        callback(false);
-                                        auto alert = std::make_shared<AlertScreenSettings>();
-                                        alert->Title = Tr("COMMON_FETCHING_DATA_FAILED");
-                                        alert->Text = error ? error->GetErrorMessage() : QString();
-                                        alert->AcceptAction = {this, [this, error] {
-                                                                 BackAction();
-                                                                 if (error) error->FinishedHandlingError();
-                                                               }};
-                                        Screens().ShowAlert(alert);
-                                      }});
+  ChoreDefinitions().LoadDefinitions(LoadSucceeded(background, callback), LoadFailed(background, callback));
 }
 
 // A changed library shows at once.

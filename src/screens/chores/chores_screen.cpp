@@ -20,16 +20,6 @@ namespace {
 // The width of a day of the strip, for a template that has none.
 constexpr double kCellWidth = 220;
 
-void ShowFailure(const QString& title, const ErrorResponsePtr& error, std::function<void()> then = {}) {
-  auto alert = std::make_shared<AlertScreenSettings>();
-  alert->Title = title;
-  alert->Text = error ? error->GetErrorMessage() : QString();
-  alert->AcceptAction = [error, then = std::move(then)] {
-    if (then) then();
-    if (error) error->FinishedHandlingError();
-  };
-  ScreenManager::Instance().ShowAlert(alert);
-}
 }  // namespace
 
 ChoresScreen::ChoresScreen(QQuickItem* parent) : BaseScreen(parent) {}
@@ -120,23 +110,13 @@ void ChoresScreen::LoadData(bool background, Callback<bool> callback) {
   if (!child) return;
   Name->SetText(child->name);
   if (!background) Screens().ShowLoadingScreen();
-  const auto failed = [this, background, callback](const ErrorResponsePtr& error) {
-    if (!background) Screens().HideLoadingScreen();
-    callback(false);
-    ShowFailure(Tr("COMMON_FETCHING_DATA_FAILED"), error, [this] { BackAction(); });
-  };
   Allowances().LoadEvents(child,
                           {this,
-                           [this, child, background, callback, failed] {
-                             Allowances().LoadChoreAssignments(child,
-                                                               {this,
-                                                                [this, background, callback] {
-                                                                  if (!background) Screens().HideLoadingScreen();
-                                                                  callback(true);
-                                                                }},
-                                                               {this, failed});
+                           [this, child, background, callback] {
+                             Allowances().LoadChoreAssignments(child, LoadSucceeded(background, callback),
+                                                               LoadFailed(background, callback));
                            }},
-                          {this, failed});
+                          LoadFailed(background, callback));
 }
 
 void ChoresScreen::CreateView() {
@@ -283,7 +263,7 @@ void ChoresScreen::OnSendReminderClick() {
                                          allowancePk, message, {this, [this] { Screens().HideLoadingScreen(); }},
                                          {this, [this](const ErrorResponsePtr& error) {
                                             Screens().HideLoadingScreen();
-                                            ShowFailure(Tr("CHORES_SCREEN_SEND_REMINDER_NODEVS_TITLE"), error);
+                                            ShowError(Tr("CHORES_SCREEN_SEND_REMINDER_NODEVS_TITLE"), error);
                                           }});
                                    }};
          Screens().ShowScreenFullScreen(PanelScreens::SendChoreReminder, ShowType::Over, false, settings);

@@ -55,6 +55,32 @@ void BaseScreen::LoadView(bool background) {
 
 void BaseScreen::LoadData(bool, Callback<bool> callback) { callback(true); }
 
+Callback<> BaseScreen::LoadSucceeded(bool background, Callback<bool> loaded) {
+  return {this, [background, loaded] {
+            if (!background) ScreenManager::Instance().HideLoadingScreen();
+            loaded(true);
+          }};
+}
+
+FailureCallback BaseScreen::LoadFailed(bool background, Callback<bool> loaded) {
+  return {this, [this, background, loaded](const ErrorResponsePtr& error) {
+            if (!background) ScreenManager::Instance().HideLoadingScreen();
+            loaded(false);
+            ShowError(Tr("COMMON_FETCHING_DATA_FAILED"), error, {this, [this] { BackAction(); }});
+          }};
+}
+
+void BaseScreen::ShowError(const QString& title, const ErrorResponsePtr& error, Callback<> then) {
+  auto alert = std::make_shared<AlertScreenSettings>();
+  alert->Title = title;
+  alert->Text = error ? error->GetErrorMessage() : Tr("SETTINGS_SCREEN_GENERAL_ERROR");
+  alert->AcceptAction = [error, then] {
+    then();
+    if (error) error->FinishedHandlingError();
+  };
+  ScreenManager::Instance().ShowAlert(alert);
+}
+
 BaseScreen* BaseScreen::FromTransform(QQuickItem* object) { return qobject_cast<BaseScreen*>(object); }
 
 QString BaseScreen::Title() const {

@@ -9,6 +9,7 @@
 #include "screens/framework/navigation_child_panel.h"
 #include "screens/framework/panel_screens.h"
 #include "screens/framework/screen_settings.h"
+#include "service/error_response.h"
 
 namespace kelvo {
 
@@ -92,6 +93,9 @@ class BaseScreen : public NavigationChildPanel {
 
   // A one-button alert with these plain texts.
   static void ShowAlert(const QString& title, const QString& message);
+  // A one-button alert with the error's message; accepting it runs `then` and ends the error's handling. A failure
+  // that came without an error, because the app itself couldn't make the request, gets a general text.
+  static void ShowError(const QString& title, const ErrorResponsePtr& error, Callback<> then = {});
   // A web page over the whole screen, with a Done button.
   void ShowWebView(const QString& address);
   void CloseWebView();
@@ -136,6 +140,10 @@ class BaseScreen : public NavigationChildPanel {
   virtual bool AppHasDataForView() const { return true; }
   // Loads what the view shows and tells whether that worked.
   virtual void LoadData(bool background, Callback<bool> callback);
+  // The two ends of a load's request: the loading overlay, shown unless in the background, goes either way, `loaded`
+  // hears which it was, and a failure is told by an alert whose OK leaves the screen.
+  Callback<> LoadSucceeded(bool background, Callback<bool> loaded);
+  FailureCallback LoadFailed(bool background, Callback<bool> loaded);
 
   virtual void DoPanelShowing() {}
   virtual void DoPanelShown() {}

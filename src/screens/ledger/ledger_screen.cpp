@@ -80,24 +80,7 @@ void LedgerScreen::LoadData(bool background, Callback<bool> callback) {
   if (!child) return callback(false);
   Name->SetText(child->name);
   if (!background) Screens().ShowLoadingScreen();
-  Allowances().LoadEvents(child,
-                          {this,
-                           [this, background, callback] {
-                             if (!background) Screens().HideLoadingScreen();
-                             callback(true);
-                           }},
-                          {this, [this, background, callback](const ErrorResponsePtr& error) {
-                             if (!background) Screens().HideLoadingScreen();
-                             callback(false);
-                             auto alert = std::make_shared<AlertScreenSettings>();
-                             alert->Title = Tr("COMMON_FETCHING_DATA_FAILED");
-                             alert->Text = error ? error->GetErrorMessage() : QString();
-                             alert->AcceptAction = {this, [this, error] {
-                                                      BackAction();
-                                                      if (error) error->FinishedHandlingError();
-                                                    }};
-                             Screens().ShowAlert(alert);
-                           }});
+  Allowances().LoadEvents(child, LoadSucceeded(background, callback), LoadFailed(background, callback));
 }
 
 void LedgerScreen::ClearViewData() {

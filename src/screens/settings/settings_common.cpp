@@ -5,6 +5,7 @@
 #include "controls/day_of_week_selector.h"
 #include "controls/days_of_month_selector.h"
 #include "platform/text_table.h"
+#include "screens/framework/base_screen.h"
 #include "screens/framework/screen_manager.h"
 
 namespace kelvo::SettingsCommon {
@@ -13,15 +14,7 @@ QString FailureText(const ErrorResponsePtr& error) {
   return error ? error->GetErrorMessage() : Tr("SETTINGS_SCREEN_GENERAL_ERROR");
 }
 
-void ShowFailure(const QString& title, const ErrorResponsePtr& error) {
-  auto alert = std::make_shared<AlertScreenSettings>();
-  alert->Title = title;
-  alert->Text = FailureText(error);
-  alert->AcceptAction = [error] {
-    if (error) error->FinishedHandlingError();
-  };
-  ScreenManager::Instance().ShowAlert(alert);
-}
+void ShowFailure(const QString& title, const ErrorResponsePtr& error) { BaseScreen::ShowError(title, error); }
 
 void AskForWeekday(QObject* owner, DayOfWeekSelector* picker) {
   auto alert = std::make_shared<AlertScreenSettings>();

@@ -87,23 +87,7 @@ bool TimeZonePickerScreen::AppHasDataForView() const { return Profiles().TimeZon
 
 void TimeZonePickerScreen::LoadData(bool background, Callback<bool> callback) {
   if (!background) Screens().ShowLoadingScreen();
-  Profiles().GetTimeZones({this,
-                           [this, background, callback] {
-                             if (!background) Screens().HideLoadingScreen();
-                             callback(true);
-                           }},
-                          {this, [this, background, callback](const ErrorResponsePtr& error) {
-                             if (!background) Screens().HideLoadingScreen();
-                             callback(false);
-                             auto alert = std::make_shared<AlertScreenSettings>();
-                             alert->Title = Tr("COMMON_FETCHING_DATA_FAILED");
-                             alert->Text = SettingsCommon::FailureText(error);
-                             alert->AcceptAction = {this, [this, error] {
-                                                      BackAction();
-                                                      if (error) error->FinishedHandlingError();
-                                                    }};
-                             Screens().ShowAlert(alert);
-                           }});
+  Profiles().GetTimeZones(LoadSucceeded(background, callback), LoadFailed(background, callback));
 }
 
 void TimeZonePickerScreen::SetViewData() { m_zones = Profiles().TimeZonesDatas(); }
