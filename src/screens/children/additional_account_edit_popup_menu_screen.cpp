@@ -12,7 +12,8 @@ AdditionalAccountEditPopupMenuScreen::~AdditionalAccountEditPopupMenuScreen() = 
 void AdditionalAccountEditPopupMenuScreen::Setup(const ScreenSettingsPtr& settings) {
   const auto record = std::dynamic_pointer_cast<AdditionalAccountEditPopupMenuScreenSettings>(settings);
   if (!record) return;
-  Open(record->Index, record->ScreenRect);
+  m_index = record->Index;
+  Open(record->ScreenRect);
   m_editAction = record->EditAction;
   m_transferAction = record->TransferAction;
   m_deleteAction = record->DeleteAction;
@@ -26,9 +27,9 @@ void AdditionalAccountEditPopupMenuScreen::SetLocalization() {
 
 void AdditionalAccountEditPopupMenuScreen::OnStart() {
   PopupMenuScreen::OnStart();
-  Offer(EditButton, &m_editAction);
-  Offer(TransferButton, &m_transferAction);
-  Offer(DeleteButton, &m_deleteAction);
+  Offer(EditButton, [this] { m_editAction(m_index); });
+  Offer(TransferButton, [this] { m_transferAction(m_index); });
+  Offer(DeleteButton, [this] { m_deleteAction(m_index); });
 }
 
 }  // namespace kelvo

@@ -11,7 +11,8 @@ ChoreEditPopupMenuScreen::~ChoreEditPopupMenuScreen() = default;
 void ChoreEditPopupMenuScreen::Setup(const ScreenSettingsPtr& settings) {
   const auto record = std::dynamic_pointer_cast<ChoreEditPopupMenuScreenSettings>(settings);
   if (!record) return;
-  Open(record->Index, record->ScreenRect);
+  m_index = record->Index;
+  Open(record->ScreenRect);
   m_editAction = record->EditAction;
   m_duplicateAction = record->DuplicateAction;
   m_deleteAction = record->DeleteAction;
@@ -25,9 +26,9 @@ void ChoreEditPopupMenuScreen::SetLocalization() {
 
 void ChoreEditPopupMenuScreen::OnStart() {
   PopupMenuScreen::OnStart();
-  Offer(EditButton, &m_editAction);
-  Offer(DuplicateButton, &m_duplicateAction);
-  Offer(DeleteButton, &m_deleteAction);
+  Offer(EditButton, [this] { m_editAction(m_index); });
+  Offer(DuplicateButton, [this] { m_duplicateAction(m_index); });
+  Offer(DeleteButton, [this] { m_deleteAction(m_index); });
 }
 
 }  // namespace kelvo

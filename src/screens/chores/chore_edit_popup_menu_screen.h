@@ -28,6 +28,8 @@ class ChoreEditPopupMenuScreen : public PopupMenuScreen {
   void OnStart() override;
 
  private:
+  // The opener's index of the row, handed back with a choice.
+  int m_index = -1;
   Callback<int> m_editAction;
   Callback<int> m_duplicateAction;
   Callback<int> m_deleteAction;

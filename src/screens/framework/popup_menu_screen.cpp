@@ -7,15 +7,10 @@
 
 namespace kelvo {
 
-void PopupMenuScreen::Open(int index, const QRectF& screenRect) {
-  m_index = index;
-  m_rectScreen = screenRect;
-}
-
-void PopupMenuScreen::Offer(Button* button, const Callback<int>* action) {
-  connect(button, &Button::Clicked, this, [this, action] {
+void PopupMenuScreen::Offer(Button* button, std::function<void()> choose) {
+  connect(button, &Button::Clicked, this, [this, choose = std::move(choose)] {
     disconnect(m_outside);
-    Dismiss(*action);
+    Dismiss(choose);
   });
 }
 
@@ -28,12 +23,13 @@ void PopupMenuScreen::DoPanelShown() {
   const QSizeF start = MenuContainer->size();
   const QSizeF end(MenuLayout->width(), MenuLayout->height());
   const QSizeF rest = MenuPanel->size();
-  const QPointF centre = BlockerPanel->mapFromScene(m_rectScreen.center());
+  const QPointF centre = m_rectScreen.isEmpty() ? QPointF(BlockerPanel->width() / 2, BlockerPanel->height() / 2)
+                                                : BlockerPanel->mapFromScene(m_rectScreen.center());
   const QPointF startPos = centre - QPointF(rest.width(), rest.height()) / 2;
   const QSizeF endSize = end - start + rest;
   QPointF endPos = startPos;
-  endPos.setX(std::min(endPos.x(), BlockerPanel->width() - endSize.width()));
-  endPos.setY(std::min(endPos.y(), BlockerPanel->height() - endSize.height()));
+  endPos.setX(std::max(0.0, std::min(endPos.x(), BlockerPanel->width() - endSize.width())));
+  endPos.setY(std::max(0.0, std::min(endPos.y(), BlockerPanel->height() - endSize.height())));
   Log::Debug(QString("popupStartPos %1,%2 popupEndPos %3,%4 popupEndSize %5x%6")
                  .arg(startPos.x())
                  .arg(startPos.y())
@@ -57,7 +53,7 @@ void PopupMenuScreen::DoPanelShown() {
       });
 }
 
-void PopupMenuScreen::Dismiss(Callback<int> action) {
+void PopupMenuScreen::Dismiss(std::function<void()> then) {
   if (std::exchange(m_dismissing, true)) return;
   disconnect(m_outside);
   TQTween::RemoveAll(this);
@@ -66,9 +62,9 @@ void PopupMenuScreen::Dismiss(Callback<int> action) {
         BlockerFader->setOpacity(1 - eased);
         MenuPanelFader->setOpacity(1 - eased);
       })
-      .OnComplete([this, action] {
-        // What the action opens is pushed before the menu goes.
-        action(m_index);
+      .OnComplete([this, then] {
+        // What the choice opens is pushed before the menu goes.
+        if (then) then();
         PopPanel(false);
       });
 }

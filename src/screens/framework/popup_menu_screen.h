@@ -7,9 +7,9 @@
 
 namespace kelvo {
 
-// A small menu over a dimmed screen that unfolds from the button that asked for it, downwards and no further than the
-// screen's edges allow. A choice folds it away and then hands the opener's index to the chosen action; a tap beside
-// it, once it has unfolded, closes it without one. The menus of a chore row and of an account row are made from it.
+// A small menu over a dimmed screen that unfolds from the button that asked for it, or from the middle without one,
+// downwards and never past the screen's edges. A choice folds it away and then runs; a tap beside it, once it has
+// unfolded, closes it without one. The menus of a chore row, an account row and a ledger row are made from it.
 class PopupMenuScreen : public BaseScreen {
   Q_OBJECT
   QML_NAMED_ELEMENT(PopupMenuScreenBase)
@@ -29,8 +29,8 @@ class PopupMenuScreen : public BaseScreen {
   using BaseScreen::BaseScreen;
 
   bool IsEditScreen() const override { return true; }
-  // Folds the menu away, then runs `action` with the opener's index, when one is given.
-  void Dismiss(Callback<int> action);
+  // Folds the menu away, then runs `then`, when there is one, and goes.
+  void Dismiss(std::function<void()> then);
 
   QQuickItem* BlockerPanel = nullptr;
   Button* BlockerButton = nullptr;
@@ -41,15 +41,14 @@ class PopupMenuScreen : public BaseScreen {
   QQuickItem* MenuLayout = nullptr;
 
  protected:
-  // Where the menu opens, and the index that goes back with a choice.
-  void Open(int index, const QRectF& screenRect);
-  // Ties `button` to `action`: the tap outside stops counting and the menu folds away before the action runs.
-  void Offer(Button* button, const Callback<int>* action);
+  // The on-screen rectangle of the button that asked for the menu; an empty one opens it in the middle.
+  void Open(const QRectF& screenRect) { m_rectScreen = screenRect; }
+  // Ties `button` to `choose`: the tap outside stops counting and the menu folds away before the choice runs.
+  void Offer(Button* button, std::function<void()> choose);
   void OnStart() override;
   void DoPanelShown() override;
 
  private:
-  int m_index = -1;
   QRectF m_rectScreen;
   QMetaObject::Connection m_outside;
   bool m_dismissing = false;
