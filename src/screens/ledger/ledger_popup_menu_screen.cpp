@@ -17,18 +17,7 @@ void LedgerPopupMenuScreen::Setup(const ScreenSettingsPtr& settings) {
   m_approveAction = record->ApproveAction;
   m_unapproveAction = record->UnapproveAction;
   m_deleteAction = record->DeleteAction;
-}
-
-void LedgerPopupMenuScreen::SetLocalization() {
-  SetButtonTitle(EditButton, Tr("COMMON_EDIT"));
-  SetButtonTitle(ApproveButton, Tr("COMMON_APPROVE"));
-  SetButtonTitle(UnapproveButton, Tr("COMMON_UNAPPROVE"));
-  SetButtonTitle(DeleteButton, Tr("COMMON_DELETE"));
-}
-
-// Only the choices that the row allows are offered.
-void LedgerPopupMenuScreen::OnStart() {
-  PopupMenuScreen::OnStart();
+  // Only the choices that the row allows are offered, and the menu is measured without the others.
   for (const auto& [button, action] :
        {std::pair{EditButton, &m_editAction}, std::pair{ApproveButton, &m_approveAction},
         std::pair{UnapproveButton, &m_unapproveAction}, std::pair{DeleteButton, &m_deleteAction}}) {
@@ -38,6 +27,13 @@ void LedgerPopupMenuScreen::OnStart() {
         if (m_info) (*action)(*m_info);
       });
   }
+}
+
+void LedgerPopupMenuScreen::SetLocalization() {
+  SetButtonTitle(EditButton, Tr("COMMON_EDIT"));
+  SetButtonTitle(ApproveButton, Tr("COMMON_APPROVE"));
+  SetButtonTitle(UnapproveButton, Tr("COMMON_UNAPPROVE"));
+  SetButtonTitle(DeleteButton, Tr("COMMON_DELETE"));
 }
 
 }  // namespace kelvo

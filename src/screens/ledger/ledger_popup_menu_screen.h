@@ -31,7 +31,6 @@ class LedgerPopupMenuScreen : public PopupMenuScreen {
  protected:
   void Setup(const ScreenSettingsPtr& settings) override;
   void SetLocalization() override;
-  void OnStart() override;
 
  private:
   std::shared_ptr<const LedgerInfo> m_info;
