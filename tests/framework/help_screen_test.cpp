@@ -200,6 +200,14 @@ TEST_F(HelpTest, TheSignInScreenExplainsItselfByModeAndByWhetherTheDeviceHasSign
     std::vector<std::tuple<const char*, const char*, HelpInfoType>> entries;
   };
   using T = HelpInfoType;
+  // However the form came to ask for a new account, it explains the same.
+  const std::vector<std::tuple<const char*, const char*, HelpInfoType>> signUp = {
+      {"screen", "LOGIN_SCREEN_MORE_HELP_LINKS", T::TEXT_ONLY},
+      {"fields", "LOGIN_SCREEN_HELP_CREATE_ACCOUNT", T::ARROW_UP},
+      {"toggle", "LOGIN_SCREEN_HELP_SHOW_PASSWORD", T::ARROW_UP},
+      {"switch", "LOGIN_SCREEN_HELP_SWITCH_TO_LOGIN_EXISTING", T::ARROW_DOWN},
+      {"share", "LOGIN_SCREEN_HELP_SHARE_THE_APP", T::ARROW_DOWN},
+      {"questions", "LOGIN_SCREEN_HELP_QUESTIONS", T::ARROW_DOWN}};
   const Case cases[] = {
       {"signing in",
        true,
@@ -212,26 +220,8 @@ TEST_F(HelpTest, TheSignInScreenExplainsItselfByModeAndByWhetherTheDeviceHasSign
         {"switch", "LOGIN_SCREEN_HELP_SWITCH_TO_CREATE_ACCOUNT", T::ARROW_DOWN},
         {"share", "LOGIN_SCREEN_HELP_SHARE_THE_APP", T::ARROW_DOWN},
         {"questions", "LOGIN_SCREEN_HELP_QUESTIONS", T::ARROW_DOWN}}},
-      {"signing up after the screen has shown",
-       false,
-       true,
-       false,
-       {{"screen", "LOGIN_SCREEN_MORE_HELP_LINKS", T::TEXT_ONLY},
-        {"fields", "LOGIN_SCREEN_HELP_CREATE_ACCOUNT", T::ARROW_UP},
-        {"toggle", "LOGIN_SCREEN_HELP_SHOW_PASSWORD", T::ARROW_UP},
-        {"switch", "LOGIN_SCREEN_HELP_SWITCH_TO_LOGIN_EXISTING", T::ARROW_DOWN},
-        {"share", "LOGIN_SCREEN_HELP_SHARE_THE_APP", T::ARROW_DOWN},
-        {"questions", "LOGIN_SCREEN_HELP_QUESTIONS", T::ARROW_DOWN}}},
-      {"signing up on a device that has signed in before",
-       true,
-       true,
-       true,
-       {{"screen", "LOGIN_SCREEN_MORE_HELP_LINKS", T::TEXT_ONLY},
-        {"fields", "LOGIN_SCREEN_HELP_CREATE_ACCOUNT", T::ARROW_UP},
-        {"toggle", "LOGIN_SCREEN_HELP_SHOW_PASSWORD", T::ARROW_UP},
-        {"switch", "LOGIN_SCREEN_HELP_SWITCH_TO_LOGIN_EXISTING", T::ARROW_DOWN},
-        {"share", "LOGIN_SCREEN_HELP_SHARE_THE_APP", T::ARROW_DOWN},
-        {"questions", "LOGIN_SCREEN_HELP_QUESTIONS", T::ARROW_DOWN}}},
+      {"signing up after the screen has shown", false, true, false, signUp},
+      {"signing up on a device that has signed in before", true, true, true, signUp},
       {"a new device before the screen has shown",
        false,
        false,

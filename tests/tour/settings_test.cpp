@@ -50,10 +50,20 @@ TEST_P(Tour, AccountSettingsWeekday) {
   Save(tour.app.finger, "AccountSettingsWeekday");
 }
 
-TEST_P(Tour, CurrencyPicker) {
-  SettingsTour tour(GetParam());
-  tour.Open(PanelScreens::CurrencyPicker);
-  Save(tour.app.finger, "CurrencyPicker");
+// The screens that need nothing but opening, each as the settings open it.
+TEST_P(Tour, SettingsScreens) {
+  const std::tuple<const char*, PanelScreens, ShowType> stops[] = {
+      {"CurrencyPicker", PanelScreens::CurrencyPicker, ShowType::Right},
+      {"ChangePassword", PanelScreens::ChangePassword, ShowType::Right},
+      {"DeviceSettings", PanelScreens::DeviceSettins, ShowType::Below},
+      {"LanguagePicker", PanelScreens::LanguagePicker, ShowType::Right},
+      {"Visibility", PanelScreens::Visibility, ShowType::Right},
+  };
+  for (const auto& [name, type, show] : stops) {
+    SettingsTour tour(GetParam());
+    tour.Open(type, show);
+    Save(tour.app.finger, name);
+  }
 }
 
 TEST_P(Tour, TimeZonePicker) {
@@ -63,30 +73,6 @@ TEST_P(Tour, TimeZonePicker) {
   tour.app.finger.Tap(Tr("ALERT_SCREEN_OK"));
   tour.app.Settle();
   Save(tour.app.finger, "TimeZonePicker");
-}
-
-TEST_P(Tour, ChangePassword) {
-  SettingsTour tour(GetParam());
-  tour.Open(PanelScreens::ChangePassword);
-  Save(tour.app.finger, "ChangePassword");
-}
-
-TEST_P(Tour, DeviceSettings) {
-  SettingsTour tour(GetParam());
-  tour.Open(PanelScreens::DeviceSettins, ShowType::Below);
-  Save(tour.app.finger, "DeviceSettings");
-}
-
-TEST_P(Tour, LanguagePicker) {
-  SettingsTour tour(GetParam());
-  tour.Open(PanelScreens::LanguagePicker);
-  Save(tour.app.finger, "LanguagePicker");
-}
-
-TEST_P(Tour, Visibility) {
-  SettingsTour tour(GetParam());
-  tour.Open(PanelScreens::Visibility);
-  Save(tour.app.finger, "Visibility");
 }
 
 TEST_P(Tour, AdminControls) {
