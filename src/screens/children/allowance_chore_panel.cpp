@@ -60,28 +60,10 @@ void AllowanceChorePanel::DoSetupContent() {
     Picture->Clear();
     return;
   }
-  Title->SetText(info->ChoreName);
-  UISetExtensions::Set(Done, info->Done);
+  m_reward_speak = ShowChoreEvent(*info, {MainFader, Title, Details, Reward, Done, Thumb, Picture, IconRequired,
+                                          IconReward, IconUpForGrabs})
+                       .rewardSpeak;
   m_checkOff.ApplyCamera();
-  Details->SetText(info->ChoreDesc);
-
-  const ChoreThemes::ThemeInfo* theme = ChoreThemes::ThemeInfo::GetThemeInfo(info->Theme);
-  Thumb->setVisible(theme != nullptr);
-  if (theme) Thumb->SetSource(theme->ThumbSprite());
-
-  const ChoreEventLook look = ChoreEventLook::Of(*info);
-  IconRequired->setVisible(look.kind == ChoreTypes::Required);
-  IconReward->setVisible(look.kind == ChoreTypes::Reward);
-  IconUpForGrabs->setVisible(look.kind == ChoreTypes::UpForGrabs);
-  if (look.kind) Reward->SetText(look.reward);
-  m_reward_speak = look.rewardSpeak;
-  if (look.takenByOther) {
-    // Another child took it: it shows who, and can't be changed from here.
-    MainFader->setOpacity(0.75);
-    MainFader->setEnabled(false);
-    UISetExtensions::Set(Done, true);
-  }
-  Picture->Show(info->Image);
 
   if (ProfileManager::Instance().CurrentUser()) {
     const std::optional<TQDate> end = TQDate::FromIsoDateString(info->EndDate);

@@ -26,37 +26,20 @@ void ChoreEventItem::DoSetupContent() {
   const std::shared_ptr<ChoreEventInfo> info = CheckInfo();
   if (!info || !ProfileManager::Instance().CurrentUser()) return;
   if (m_doneListener) disconnect(m_doneListener);
-  MainFader->setOpacity(1);
-  MainFader->setEnabled(true);
-  Title->SetText(info->ChoreName);
-  UISetExtensions::Set(Done, info->Done);
-  m_checkOff.ApplyCamera();
-  Details->SetText(info->ChoreDesc);
-  m_reward_speak.clear();
+  const ChoreEventLook look = ShowChoreEvent(
+      *info, {MainFader, Title, Details, Reward, Done, Thumb, Picture, IconRequired, IconReward, IconUpForGrabs});
+  m_reward_speak = look.rewardSpeak;
+  // A chore another child took shows no photo mark here.
+  if (look.takenByOther) {
+    SetCameraShown(false);
+  } else {
+    m_checkOff.ApplyCamera();
+  }
   if (info->expanded) {
     Expander->Expand(false);
   } else {
     Expander->Collapse(false);
   }
-
-  const ChoreThemes::ThemeInfo* theme = ChoreThemes::ThemeInfo::GetThemeInfo(info->Theme);
-  Thumb->setVisible(theme != nullptr);
-  if (theme) Thumb->SetSource(theme->ThumbSprite());
-
-  const ChoreEventLook look = ChoreEventLook::Of(*info);
-  IconRequired->setVisible(look.kind == ChoreTypes::Required);
-  IconReward->setVisible(look.kind == ChoreTypes::Reward);
-  IconUpForGrabs->setVisible(look.kind == ChoreTypes::UpForGrabs);
-  if (look.kind) Reward->SetText(look.reward);
-  m_reward_speak = look.rewardSpeak;
-  if (look.takenByOther) {
-    MainFader->setOpacity(0.75);
-    MainFader->setEnabled(false);
-    UISetExtensions::Set(Done, true);
-    SetCameraShown(false);
-  }
-
-  Picture->Show(info->Image);
   const std::optional<TQDate> end = TQDate::FromIsoDateString(info->EndDate);
   DueDate->SetText(end ? ChoreEventLook::DueBy(*end, FamilyToday()) : QString());
   DoTitleAndDetailsLayout(false);

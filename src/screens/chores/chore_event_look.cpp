@@ -1,9 +1,11 @@
 #include "screens/chores/chore_event_look.h"
 
 #include "controls/tq_tween.h"
+#include "controls/ui_set_extensions.h"
 #include "core/allowances_manager.h"
 #include "model/profile_locale.h"
 #include "platform/text_table.h"
+#include "robot/chore_themes.h"
 
 namespace kelvo {
 
@@ -51,6 +53,29 @@ QString ChoreEventLook::DueBy(const TQDate& end, const TQDate& today) {
   if (end < today) return {};
   if (end == today) return Tr("CHORE_ITEM_DUE_TODAY");
   return Tr("CHORE_ITEM_DUE_BY", end.AbbreviatedMonthName(), QString::number(end.Day()));
+}
+
+ChoreEventLook ShowChoreEvent(const ChoreEventInfo& info, const ChoreViewParts& parts) {
+  parts.mainFader->setOpacity(1);
+  parts.mainFader->setEnabled(true);
+  parts.title->SetText(info.ChoreName);
+  UISetExtensions::Set(parts.done, info.Done);
+  parts.details->SetText(info.ChoreDesc);
+  const ChoreThemes::ThemeInfo* theme = ChoreThemes::ThemeInfo::GetThemeInfo(info.Theme);
+  parts.thumb->setVisible(theme != nullptr);
+  if (theme) parts.thumb->SetSource(theme->ThumbSprite());
+  const ChoreEventLook look = ChoreEventLook::Of(info);
+  parts.iconRequired->setVisible(look.kind == ChoreTypes::Required);
+  parts.iconReward->setVisible(look.kind == ChoreTypes::Reward);
+  parts.iconUpForGrabs->setVisible(look.kind == ChoreTypes::UpForGrabs);
+  if (look.kind) parts.reward->SetText(look.reward);
+  if (look.takenByOther) {
+    parts.mainFader->setOpacity(0.75);
+    parts.mainFader->setEnabled(false);
+    UISetExtensions::Set(parts.done, true);
+  }
+  parts.picture->Show(info.Image);
+  return look;
 }
 
 ChoreTextLayout::ChoreTextLayout(QQuickItem* target, std::function<void()> changed)

@@ -6,7 +6,10 @@
 #include <functional>
 #include <optional>
 
+#include "controls/label.h"
+#include "controls/toggles/toggle.h"
 #include "model/tq_date.h"
+#include "robot/pictures/remote_picture.h"
 #include "screens/chores/chore_event_info.h"
 
 namespace kelvo {
@@ -28,6 +31,25 @@ struct ChoreEventLook {
   // The due line of a row: nothing for a day gone, "today", or the month and the day.
   static QString DueBy(const TQDate& end, const TQDate& today);
 };
+
+// The parts that every view of a chore fills the same way.
+struct ChoreViewParts {
+  QQuickItem* mainFader = nullptr;
+  Label* title = nullptr;
+  Label* details = nullptr;
+  Label* reward = nullptr;
+  Toggle* done = nullptr;
+  Picture* thumb = nullptr;
+  RemotePicture* picture = nullptr;
+  QQuickItem* iconRequired = nullptr;
+  QQuickItem* iconReward = nullptr;
+  QQuickItem* iconUpForGrabs = nullptr;
+};
+
+// Fills a chore's view from `info`: name, description, box (set without anybody hearing it), theme, kind, reward and
+// picture; a chore that another child took is dimmed, ticked and takes no taps. Gives the look, for what the view
+// reads aloud and does with its photo mark.
+ChoreEventLook ShowChoreEvent(const ChoreEventInfo& info, const ChoreViewParts& parts);
 
 // How far a chore's view is opened: the title wraps once it is open and too long for one line, and the description
 // fades in below it. The view reads Expansion (0 closed, 1 open), TitleWraps and CanExpand.
