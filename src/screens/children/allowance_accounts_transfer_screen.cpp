@@ -10,7 +10,7 @@
 
 namespace kelvo {
 
-AllowanceAccountsTransferScreen::AllowanceAccountsTransferScreen(QQuickItem* parent) : BaseScreen(parent) {}
+AllowanceAccountsTransferScreen::AllowanceAccountsTransferScreen(QQuickItem* parent) : ChildMoneyScreen(parent) {}
 
 AllowanceAccountsTransferScreen::~AllowanceAccountsTransferScreen() = default;
 
@@ -34,8 +34,7 @@ std::optional<RequiredAccess> AllowanceAccountsTransferScreen::GetScreenRequired
 
 void AllowanceAccountsTransferScreen::SubscribeEvents() {
   m_subscriptions = {
-      connect(&Allowances(), &AllowancesManager::AllowanceUpdated, this,
-              &AllowanceAccountsTransferScreen::AllowanceChanged),
+      WatchChild(),
       connect(FromAccountSelect, &DropDownBase::onValueChanged, this,
               &AllowanceAccountsTransferScreen::OnFromAccountSelectChanged),
       connect(SwapButton, &Button::Clicked, this, &AllowanceAccountsTransferScreen::OnSwapClicked),
@@ -69,28 +68,10 @@ void AllowanceAccountsTransferScreen::SetLocalization() {
   UpdateAccountOptions();
 }
 
-void AllowanceAccountsTransferScreen::AllowanceChanged(int allowancePk) {
-  if (!m_allowance || m_allowance->allowancepk != allowancePk) return;
-  ClearViewData();
-  // Until the screen is built again, the accounts on show carry their new balances.
-  if (const AllowancePtr fresh = Allowances().GetAllowance(allowancePk)) {
-    m_listOptions = MoneyAccountOptions(*fresh);
-    SetAccountOptions(FromAccountSelect, m_listOptions);
-    SetAccountOptions(ToAccountSelect, m_listOptions);
-  }
-}
-
 void AllowanceAccountsTransferScreen::SetViewData() {
   const AllowancePtr current = Allowances().CurrentAllowance();
   m_allowance = current ? std::make_shared<Allowance>(*current) : nullptr;
   UpdateAccountOptions();
-}
-
-void AllowanceAccountsTransferScreen::UpdateAccountOptions() {
-  if (!m_allowance) return;
-  m_listOptions = MoneyAccountOptions(*m_allowance);
-  SetAccountOptions(FromAccountSelect, m_listOptions);
-  SetAccountOptions(ToAccountSelect, m_listOptions);
 }
 
 void AllowanceAccountsTransferScreen::CreateView() {

@@ -6,7 +6,7 @@
 #include "controls/fields/amount_field.h"
 #include "controls/label.h"
 #include "model/allowance.h"
-#include "screens/framework/base_screen.h"
+#include "screens/children/child_money_screen.h"
 #include "screens/ledger/extra_account_drop_down.h"
 
 namespace kelvo {
@@ -14,7 +14,7 @@ namespace kelvo {
 // Moves money between two accounts of the selected child: the main account and the extra ones. The user picks the
 // source and the target, may swap them, types the amount and a note, and Transfer sends it at once and closes the
 // screen. No account can give more than it holds.
-class AllowanceAccountsTransferScreen : public BaseScreen {
+class AllowanceAccountsTransferScreen : public ChildMoneyScreen {
   Q_OBJECT
   QML_NAMED_ELEMENT(AllowanceAccountsTransferScreenBase)
   Q_PROPERTY(kelvo::Label* name MEMBER Name REQUIRED)
@@ -40,7 +40,6 @@ class AllowanceAccountsTransferScreen : public BaseScreen {
 
   int FromAccountIndex() const { return m_FromAccountIndex; }
   int ToAccountIndex() const { return m_ToAccountIndex; }
-  const std::vector<ExtraAccountDropDownOption>& Options() const { return m_listOptions; }
 
   void OnFromAccountSelectChanged(int index);
   void OnToAccountSelectChanged(int index);
@@ -67,21 +66,16 @@ class AllowanceAccountsTransferScreen : public BaseScreen {
   void SubscribeEvents() override;
   void UnsubscribeEvents() override;
   void SetLocalization() override;
-  bool ViewHasData() const override { return m_allowance != nullptr; }
-  void ClearViewData() override { m_allowance.reset(); }
   void SetViewData() override;
   void CreateView() override;
+  std::vector<ExtraAccountDropDown*> AccountPickers() const override { return {FromAccountSelect, ToAccountSelect}; }
 
  private:
-  void UpdateAccountOptions();
-  void AllowanceChanged(int allowancePk);
   void Refuse(const QString& text);
 
-  std::shared_ptr<Allowance> m_allowance;
   bool m_sending = false;
   int m_FromAccountIndex = 0;
   int m_ToAccountIndex = 0;
-  std::vector<ExtraAccountDropDownOption> m_listOptions;
   std::vector<QMetaObject::Connection> m_subscriptions;
 };
 

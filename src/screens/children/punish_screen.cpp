@@ -9,7 +9,7 @@
 
 namespace kelvo {
 
-PunishScreen::PunishScreen(QQuickItem* parent) : BaseScreen(parent) {}
+PunishScreen::PunishScreen(QQuickItem* parent) : ChildMoneyScreen(parent) {}
 
 PunishScreen::~PunishScreen() = default;
 
@@ -25,7 +25,7 @@ void PunishScreen::SubscribeEvents() {
       connect(WithholdUp, &Button::Clicked, this, &PunishScreen::OnUpClick),
       connect(WithholdDown, &Button::Clicked, this, &PunishScreen::OnDownClick),
       connect(ApplyButton, &Button::Clicked, this, &PunishScreen::OnApplyClick),
-      connect(&Allowances(), &AllowancesManager::AllowanceUpdated, this, &PunishScreen::AllowanceChanged),
+      WatchChild(),
   };
 }
 
@@ -50,27 +50,6 @@ void PunishScreen::SetLocalization() {
   UpdateAccountOptions();
   ShowTypeView();
   UpdateWithholdText();
-}
-
-void PunishScreen::AllowanceChanged(int allowancePk) {
-  if (!m_allowance || m_allowance->allowancepk != allowancePk) return;
-  ClearViewData();
-  // Until the screen is built again, the accounts on show carry their new balances.
-  if (const AllowancePtr fresh = Allowances().GetAllowance(allowancePk)) {
-    m_listOptions = MoneyAccountOptions(*fresh);
-    SetAccountOptions(AccountSelect, m_listOptions);
-  }
-}
-
-void PunishScreen::SetViewData() {
-  m_allowance = Allowances().CurrentAllowance();
-  UpdateAccountOptions();
-}
-
-void PunishScreen::UpdateAccountOptions() {
-  if (!m_allowance) return;
-  m_listOptions = MoneyAccountOptions(*m_allowance);
-  SetAccountOptions(AccountSelect, m_listOptions);
 }
 
 void PunishScreen::CreateView() {

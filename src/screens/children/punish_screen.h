@@ -7,7 +7,7 @@
 #include "controls/label.h"
 #include "controls/toggles/image_swap_toggle.h"
 #include "model/allowance.h"
-#include "screens/framework/base_screen.h"
+#include "screens/children/child_money_screen.h"
 #include "screens/ledger/extra_account_drop_down.h"
 #include "service/error_response.h"
 
@@ -16,7 +16,7 @@ namespace kelvo {
 // Takes money from the selected child, either by withholding its allowance for a number of coming pay days or by
 // deducting an amount from one of its accounts. Apply sends one request and closes the screen. A deduction may take
 // an account below zero.
-class PunishScreen : public BaseScreen {
+class PunishScreen : public ChildMoneyScreen {
   Q_OBJECT
   QML_NAMED_ELEMENT(PunishScreenBase)
   Q_PROPERTY(kelvo::Label* name MEMBER Name REQUIRED)
@@ -50,7 +50,6 @@ class PunishScreen : public BaseScreen {
   std::vector<HelpInfo> GetHelpInfos() override;
 
   PunishType Type() const { return _punishType; }
-  const std::vector<ExtraAccountDropDownOption>& Options() const { return m_listOptions; }
 
   void OnOptionChanged();
   void OnUpClick();
@@ -83,22 +82,16 @@ class PunishScreen : public BaseScreen {
   void SubscribeEvents() override;
   void UnsubscribeEvents() override;
   void SetLocalization() override;
-  bool ViewHasData() const override { return m_allowance != nullptr; }
-  void ClearViewData() override { m_allowance.reset(); }
-  void SetViewData() override;
   void CreateView() override;
+  std::vector<ExtraAccountDropDown*> AccountPickers() const override { return {AccountSelect}; }
 
  private:
-  void UpdateAccountOptions();
   void ShowTypeView();
   void UpdateWithholdText();
-  void AllowanceChanged(int allowancePk);
   void Sent();
   void Refused(const ErrorResponsePtr& error);
 
-  AllowancePtr m_allowance;
   bool m_sending = false;
-  std::vector<ExtraAccountDropDownOption> m_listOptions;
   PunishType _punishType = PunishType::Deduct;
   QString _withholddays;
   QString _withholdweeks;

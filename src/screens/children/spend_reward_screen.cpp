@@ -7,7 +7,7 @@
 
 namespace kelvo {
 
-SpendRewardScreen::SpendRewardScreen(QQuickItem* parent) : BaseScreen(parent) {}
+SpendRewardScreen::SpendRewardScreen(QQuickItem* parent) : ChildMoneyScreen(parent) {}
 
 SpendRewardScreen::~SpendRewardScreen() = default;
 
@@ -27,7 +27,7 @@ void SpendRewardScreen::Setup(const ScreenSettingsPtr& settings) {
 void SpendRewardScreen::SubscribeEvents() {
   m_subscriptions = {
       connect(Apply, &Button::Clicked, this, &SpendRewardScreen::OnApplyClick),
-      connect(&Allowances(), &AllowancesManager::AllowanceUpdated, this, &SpendRewardScreen::AllowanceChanged),
+      WatchChild(),
   };
 }
 
@@ -53,27 +53,6 @@ void SpendRewardScreen::SetLocalization() {
   _bogusText =
       Tr(reward ? "SPEND_REWARD_SCREEN_ALERT_REWARD_BOGUS_VALUE" : "SPEND_REWARD_SCREEN_ALERT_SPEND_BOGUS_VALUE");
   UpdateAccountOptions();
-}
-
-void SpendRewardScreen::AllowanceChanged(int allowancePk) {
-  if (!m_allowance || m_allowance->allowancepk != allowancePk) return;
-  ClearViewData();
-  // Until the screen is built again, the accounts on show carry their new balances.
-  if (const AllowancePtr fresh = Allowances().GetAllowance(allowancePk)) {
-    m_listOptions = MoneyAccountOptions(*fresh);
-    SetAccountOptions(AccountSelect, m_listOptions);
-  }
-}
-
-void SpendRewardScreen::SetViewData() {
-  m_allowance = Allowances().CurrentAllowance();
-  UpdateAccountOptions();
-}
-
-void SpendRewardScreen::UpdateAccountOptions() {
-  if (!m_allowance) return;
-  m_listOptions = MoneyAccountOptions(*m_allowance);
-  SetAccountOptions(AccountSelect, m_listOptions);
 }
 
 void SpendRewardScreen::CreateView() {

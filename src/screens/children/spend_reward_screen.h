@@ -6,7 +6,7 @@
 #include "controls/fields/amount_field.h"
 #include "controls/label.h"
 #include "model/allowance.h"
-#include "screens/framework/base_screen.h"
+#include "screens/children/child_money_screen.h"
 #include "screens/ledger/extra_account_drop_down.h"
 
 namespace kelvo {
@@ -14,7 +14,7 @@ namespace kelvo {
 // Records what the selected child spent from one of its accounts, or gives it a reward into one. The settings record
 // says which of the two. Apply sends the amount at once and closes the screen; the main account may be spent below
 // zero, an extra account not.
-class SpendRewardScreen : public BaseScreen {
+class SpendRewardScreen : public ChildMoneyScreen {
   Q_OBJECT
   QML_NAMED_ELEMENT(SpendRewardScreenBase)
   Q_PROPERTY(kelvo::Label* name MEMBER Name REQUIRED)
@@ -40,7 +40,6 @@ class SpendRewardScreen : public BaseScreen {
 
   ImpactScreenType Type() const { return _screenType; }
   bool IsReward() const { return _screenType == ImpactScreenType::Reward; }
-  const std::vector<ExtraAccountDropDownOption>& Options() const { return m_listOptions; }
 
   void OnApplyClick();
   bool NoValueEntered() const;
@@ -64,23 +63,17 @@ class SpendRewardScreen : public BaseScreen {
   void SubscribeEvents() override;
   void UnsubscribeEvents() override;
   void SetLocalization() override;
-  bool ViewHasData() const override { return m_allowance != nullptr; }
-  void ClearViewData() override { m_allowance.reset(); }
-  void SetViewData() override;
   void CreateView() override;
+  std::vector<ExtraAccountDropDown*> AccountPickers() const override { return {AccountSelect}; }
 
  private:
-  void UpdateAccountOptions();
-  void AllowanceChanged(int allowancePk);
   void Send(int allowancePk, int accountPk, const Decimal& amount);
 
   QString _alertTitle;
   QString _alertText;
   QString _bogusText;
   ImpactScreenType _screenType = ImpactScreenType::Spend;
-  AllowancePtr m_allowance;
   bool m_sending = false;
-  std::vector<ExtraAccountDropDownOption> m_listOptions;
   std::vector<QMetaObject::Connection> m_subscriptions;
 };
 

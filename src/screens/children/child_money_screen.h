@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "model/allowance.h"
+#include "screens/framework/base_screen.h"
+#include "screens/ledger/extra_account_drop_down.h"
+
+namespace kelvo {
+
+// What the screens that move a child's money share: the child they work on, and pickers of its accounts that keep
+// showing the balances as they are, also while a change of the child waits for the screen to be built again.
+class ChildMoneyScreen : public BaseScreen {
+  Q_OBJECT
+  QML_ANONYMOUS
+
+ public:
+  using BaseScreen::BaseScreen;
+
+  const std::vector<ExtraAccountDropDownOption>& Options() const { return m_listOptions; }
+
+ protected:
+  bool ViewHasData() const override { return m_allowance != nullptr; }
+  void ClearViewData() override { m_allowance.reset(); }
+  // The selected child, as the manager holds it.
+  void SetViewData() override;
+  // The pickers that list the child's accounts.
+  virtual std::vector<ExtraAccountDropDown*> AccountPickers() const = 0;
+  void UpdateAccountOptions();
+  // Drops the child when the manager changes it; for the screen's subscriptions.
+  QMetaObject::Connection WatchChild();
+
+  AllowancePtr m_allowance;
+  std::vector<ExtraAccountDropDownOption> m_listOptions;
+
+ private:
+  void ShowAccountOptions(const Allowance& child);
+};
+
+}  // namespace kelvo
