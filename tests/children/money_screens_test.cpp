@@ -11,6 +11,7 @@
 #include "screens/children/punish_screen.h"
 #include "screens/children/spend_reward_screen.h"
 #include "screens/framework/alert_views.h"
+#include "support/balances.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -82,18 +83,7 @@ struct MoneyScreens : testing::Test {
 
   AllowancePtr Maya() { return AllowancesManager::Instance().GetAllowance(app.service.ChildKey("Maya")); }
   // Every balance of Maya's, by account key, as the manager and as the service hold it; they must be the same.
-  std::map<int, QString> Balances() {
-    const QJsonObject served = app.service.Child("Maya");
-    std::map<int, QString> service{{0, served["total"].toString()}};
-    for (const QJsonValue account : served["extraaccounts"].toArray())
-      service[account["pk"].toInt()] = account["total"].toString();
-    const AllowancePtr child = Maya();
-    std::map<int, QString> held{{0, ProfileLocale::AsCurrencyNoSymbolUSLocale(child->totalDV)}};
-    for (const ExtraAccountPtr& account : child->extraaccounts)
-      held[account->pk] = ProfileLocale::AsCurrencyNoSymbolUSLocale(account->totalDV);
-    EXPECT_EQ(held, service) << "the manager and the service disagree";
-    return service;
-  }
+  std::map<int, QString> Balances() { return AgreedBalances(app.service, "Maya"); }
   // The newest entry of Maya's history on the service.
   QJsonObject NewestEvent() {
     const QJsonValue events =

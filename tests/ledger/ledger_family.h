@@ -9,6 +9,7 @@
 #include "core/profile_manager.h"
 #include "model/profile_locale.h"
 #include "screens/framework/alert_views.h"
+#include "support/balances.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -59,18 +60,7 @@ struct LedgerFamily : testing::Test {
   int MayaKey() { return app.service.ChildKey("Maya"); }
   AllowancePtr Maya() { return AllowancesManager::Instance().GetAllowance(MayaKey()); }
   // Every balance of Maya's, by account key, as the service holds it; the manager must hold the same.
-  std::map<int, QString> Balances() {
-    const QJsonObject served = app.service.Child("Maya");
-    std::map<int, QString> service{{0, served["total"].toString()}};
-    for (const QJsonValue account : served["extraaccounts"].toArray())
-      service[account["pk"].toInt()] = account["total"].toString();
-    const AllowancePtr child = Maya();
-    std::map<int, QString> held{{0, ProfileLocale::AsCurrencyNoSymbolUSLocale(child->totalDV)}};
-    for (const ExtraAccountPtr& account : child->extraaccounts)
-      held[account->pk] = ProfileLocale::AsCurrencyNoSymbolUSLocale(account->totalDV);
-    EXPECT_EQ(held, service) << "the manager and the service disagree";
-    return service;
-  }
+  std::map<int, QString> Balances() { return AgreedBalances(app.service, "Maya"); }
   Decimal AllAccounts() {
     Decimal sum;
     for (const auto& [key, total] : Balances()) sum += Decimal::Parse(total).value();
