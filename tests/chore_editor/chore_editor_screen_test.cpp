@@ -10,6 +10,7 @@
 #include "screens/chore_editor/multi_chore_edit_screen.h"
 #include "screens/framework/alert_screen.h"
 #include "screens/framework/passcode_screen.h"
+#include "support/fake_camera_and_gallery.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -323,6 +324,47 @@ TEST_F(ChoreEditorScreen, ChangesWaitForTheParentalPasscodeOnceLocked) {
   EXPECT_TRUE(qobject_cast<PasscodeScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel()));
   EXPECT_TRUE(Held("Take out the bins").empty());
   EXPECT_TRUE(Editor());
+  app.finger.Tap("Cancel");
+  app.Settle();
+
+  // Leaving with the edit and answering Yes to the save question asks too.
+  bool left = false;
+  editor->RequestLeaveScreen([&left](bool can) { left = can; });
+  app.Settle();
+  auto* question = qobject_cast<AlertScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(question);
+  app.finger.Tap(question->ConfirmViewItem->ConfirmButton);
+  app.Settle();
+  EXPECT_TRUE(qobject_cast<PasscodeScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel()));
+  EXPECT_TRUE(Held("Take out the bins").empty()) << "saved without the passcode";
+  for (const QChar digit : QString("1234")) {
+    app.finger.Tap(QString(digit));
+    app.device.Advance(1);
+  }
+  app.Settle();
+  EXPECT_FALSE(Held("Take out the bins").empty());
+  EXPECT_TRUE(left);
+}
+
+// The stored picture is slow to come; the one picked meanwhile is what the editor goes on showing.
+TEST_F(ChoreEditorScreen, AStoredPictureThatComesLateGivesWayToTheOnePicked) {
+  MultiChoreEditScreen* editor = Open(Group("Take out the trash"));
+  editor->OnPictureChosen(SamplePhoto("themes/theme_bedroom_mess.svg", {400, 400}));
+  Tap(editor->Save);
+  ASSERT_FALSE(Held("Take out the trash").empty());
+  const QString stored = Held("Take out the trash").front()["image"].toString();
+  ASSERT_FALSE(stored.isEmpty());
+  app.service.FailNext(QUrl(stored).path(), devserver::Fault::Stall);
+
+  editor = Open(Group("Take out the trash"));
+  ASSERT_TRUE(editor);
+  editor->OnPictureChosen(SamplePhoto("themes/theme_bedroom_clean.svg", {300, 200}));
+  const QImage picked = editor->Picture->Image();
+  ASSERT_FALSE(picked.isNull());
+  app.service.ReleaseStalled();
+  app.Settle();
+  EXPECT_EQ(editor->Picture->Image(), picked);
+  EXPECT_TRUE(editor->ChangesMade()) << "the pick is an edit";
 }
 
 TEST(QuickScheduleGeometry, BarsAndHeadersStandWhereTheRowsAndDaysAre) {

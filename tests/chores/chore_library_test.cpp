@@ -41,6 +41,20 @@ TEST_F(ChoreLibrary, ListsTheLibraryAndHandsBackThePick) {
   EXPECT_FALSE(screen) << "the picker goes once it has given the pick";
 }
 
+TEST_F(ChoreLibrary, AnEntryWithoutAPhotoSaysSoAndOneWithAPhotoShowsIt) {
+  auto* row = qobject_cast<ChoreDefinitionItem*>(screen->List->Items().front());
+  ASSERT_TRUE(row);
+  auto info = std::make_shared<ChoreDefinitionInfo>();
+  info->ChoreDefinition = std::make_shared<ChoreDefinition>(*ChoreDefinitionsManager::Instance().Definitions().front());
+  info->ChoreDefinition->image.clear();
+  info->ChoreDefinition->theme = 1;
+  row->SetupContent(info);
+  app.Settle();
+  EXPECT_TRUE(row->Picture->IsEmpty()) << "no theme picture stands in for a photo";
+  EXPECT_TRUE(row->NoPhoto->isVisible());
+  EXPECT_EQ(row->NoPhoto->Text(), "No photo");
+}
+
 TEST_F(ChoreLibrary, DeletesAnEntryOnceThePickIsConfirmedAndShowsTheEmptyLibrary) {
   const int before = Names().size();
   auto* row = qobject_cast<ChoreDefinitionItem*>(screen->List->Items().front());
@@ -50,9 +64,17 @@ TEST_F(ChoreLibrary, DeletesAnEntryOnceThePickIsConfirmedAndShowsTheEmptyLibrary
   app.finger.Tap("No");
   app.Settle();
   EXPECT_EQ(Names().size(), before);
+  // The lock is closed: Yes asks for the parental passcode before anything goes.
   app.finger.Tap(qobject_cast<ChoreDefinitionItem*>(screen->List->Items().front())->DeleteButton);
   app.device.Advance(1);
   app.finger.Tap("Yes");
+  app.Settle();
+  EXPECT_EQ(app.Top(), PanelScreens::PasscodeEntry);
+  EXPECT_EQ(Names().size(), before);
+  for (const QChar digit : QString("1234")) {
+    app.finger.Tap(QString(digit));
+    app.device.Advance(1);
+  }
   app.Settle();
   EXPECT_EQ(Names().size(), before - 1);
   EXPECT_FALSE(Names().contains(name));

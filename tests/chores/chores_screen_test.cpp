@@ -99,14 +99,62 @@ TEST_F(ChoresDays, ADayWithoutChoresSaysSo) {
   EXPECT_TRUE(Screen()->NoChoreTitle->isVisible());
   EXPECT_FALSE(Screen()->ChoresScroll->isVisible());
   EXPECT_THAT(Screen()->NoChoreTitle->Text().toStdString(), testing::StartsWith("Maya has no chores yet."));
+  EXPECT_THAT(Screen()->NoChoreTitle->Text().toStdString(), testing::HasSubstr("<a href=\"ACB\">"))
+      << "the app's own link stays a link";
+
+  // A name is shown as it was typed, even beside the link.
+  maya->name = "<b>Tom</b> & <a href='x'>Jerry</a>";
+  emit AllowancesManager::Instance().AllowanceUpdated(maya->allowancepk);
+  app.screens->UpdateTopScreens();
+  app.Settle();
+  EXPECT_THAT(Screen()->NoChoreTitle->Text().toStdString(),
+              testing::StartsWith("&lt;b&gt;Tom&lt;/b&gt; &amp; &lt;a href='x'&gt;Jerry&lt;/a&gt; has no chores"));
 
   maya->chorecount = 2;
   emit AllowancesManager::Instance().AllowanceUpdated(maya->allowancepk);
   app.screens->UpdateTopScreens();
   app.Settle();
-  EXPECT_THAT(Screen()->NoChoreTitle->Text().toStdString(), testing::StartsWith("No chores on\n"));
+  EXPECT_THAT(Screen()->NoChoreTitle->Text().toStdString(), testing::StartsWith("No chores on<br>"));
   EXPECT_THAT(Screen()->NoChoreTitle->Text().toStdString(),
               testing::HasSubstr(QString::number(FamilyToday().Year()).toStdString()));
+}
+
+TEST_F(ChoresDays, AChangeOfTheChildBuildsTheDayAgainInTheBackgroundAndStaysOnIt) {
+  const TQDate day = FamilyToday() + 2;
+  Show(day);
+  const QStringList before = Shown();
+  ASSERT_FALSE(before.isEmpty());
+  const ChoreEventInfoPtr old = Screen()->ShownChores().front();
+  // A change that no notice from the service follows, such as the merge of a check-off's answer.
+  emit AllowancesManager::Instance().AllowanceUpdated(AllowancesManager::Instance().CurrentAllowance()->allowancepk);
+  app.device.Advance(1);
+  EXPECT_EQ(Screen()->CurrentDate(), day);
+  EXPECT_EQ(Shown(), before);
+  ASSERT_FALSE(Screen()->ShownChores().empty());
+  EXPECT_NE(Screen()->ShownChores().front(), old) << "built again from the new record";
+  EXPECT_EQ(app.Top(), PanelScreens::Unknown) << "no loading overlay";
+}
+
+TEST_F(ChoresDays, ATickOfTodaysChoreMarksNoOtherChoreThatSharesItsPlaceInTheOrder) {
+  const std::vector<ChoreEventItem*> rows = Rows();
+  ChoreEventItem* row = nullptr;
+  for (ChoreEventItem* candidate : rows) {
+    if (!candidate->IsChecked() && candidate->MainFader->isEnabled() &&
+        candidate->CheckInfo()->ChoreType != ChoreTypes::UpForGrabs)
+      row = candidate;
+  }
+  ASSERT_TRUE(row);
+  ChoreEventInfoPtr other;
+  for (const ChoreEventInfoPtr& info : Screen()->ShownChores()) {
+    if (info != row->CheckInfo() && !info->Done) other = info;
+  }
+  ASSERT_TRUE(other) << "today needs two chores not yet done";
+  other->Order = row->CheckInfo()->Order;
+  const ChoreEventInfoPtr ticked = row->CheckInfo();
+  app.finger.Tap(row->Done);
+  app.Settle();
+  EXPECT_TRUE(ticked->Done);
+  EXPECT_FALSE(other->Done) << "another chore with an equal order took the tick";
 }
 
 TEST_F(ChoresDays, ATickIsSentForTheChoreThatWasTickedEvenIfItsRowMovesOn) {

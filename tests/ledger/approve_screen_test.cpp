@@ -104,6 +104,27 @@ TEST_F(Approval, AfterAChangeNoticeTicksLandOnTheRowsThatApplySends) {
             QString("%1:%2").arg(payment->EventPK()).arg(payment->Whole().ToFixed(2)));
 }
 
+TEST_F(Approval, ApplyAfterTheChildWasDroppedBuildsTheRowsAgainAndSendsNothing) {
+  LocalDataKeeper::Instance().SetApproveAllowanceOption(1);
+  ApproveScreen* screen = OpenApproval();
+  ASSERT_TRUE(screen);
+  const ApproveInfoPtr payment = WaitingPayment(screen);
+  ASSERT_TRUE(payment);
+  Tap(ViewOf(screen, payment)->Approve);
+  // A change on this device that no refresh follows drops the copy of Maya under the ticks.
+  emit AllowancesManager::Instance().AllowanceUpdated(MayaKey());
+  Tap(screen->Apply);
+  EXPECT_EQ(Sent("/allowanceapproveevent"), 0u) << "decisions about rows that may have moved on";
+  EXPECT_EQ(Shown<ApproveScreen>(), screen) << "the screen stays, built again";
+  EXPECT_FALSE(screen->ChangesMade());
+  const ApproveInfoPtr again = WaitingPayment(screen);
+  ASSERT_TRUE(again);
+  EXPECT_NE(again, payment);
+  Tap(ViewOf(screen, again)->Approve);
+  Tap(screen->Apply);
+  EXPECT_EQ(Sent("/allowanceapproveevent"), 1u);
+}
+
 TEST_F(Approval, AHiddenDecisionStillCountsAndSavingAsksForThePasscode) {
   LocalDataKeeper::Instance().SetApproveAllowanceOption(1);
   ApproveScreen* screen = OpenApproval();

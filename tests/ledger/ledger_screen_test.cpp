@@ -148,13 +148,22 @@ TEST_F(History, ApprovingAWaitingPaymentSuggestsFromItsChoresAndUnapprovingTakes
   EXPECT_EQ(AllAccounts(), before + half);
   ExpectNewestBalances(screen);
 
-  // Edited again, an untouched OK keeps the amount to the cent.
-  const LedgerInfoPtr approved = Entry(screen, pk);
-  ASSERT_TRUE(approved);
-  Choose(screen, approved, "Edit");
+  // An amount whose share doesn't come back to it exactly: edited again, an untouched OK keeps it to the cent, also
+  // after the language was set again while the dialog stood open.
+  Choose(screen, Entry(screen, pk), "Edit");
   ASSERT_TRUE(Over<ApprovePartialAllowanceScreen>());
+  Retype(Over<ApprovePartialAllowanceScreen>()->AmountApproveEntry, "2.67");
   Tap(Over<ApprovePartialAllowanceScreen>()->OKButton);
-  EXPECT_EQ(ServedEvent(pk)["value"].toString(), ProfileLocale::AsCurrencyNoSymbolUSLocale(half));
+  ASSERT_EQ(ServedEvent(pk)["value"].toString(), "2.67");
+  Choose(screen, Entry(screen, pk), "Edit");
+  ASSERT_TRUE(Over<ApprovePartialAllowanceScreen>());
+  app.screens->SendLanguageChangedEvent();
+  app.Settle();
+  EXPECT_EQ(Over<ApprovePartialAllowanceScreen>()->AmountApproveEntry->Text(), "2.67");
+  Tap(Over<ApprovePartialAllowanceScreen>()->OKButton);
+  EXPECT_EQ(ServedEvent(pk)["value"].toString(), "2.67");
+  const Decimal kept = Decimal::Parse(u"2.67").value();
+  EXPECT_EQ(AllAccounts(), before + kept);
 
   // With unapproved rows shown, no warning comes first.
   Choose(screen, Entry(screen, pk), "Unapprove");
@@ -208,6 +217,52 @@ TEST_F(History, ScrollsBackThroughTheArchiveAndAFailedPageWaitsForTheNextScroll)
   screen->SelectAccount->SetValue(1);
   app.Settle();
   toEnd();
+  EXPECT_GT(screen->Book().NextHistoryIndex(), 0);
+}
+
+TEST_F(History, AFilterAfterAChangeDroppedTheChildBuildsTheLedgerAgainFromTheNewRecord) {
+  LedgerScreen* screen = OpenLedger();
+  ASSERT_TRUE(screen);
+  app.service.Do("/allowancespend", {{"allowancepk", QString::number(MayaKey())},
+                                     {"spend", "2.50"},
+                                     {"accountpk", "0"},
+                                     {"description", "Kite string"}});
+  app.Settle();
+  // A change on this device that no refresh follows, here of another child, drops the screen's copy of Maya.
+  emit AllowancesManager::Instance().AllowanceUpdated(app.service.ChildKey("Leo"));
+  ASSERT_FALSE(screen->Child());
+  Retype(screen->FilterKeywords, "kite");
+  app.Settle();
+  ASSERT_TRUE(screen->Child());
+  EXPECT_FALSE(screen->EmptyMessage->isVisible());
+  const LedgerInfoPtr kite = Find(screen, [](const LedgerInfo& row) {
+    return row.AsAllowanceEvent() && row.AsAllowanceEvent()->desc == "Kite string";
+  });
+  EXPECT_TRUE(kite) << "the ledger shows the spending made elsewhere";
+  ExpectNewestBalances(screen);
+}
+
+TEST_F(History, OnAListTooShortToScrollAFailedPageIsAskedForAgainByATap) {
+  LedgerScreen* screen = OpenLedger();
+  ASSERT_TRUE(screen);
+  const QString firstPage = QUrl(screen->Child()->history.back()->url).path();
+  app.service.FailNext(firstPage, devserver::Fault::HttpError, 1);
+  // Nothing matches, so the loader row is all there is and the list can't scroll.
+  Retype(screen->FilterKeywords, "zebra");
+  app.Settle();
+  ASSERT_EQ(screen->VisibleRows().size(), 1u);
+  ASSERT_EQ(app.service.Requests(firstPage).size(), 1u);
+  LedgerItem* loader = nullptr;
+  for (LedgerItem* view : app.finger.All<LedgerItem>())
+    if (view->Info() && view->Info()->IsDataLoader() && view->isVisible()) loader = view;
+  ASSERT_TRUE(loader);
+  EXPECT_TRUE(loader->Retry->isVisible());
+  EXPECT_EQ(loader->Retry->Text(), "Older entries couldn't be loaded. Tap to try again.");
+  app.device.Advance(2);
+  app.Settle();
+  EXPECT_EQ(app.service.Requests(firstPage).size(), 1u) << "the failed page is not asked for again by itself";
+  Tap(loader->BackgroundButton);
+  EXPECT_EQ(app.service.Requests(firstPage).size(), 2u);
   EXPECT_GT(screen->Book().NextHistoryIndex(), 0);
 }
 

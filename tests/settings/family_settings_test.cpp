@@ -143,7 +143,9 @@ TEST_F(FamilySettings, TheButtonsNameWhatIsInForceAndShowNamesAsTheyAre) {
   EXPECT_EQ(screen->ChildOrderButton->Text(),
             Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_ORDER") + ": " + Tr("CHILD_ORDER_SCREEN_NAME_ASCENDING"));
   EXPECT_EQ(screen->TimeZoneButton->Text(), Tr("ACCOUNT_SETTINGS_SCREEN_TIMEZONE", Profile().timezone));
-  EXPECT_THAT(app.finger.Texts(), Contains(screen->TimeZoneButton->Text())) << "shown as plain text";
+  const std::vector<Label*> labels = app.finger.All<Label>(screen->TimeZoneButton);
+  ASSERT_TRUE(std::ranges::any_of(labels, [](const Label* label) { return label->Text().contains("<b>Far</b>"); }));
+  for (const Label* label : labels) EXPECT_FALSE(label->HasMarkup()) << "shown as plain text";
   EXPECT_THAT(screen->CurrencyButton->Text().toStdString(), testing::HasSubstr("$"));
 
   // A sort that this version doesn't know.

@@ -633,7 +633,7 @@ void MultiChoreEditScreen::EndEditing() {
 
 void MultiChoreEditScreen::OnSaveClick() {
   EndEditing();
-  Screens().DoWithPermission({this, [this] { SaveChanges({this, [this] { BackAction(); }}); }});
+  SaveChanges({this, [this] { BackAction(); }});
 }
 
 void MultiChoreEditScreen::RequestLeaveScreen(Callback<bool> canLeave) {
@@ -643,6 +643,11 @@ void MultiChoreEditScreen::RequestLeaveScreen(Callback<bool> canLeave) {
 
 void MultiChoreEditScreen::SaveChanges(Callback<> onSaved) {
   EndEditing();
+  // Every way to save, the leave question's Yes included, asks for the parental passcode once the lock is closed.
+  Screens().DoWithPermission({this, [this, onSaved] { CheckAndSend(onSaved); }});
+}
+
+void MultiChoreEditScreen::CheckAndSend(Callback<> onSaved) {
   const ChoreEditSaveCheck check = m_rules.CheckSave();
   if (check.outcome == ChoreEditSaveCheck::Outcome::Refuse) return ShowRuleAlert(check.alert);
   if (check.outcome == ChoreEditSaveCheck::Outcome::AskDelete) {
@@ -679,13 +684,7 @@ void MultiChoreEditScreen::Send(Callback<> onSaved) {
                                               }},
                                              {this, [](const ErrorResponsePtr& error) {
                                                 ScreenManager::Instance().HideLoadingScreen();
-                                                auto alert = std::make_shared<AlertScreenSettings>();
-                                                alert->Title = Tr("COMMON_SAVING_CHANGES_FAILED");
-                                                alert->Text = error ? error->GetErrorMessage() : QString();
-                                                alert->AcceptAction = [error] {
-                                                  if (error) error->FinishedHandlingError();
-                                                };
-                                                ScreenManager::Instance().ShowAlert(alert);
+                                                ShowError(Tr("COMMON_SAVING_CHANGES_FAILED"), error);
                                               }});
 }
 

@@ -207,6 +207,8 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
   ChoreEditSection OpenSectionNow() const;
   // Ends the typing in whichever field has it, so its text is read and rounded before anything is sent.
   void EndEditing();
+  // The rules' last word on a save: refused, a question whether to delete the group, or sent.
+  void CheckAndSend(Callback<> onSaved);
   void Send(Callback<> onSaved);
   void RemoveChoreGroup();
 

@@ -15,9 +15,9 @@ void ChoreDefinitionItem::DoSetupContent() {
   Name->SetText(entry ? entry->name : QString());
   Description->SetText(entry ? entry->desc : QString());
   NoPhoto->SetText(Tr("NEW_CHORE_SCREEN_NO_PHOTO"));
-  // Without a photo of its own the chore shows its theme.
+  // Without a photo of its own the row says so, rather than showing a picture the parent never chose.
   if (entry) {
-    Picture->Show(entry->image, entry->theme, entry->name);
+    Picture->RemotePicture::Show(entry->image);
   } else {
     Picture->Clear();
   }
@@ -34,7 +34,10 @@ void ChoreDefinitionItem::AskRemove() {
   auto confirm = std::make_shared<AlertConfirmationScreenSettings>();
   confirm->Title = Tr("COMMON_DELETE");
   confirm->Question = Tr("CHORE_DEFINITION_SCREEN_CONFIRM_DELETE");
-  confirm->ConfirmAction = {this, [this] { RemoveItem(); }};
+  // The library is the parents': once the lock is closed a delete asks for the passcode first.
+  confirm->ConfirmAction = {this, [this] {
+                              ScreenManager::Instance().DoWithPermission({this, [this] { RemoveItem(); }});
+                            }};
   ScreenManager::Instance().ShowAlert(confirm);
 }
 
@@ -48,13 +51,7 @@ void ChoreDefinitionItem::RemoveItem() {
       info->ChoreDefinition->pk, [] { ScreenManager::Instance().HideLoadingScreen(); },
       [](const ErrorResponsePtr& error) {
         ScreenManager::Instance().HideLoadingScreen();
-        auto alert = std::make_shared<AlertScreenSettings>();
-        alert->Title = Tr("CHORE_DEFINITION_SCREEN_DELETE_FAILED");
-        alert->Text = error ? error->GetErrorMessage() : QString();
-        alert->AcceptAction = [error] {
-          if (error) error->FinishedHandlingError();
-        };
-        ScreenManager::Instance().ShowAlert(alert);
+        BaseScreen::ShowError(Tr("CHORE_DEFINITION_SCREEN_DELETE_FAILED"), error);
       });
 }
 

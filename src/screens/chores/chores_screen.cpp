@@ -72,7 +72,7 @@ void ChoresScreen::SubscribeEvents() {
       connect(&children, &AllowancesManager::AssignmentsRefreshed, this, &ChoresScreen::ChildChanged),
       connect(&Profiles(), &ProfileManager::RefreshedProfile, this,
               [this] {
-                if (!m_bLoadingData && _allowance) ClearViewData();
+                if (!m_bLoadingData && _allowance) ReloadInBackground();
               }),
       connect(&Profiles(), &ProfileManager::LockStateChanged, this, &ChoresScreen::UpdateControls),
   };
@@ -84,7 +84,17 @@ void ChoresScreen::UnsubscribeEvents() {
 }
 
 void ChoresScreen::ChildChanged(int allowancePk) {
-  if (!m_bLoadingData && _allowance && _allowance->allowancepk == allowancePk) ClearViewData();
+  if (!m_bLoadingData && _allowance && _allowance->allowancepk == allowancePk) ReloadInBackground();
+}
+
+// A check-off, or any other change of the child, drops the copy; the screen builds itself again from the new record
+// on the next frame and stays on the day it shows.
+void ChoresScreen::ReloadInBackground() {
+  ClearViewData();
+  m_reload.Cancel();
+  m_reload = FrameLoop::Instance().NextFrame(this, [this] {
+    if (isVisible() && !ViewHasData()) LoadView(true);
+  });
 }
 
 void ChoresScreen::UpdateControls() { SendReminder->setVisible(LocalDataKeeper::Instance().ShowParentalControls()); }
@@ -210,12 +220,14 @@ void ChoresScreen::SetChoresStateTitle(const DayChoreInfo& day) {
     _selectedDaysChores.clear();
     ChoresScroll->SetupData({});
     if (_allowance && !_allowance->HasChoreAssignments()) {
-      NoChoreTitle->SetText(QString("%1\n\n%2")
-                                .arg(Tr("CHORES_SCREEN_NO_CHORES_FOR_CHILD", _allowance->name),
+      // The second line carries the app's own link; the child's name is shown as it is.
+      NoChoreTitle->SetText(QString("%1<br><br>%2")
+                                .arg(EscapeMarkup(Tr("CHORES_SCREEN_NO_CHORES_FOR_CHILD", _allowance->name)),
                                      Tr("CHORES_SCREEN_NO_CHORE_ASSIGNMENTS")));
     } else {
-      NoChoreTitle->SetText(Tr("CHORES_SCREEN_NO_CHORES") + "\n" +
-                            ProfileLocale::SelectedCulture().FormatDate(day.Date.ToQDate(), "MMMM dd, yyy"));
+      NoChoreTitle->SetText(
+          EscapeMarkup(Tr("CHORES_SCREEN_NO_CHORES") + "\n" +
+                       ProfileLocale::SelectedCulture().FormatDate(day.Date.ToQDate(), "MMMM dd, yyy")));
     }
     return;
   }
@@ -240,8 +252,9 @@ void ChoresScreen::SetChoresStateTitle(const DayChoreInfo& day) {
 
 void ChoresScreen::CheckComplete(ChoreEventInfo& info) {
   if (info.When != ChoreEventInfo::WhenType::TODAY) return;
+  // Only another row of the same occurrence takes the state; chores that merely share a place in the order don't.
   for (const ChoreEventInfoPtr& other : _selectedDaysChores) {
-    if (other->Order == info.Order) other->Done = info.Done;
+    if (other->ChoreAssignmentPk == info.ChoreAssignmentPk && other->Date == info.Date) other->Done = info.Done;
   }
 }
 

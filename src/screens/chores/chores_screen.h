@@ -73,6 +73,7 @@ class ChoresScreen : public BaseScreen {
  private:
   void UpdateControls();
   void ChildChanged(int allowancePk);
+  void ReloadInBackground();
   void CreateAllDays();
   void RequestSelection(const TQDate& day);
   void OnDayScrollItemSelected(const RowDataPtr& data);
@@ -93,6 +94,7 @@ class ChoresScreen : public BaseScreen {
   bool _dayScrollFilled = false;
   bool _creatingView = false;
   Routine m_selecting;
+  Routine m_reload;
   std::vector<QMetaObject::Connection> m_subscriptions;
   std::vector<QMetaObject::Connection> m_stripConnections;
 };

@@ -30,6 +30,7 @@ LedgerItemBase {
     editButton: edit
     dataLoader: loader
     spinner: spinnerCard
+    retry: retryLabel
     height: loader.visible ? Theme.rowHeight : Math.max(Theme.rowHeight, layout.implicitHeight + 2 * Theme.spaceSmall)
 
     ButtonBase {
@@ -238,6 +239,16 @@ LedgerItemBase {
                 anchors.fill: parent
                 anchors.margins: Theme.spaceSmall
             }
+        }
+        Label {
+            id: retryLabel
+
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.space
+            size: Theme.captionSize
+            centered: true
+            wrap: true
+            color: Theme.textMuted
         }
     }
 }

@@ -52,8 +52,11 @@ void ApprovePartialAllowanceScreen::SetLocalization() {
   AmountApproveLabel->SetText(Tr("APPROVE_PARTIAL_ALLOWANCE_SCREEN_AMOUNT_APPROVE"));
   PercentApproveLabel->SetText(Tr("APPROVE_PARTIAL_ALLOWANCE_SCREEN_PERCENT_APPROVE"));
   SetButtonTitle(MoreInformationButton, Tr(m_explained ? "COMMON_GOT_IT" : "COMMON_EXPLAIN"));
-  // A new language leaves what the parent typed as it is.
-  if (m_viewCreated && !ChangesMade()) UpdateApprovePartialValue();
+  if (m_viewCreated) {
+    ShowSums();
+    // A new language leaves what the parent typed as it is, and an untouched dialog keeps the exact approval.
+    if (!ChangesMade()) ShowStart();
+  }
   if (!m_useeditlanguage) SetButtonTitle(OKButton, Tr("APPROVE_SCREEN_APPROVE"));
 }
 
@@ -63,23 +66,30 @@ void ApprovePartialAllowanceScreen::OnStart() {
 }
 
 void ApprovePartialAllowanceScreen::CreateView() {
+  ShowSums();
+  ShowStart();
+  m_viewCreated = true;
+  SetChangesMade(false);
+}
+
+void ApprovePartialAllowanceScreen::ShowSums() {
   const PartialApproval sums(m_value, m_whole, m_donepoints, m_totalpoints, m_approved);
   AllowanceAmountText->SetText(
       Tr("APPROVE_PARTIAL_ALLOWANCE_SCREEN_ALLOWANCE_AMOUNT", ProfileLocale::AsCurrency(m_whole)));
-  const Decimal start = sums.StartShare();
   const Decimal suggestion = PartialApproval::Cents(sums.Suggestion() * 100);
   ApprovePartialSuggestion->SetText(
       Tr("APPROVE_PARTIAL_ALLOWANCE_SCREEN_SUGGESTION", ProfileLocale::AsLocaleString(suggestion)));
   ExplanationText->SetText(Tr("APPROVE_PARTIAL_ALLOWANCE_SCREEN_EXPLANATION", m_donechores, m_totalchores,
                               QString::number(m_donepoints.Round(0).ToInt64()),
                               QString::number(m_totalpoints.Round(0).ToInt64())));
-  Quietly([&] { ApprovePartialSlider->Set(start.ToDouble(), false); });
+}
+
+void ApprovePartialAllowanceScreen::ShowStart() {
+  const PartialApproval sums(m_value, m_whole, m_donepoints, m_totalpoints, m_approved);
+  Quietly([&] { ApprovePartialSlider->Set(sums.StartShare().ToDouble(), false); });
   UpdateApprovePartialValue();
   // What was approved before stays to the cent until the parent changes something.
-  const Decimal exact = sums.StartAmount();
-  Quietly([&] { AmountApproveEntry->SetText(ProfileLocale::AsCurrencyNoSymbol(exact, true)); });
-  m_viewCreated = true;
-  SetChangesMade(false);
+  Quietly([&] { AmountApproveEntry->SetText(ProfileLocale::AsCurrencyNoSymbol(sums.StartAmount(), true)); });
 }
 
 void ApprovePartialAllowanceScreen::UpdateApprovePartialValue() {

@@ -77,6 +77,10 @@ class ApprovePartialAllowanceScreen : public BaseFadeInFadeOutResultDialog {
   bool EnableBackgroundTapCancel() override { return false; }
 
  private:
+  // The lines about the payment and its chores.
+  void ShowSums();
+  // The share and amount the dialog opens with.
+  void ShowStart();
   void UpdateApprovePartialValue();
   void AmountTyped(const QString& text, bool ended);
   void PercentTyped(const QString& text, bool ended);

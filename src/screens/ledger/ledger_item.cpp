@@ -43,6 +43,11 @@ void LedgerItem::DoSetupContent() {
     DataLoader->setVisible(true);
     TQTween::RemoveAll(Spinner);
     Spinner->setScale(info->DataWasRequested() ? 1 : 0);
+    Retry->SetText(info->WaitsForScroll() ? Tr("LEDGER_SCREEN_RETRY_PAGE") : QString());
+    Retry->setVisible(info->WaitsForScroll());
+    BackgroundFader->setOpacity(1);
+    BackgroundButton->setEnabled(info->WaitsForScroll());
+    m_backgroundTap = connect(BackgroundButton, &Button::Clicked, this, &LedgerItem::OnRetryClicked);
     // Nothing of an event row may linger under the spinner.
     UnapprovedBlock->setVisible(false);
     EditColm->setVisible(false);
@@ -144,12 +149,26 @@ void LedgerItem::OnPositionUpdated(double top, double bottom, double, double con
   if (!info || !info->IsDataLoader() || top == bottom) return;
   const double inSight = std::clamp((top - contentBottom) / (top - bottom), 0.0, 1.0);
   if (inSight < 0.5 || !info->CanRequestPage()) return;
+  RequestPage();
+}
+
+void LedgerItem::RequestPage() {
+  const LedgerInfo* info = Info();
   info->SetDataWasRequested(true);
+  Retry->setVisible(false);
   TQTween::RemoveAll(Spinner);
   TQTween::Tween(Spinner, 0.1, 0.4).EaseFunc(TQTween::Ease::OutBack).OnUpdate([spinner = Spinner](double p) {
     spinner->setScale(p);
   });
   info->loadHistory();
+}
+
+void LedgerItem::OnRetryClicked() {
+  const LedgerInfo* info = Info();
+  if (!info || !info->IsDataLoader() || !info->WaitsForScroll()) return;
+  info->SetWaitsForScroll(false);
+  BackgroundButton->setEnabled(false);
+  RequestPage();
 }
 
 void LedgerItem::OnExpandClicked() {

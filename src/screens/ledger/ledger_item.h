@@ -33,6 +33,7 @@ class LedgerItem : public BaseScrollItem {
   Q_PROPERTY(kelvo::Button* editButton MEMBER EditButton REQUIRED)
   Q_PROPERTY(QQuickItem* dataLoader MEMBER DataLoader REQUIRED)
   Q_PROPERTY(QQuickItem* spinner MEMBER Spinner REQUIRED)
+  Q_PROPERTY(kelvo::Label* retry MEMBER Retry REQUIRED)
   // All lines shown and wrapped, or one line each, cut short.
   Q_PROPERTY(bool expanded READ Expanded NOTIFY shapeChanged)
   // Whether there is more to see than the folded row shows.
@@ -79,6 +80,8 @@ class LedgerItem : public BaseScrollItem {
   Button* EditButton = nullptr;
   QQuickItem* DataLoader = nullptr;
   QQuickItem* Spinner = nullptr;
+  // On a loader row whose page failed: a tap asks again, which matters when the list is too short to scroll.
+  Label* Retry = nullptr;
 
  signals:
   void shapeChanged();
@@ -90,6 +93,8 @@ class LedgerItem : public BaseScrollItem {
 
  private:
   void UpdateEventText();
+  void RequestPage();
+  void OnRetryClicked();
 
   bool m_expandable = false;
   int m_choreCheck = -1;

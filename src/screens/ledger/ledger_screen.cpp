@@ -130,7 +130,8 @@ void LedgerScreen::OnSelectAccountChanged(int index) {
 void LedgerScreen::LoadSelectedAccount() {
   m_load.Cancel();
   m_load = FrameLoop::Instance().NextFrame(this, [this] {
-    if (_allowance) m_book.InsertLive(*_allowance, GetSelectedAccountPK());
+    if (ReloadIfCleared()) return;
+    m_book.InsertLive(*_allowance, GetSelectedAccountPK());
     m_failedAt.reset();
     ApplyFilter();
   });
@@ -142,7 +143,16 @@ LedgerFilter LedgerScreen::Filter() const {
           device.LedgerAllKeywords(), m_listFilterKeywords};
 }
 
+bool LedgerScreen::ReloadIfCleared() {
+  if (_allowance) return false;
+  // A change dropped the copy of the child while the screen stood: it is built again, with the account, options and
+  // keywords now chosen, rather than filtering an empty book.
+  if (!LoadingData()) LoadView(false);
+  return true;
+}
+
 void LedgerScreen::ApplyFilter() {
+  if (ReloadIfCleared()) return;
   const bool canPage = Profiles().CurrentUser() && _allowance;
   const LedgerBook::Shown shown =
       m_book.ApplyFilter(Filter(), canPage ? _allowance->getHistoryCount() : 0,

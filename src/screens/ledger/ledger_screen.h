@@ -65,6 +65,8 @@ class LedgerScreen : public BaseScreen {
   void OnFilterKeywordsValueChanged(const QString& text);
   void CheckUpdateView(int allowancePk);
   void RefreshedProfile();
+  // True when the view had to be built again first.
+  bool ReloadIfCleared();
   void ApplyFilter();
   void onHistoryDataLoad(const LedgerInfo& row);
 

@@ -88,6 +88,8 @@ void LanguagePickerScreen::OnVoiceChosen(int index) {
        [this, index] {
          const bool known = index >= 0 && index < static_cast<int>(m_voices.size());
          LocalDataKeeper::Instance().SetSelectedVoiceID(known ? m_voices.at(index).ID : QString());
+         // The passcode screen's closing showed this screen again with the voice held before.
+         FillVoices();
        }},
       {this, [this] { FillVoices(); }});
 }
