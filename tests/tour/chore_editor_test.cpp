@@ -40,6 +40,12 @@ TEST_P(Tour, ChoreEditorNew) {
   MultiChoreEditScreen* editor = tour.Open({});
   ASSERT_TRUE(editor);
   Save(tour.app.finger, "ChoreEditorNew");
+  tour.Show(editor->ThemeSelector);
+  tour.app.finger.Tap(editor->ThemeSelector);
+  tour.app.Settle();
+  Save(tour.app.finger, "ChoreEditorThemes");
+  tour.app.finger.Key(Qt::Key_Escape);
+  tour.app.Settle();
   tour.app.finger.Tap(editor->OptionsToggle);
   tour.app.Settle();
   Save(tour.app.finger, "ChoreEditorNewOptions");

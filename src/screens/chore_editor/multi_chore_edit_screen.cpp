@@ -110,8 +110,9 @@ void MultiChoreEditScreen::SetLocalization() {
   SetToggleTitle(ScheduleAllSame, Tr("NEW_CHORE_SCREEN_SCHED_TYPE_ALL_SAME"));
   SetToggleTitle(ScheduleRotate, Tr("NEW_CHORE_SCREEN_SCHED_TYPE_ROTATING"));
 
-  QStringList themes;
-  for (const auto& theme : ChoreThemes::ThemeInfo::ThemeInfos()) themes << theme.name;
+  std::vector<TQDropDown::OptionData> themes;
+  for (const auto& theme : ChoreThemes::ThemeInfo::ThemeInfos())
+    themes.emplace_back(theme.name, TQDropDown::OptionPicture{theme.ThumbSprite()});
   ThemeSelector->ClearOptions();
   ThemeSelector->AddOptions(themes);
   RepeatType->ClearOptions();
