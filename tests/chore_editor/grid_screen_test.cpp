@@ -5,6 +5,7 @@
 #include "controls/theme.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
+#include "platform/jpeg.h"
 #include "screens/chore_editor/assign_chore_screen.h"
 #include "screens/chore_editor/multi_chore_assign_screen.h"
 #include "screens/chore_editor/multi_chore_edit_screen.h"
@@ -342,6 +343,51 @@ TEST_F(GridScreen, EditorFromTheRowMenuAsksRewardsAndChildrenInItsDialogs) {
   Tap(children->CancelButton);
   EXPECT_EQ(editor->Rules().Assignees().size(), 2u);
   EXPECT_NE(editor->Rules().Assignees().back().allowancepk, leo);
+}
+
+}  // namespace
+}  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(GridScreen, NamesShowAsTheyAreAndALatePhotoStaysWithItsOwnChore) {
+  // A photo on one chore, and a name that looks like markup.
+  AllowancesManager& children = AllowancesManager::Instance();
+  children.LoadAllChoreAssignments({}, {});
+  app.Settle();
+  for (const AllowancePtr& child : children.SortedAllowances())
+    for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments)
+      if (assignment->chorename == "Walk the dog") {
+        QImage photo(64, 64, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        std::vector<AssigneeInfo> turns(1);
+        turns[0].allowancepk = assignment->allowancepk;
+        turns[0].rewardDV = assignment->valueDV;
+        children.SetSingleMultiChoreAssignment(MultiAssignmentDetails(turns, *assignment), EncodeJpeg(photo), {}, {});
+      }
+  app.Settle();
+  for (const AllowancePtr& child : children.Allowances())
+    if (child->name == "Leo") child->name = "<b>Leo</b> & Co";
+  MultiChoreAssignScreen* grid = Open();
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->Headers()[1]->nameText->Text(), "<b>Leo</b> & Co");
+  EXPECT_FALSE(grid->Headers()[1]->nameText->HasMarkup());
+  MultiChoreAssignItem* row = Row(grid, "Walk the dog");
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->GotPicture());
+
+  // The view is given another chore while a photo is still on its way: the photo doesn't follow it there.
+  RowDataPtr other;
+  for (const MultiChoreAssignInfoPtr& info : grid->Rows())
+    if (info->Name() == "Feed the cat") other = std::make_shared<MultiChoreAssignInfo>(*info);
+  const auto again = std::make_shared<MultiChoreAssignInfo>(*row->DataAs<MultiChoreAssignInfo>());
+  row->Picture->Clear();
+  row->SetupContent(again);
+  row->SetupContent(other);
+  app.Settle();
+  EXPECT_FALSE(row->GotPicture());
+  EXPECT_EQ(row->Name->Text(), "Feed the cat");
 }
 
 }  // namespace

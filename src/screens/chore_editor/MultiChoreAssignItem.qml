@@ -217,13 +217,6 @@ MultiChoreAssignItemBase {
             width: row.stripWidth
             clip: true
 
-            Rectangle {
-                anchors.fill: parent
-                anchors.topMargin: Theme.spaceTiny
-                anchors.bottomMargin: Theme.spaceTiny
-                radius: Theme.radiusSmall
-                color: Theme.backgroundLight
-            }
             Row {
                 id: boxes
 

@@ -172,11 +172,12 @@ void MultiChoreAssignScreen::UpdateLayoutSizes() {
                                 std::max(column, std::floor(AssignScroll->width() * kStripShare / column) * column));
   LayOutNow(TapChildInstructions);
   const double header = std::max(TapChildInstructions->implicitHeight(), std::min(m_tallestHeader, kMaxHeaderHeight));
+  // Headers made by this build need their height too, even when it hasn't changed.
+  for (const QPointer<MultiChoreChildNameColumnHeader>& name : m_listHeaderNames)
+    if (name) name->setHeight(header);
   if (strip == m_stripWidth && header == m_headerHeight) return;
   m_stripWidth = strip;
   m_headerHeight = header;
-  for (const QPointer<MultiChoreChildNameColumnHeader>& name : m_listHeaderNames)
-    if (name) name->setHeight(header);
   AssignScroll->ForEachItemDo([this](BaseScrollItem* view) {
     if (auto* row = qobject_cast<MultiChoreAssignItem*>(view)) row->SetStripWidth(m_stripWidth);
   });
