@@ -392,3 +392,33 @@ TEST_F(GridScreen, NamesShowAsTheyAreAndALatePhotoStaysWithItsOwnChore) {
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(GridScreen, TickBoxesMoveSidewaysWithTheChildrensNames) {
+  for (const char* name : {"Ava", "Ben", "Cleo"})
+    AllowancesManager::Instance().CreateAllowance(name, Decimal(0), {}, {});
+  app.Settle();
+  MultiChoreAssignScreen* grid = Open();
+  ASSERT_TRUE(grid);
+  ASSERT_EQ(grid->Headers().size(), 6u);
+  ASSERT_LT(grid->StripWidth(), 6 * Theme::ControlHeight);
+  MultiChoreAssignItem* row = Row(grid, "Make your bed");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->GetFirstVisibleCheckbox(), row->CheckBoxes()[0]);
+
+  app.finger.Drag(Finger::Middle(grid->HeaderScroll), QPointF(-2 * Theme::ControlHeight, 0));
+  app.Settle();
+  const double x = grid->HeaderScroll->Content()->x();
+  ASSERT_LT(x, -Theme::ControlHeight);
+  EXPECT_EQ(row->CheckBoxesParent->x(), x);
+  EXPECT_NE(row->GetFirstVisibleCheckbox(), row->CheckBoxes()[0]);
+  // A row filled after the scroll stands under the names too.
+  MultiChoreAssignItem* later = Row(grid, "Wash the car");
+  ASSERT_TRUE(later);
+  EXPECT_EQ(later->CheckBoxesParent->x(), x);
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -11,9 +11,15 @@ namespace {
 
 // The sample family signed in and unlocked on this kind of device, with the assignment grid opened from the home tab.
 struct ChoreGridTour {
-  explicit ChoreGridTour(DeviceKind kind) : app(LocalService::Content::Sample, Options{.device = kind}) {
+  // `newChild` joins the family first, without any chores.
+  explicit ChoreGridTour(DeviceKind kind, const QString& newChild = {})
+      : app(LocalService::Content::Sample, Options{.device = kind}) {
     app.Start();
     if (ProfileManager::Instance().IsLock()) ProfileManager::Instance().Unlock(QString("1234"));
+    if (!newChild.isEmpty()) {
+      AllowancesManager::Instance().CreateAllowance(newChild, Decimal(0), {}, {});
+      app.Settle();
+    }
     app.screens->ShowAssignChoresScreen();
     app.Settle();
   }
@@ -81,6 +87,29 @@ TEST_P(Tour, MultiChoreRewardEdit) {
   tour.app.Settle();
   ASSERT_EQ(tour.app.Top(), PanelScreens::MultiChoreRewardEdit);
   Save(tour.app.finger, "MultiChoreRewardEdit");
+}
+
+}  // namespace
+}  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_P(Tour, AssignChoreEmpty) {
+  ChoreGridTour tour(GetParam(), "Ava");
+  // On a tablet the new child's own screen comes up beside the list once it is made; the grid takes its place again.
+  tour.app.screens->ShowAssignChoresScreen();
+  tour.app.Settle();
+  ASSERT_TRUE(tour.Grid());
+  ASSERT_EQ(tour.Grid()->Headers().size(), 4u);
+  Save(tour.app.finger, "MultiChoreAssign-four");
+  for (const auto& header : tour.Grid()->Headers())
+    if (header->nameText->Text() == "Ava") tour.app.finger.Tap(header->button);
+  tour.app.Settle();
+  auto* order = qobject_cast<AssignChoreScreen*>(tour.app.screens->ContentNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(order);
+  EXPECT_TRUE(order->NoChoresMessage->isVisible());
+  Save(tour.app.finger, "AssignChore-empty");
 }
 
 }  // namespace

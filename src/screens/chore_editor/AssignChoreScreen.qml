@@ -61,7 +61,7 @@ AssignChoreScreenBase {
                     id: empty
 
                     anchors.centerIn: parent
-                    visible: empty.textLabel.visible
+                    visible: !list.visible
                     source: "pictures/no_chores.svg"
                 }
             }

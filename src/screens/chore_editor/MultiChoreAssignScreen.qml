@@ -98,7 +98,7 @@ MultiChoreAssignScreenBase {
                     id: empty
 
                     anchors.centerIn: parent
-                    visible: empty.textLabel.visible
+                    visible: !list.visible
                     source: "pictures/no_chores.svg"
                 }
             }

@@ -168,8 +168,9 @@ void MultiChoreAssignScreen::CreateView() {
 
 void MultiChoreAssignScreen::UpdateLayoutSizes() {
   const double column = Theme::ControlHeight;
+  // When the columns don't all fit, the next one shows in part, so that it is plain there are more.
   const double strip = std::min(column * static_cast<double>(m_allowances.size()),
-                                std::max(column, std::floor(AssignScroll->width() * kStripShare / column) * column));
+                                std::max(column, AssignScroll->width() * kStripShare));
   LayOutNow(TapChildInstructions);
   const double header = std::max(TapChildInstructions->implicitHeight(), std::min(m_tallestHeader, kMaxHeaderHeight));
   // Headers made by this build need their height too, even when it hasn't changed.

@@ -41,7 +41,7 @@ class MultiChoreAssignScreen : public BaseScreen {
   // A turned name is never made taller than this.
   static constexpr double kMaxHeaderHeight = 500;
   // The tick boxes take at most this share of the row.
-  static constexpr double kStripShare = 0.5;
+  static constexpr double kStripShare = 0.4;
 
   explicit MultiChoreAssignScreen(QQuickItem* parent = nullptr);
   ~MultiChoreAssignScreen() override;
