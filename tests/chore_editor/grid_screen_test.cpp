@@ -6,6 +6,7 @@
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
 #include "platform/jpeg.h"
+#include "platform/text_table.h"
 #include "screens/chore_editor/assign_chore_screen.h"
 #include "screens/chore_editor/multi_chore_assign_screen.h"
 #include "screens/chore_editor/multi_chore_edit_screen.h"
@@ -237,6 +238,18 @@ TEST_F(GridScreen, UntickingTheLastChildWarnsAndApplyDeletesTheChore) {
   EXPECT_FALSE(Row(grid, "Walk the dog"));
 }
 
+TEST_F(GridScreen, DeleteFromTheRowMenuAsksAndLeavesTheOtherRowsTicks) {
+  MultiChoreAssignScreen* grid = Open();
+  Tick(grid, "Feed the cat", 0);
+  Tap(Row(grid, "Walk the dog")->EditButton);
+  Tap(Over<ChoreEditPopupMenuScreen>()->DeleteButton);
+  Answer(true);
+  EXPECT_TRUE(Held("Walk the dog").empty());
+  EXPECT_FALSE(Row(grid, "Walk the dog"));
+  EXPECT_THAT(Ticks(grid, "Feed the cat"), ElementsAre(true, false, true));
+  EXPECT_TRUE(grid->ChangesMade());
+}
+
 TEST_F(GridScreen, ChangesWaitForTheParentalPasscodeOnceLocked) {
   MultiChoreAssignScreen* grid = Open();
   Tick(grid, "Feed the cat", 0);
@@ -407,6 +420,9 @@ TEST_F(GridScreen, TickBoxesMoveSidewaysWithTheChildrensNames) {
   MultiChoreAssignItem* row = Row(grid, "Make your bed");
   ASSERT_TRUE(row);
   EXPECT_EQ(row->GetFirstVisibleCheckbox(), row->CheckBoxes()[0]);
+  const auto help = grid->GetHelpInfos();
+  ASSERT_EQ(help.size(), 7u);
+  EXPECT_EQ(help[4].text, Tr("ASSIGNMENTS_SCREEN_HELP_CHECKBOXES"));
 
   app.finger.Drag(Finger::Middle(grid->HeaderScroll), QPointF(-2 * Theme::ControlHeight, 0));
   app.Settle();
