@@ -171,6 +171,11 @@ AssignChoreItemBase {
                 Layout.preferredHeight: Theme.spaceLarge
                 textKey: "CHORE_ITEM_MORE"
 
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: expandButton.pressed ? Theme.tint : Theme.clear
+                }
                 ExpanderDots {
                     id: dots
 

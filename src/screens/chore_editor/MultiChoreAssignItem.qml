@@ -53,6 +53,12 @@ MultiChoreAssignItemBase {
                 anchors.fill: parent
                 anchors.margins: -Theme.spaceTiny
                 textKey: "CHORE_ITEM_MORE"
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusSmall
+                    color: expandButton.pressed ? Theme.tint : Theme.clear
+                }
             }
             ColumnLayout {
                 id: column
