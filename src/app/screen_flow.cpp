@@ -95,6 +95,10 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::ChildOrder, "Children/ChildOrderScreen"},
       {PanelScreens::ChoreItemCheck, "Chores/ChoreItemCheckScreen"},
       {PanelScreens::MultiChoreEdit, "ChoreEditor/MultiChoreEditScreen"},
+      {PanelScreens::MultiChoreAssign, "ChoreEditor/MultiChoreAssignScreen"},
+      {PanelScreens::MultiChoreRewardEdit, "ChoreEditor/MultiChoreRewardEditScreen"},
+      {PanelScreens::MultiChoreSelectAssignees, "ChoreEditor/MultiChoreSelectAssigneesScreen"},
+      {PanelScreens::AssignChore, "ChoreEditor/AssignChoreScreen"},
   };
   // clang-format on
   for (const auto& [type, name] : templates) screens.RegisterTemplate(type, name);

@@ -350,6 +350,12 @@ class MultiChoreSelectAssigneesScreenSettings : public BaseScreenSettings {
   Callback<const std::set<int>&> ResultAction;
 };
 
+// One child's chores, to put in the order the child sees them.
+class AssignChoreScreenSettings : public BaseScreenSettings {
+ public:
+  AllowancePtr Allowance;
+};
+
 // The menu of a chore group's row on the chart or the grid.
 class ChoreEditPopupMenuScreenSettings : public BaseScreenSettings {
  public:

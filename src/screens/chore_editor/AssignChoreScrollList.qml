@@ -1,0 +1,10 @@
+import QtQuick
+import Kelvo.Controls
+import Kelvo.ChoreEditor
+
+// A child's chores, top to bottom.
+AssignChoreScrollListBase {
+    horizontal: false
+    scrollSensitivity: Theme.rowHeight
+    verticalScrollbar: Scrollbar {}
+}

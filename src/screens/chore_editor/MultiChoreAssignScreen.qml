@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvo.Controls
+import Kelvo.ChoreEditor
+
+// The grid: the children's names turned on their side over their columns, the chores as cards with a box per child,
+// and Add and Apply at the foot.
+MultiChoreAssignScreenBase {
+    id: screen
+
+    add: addButton
+    apply: applyButton
+    tapChildInstructions: instructions
+    headerNamePanel: header
+    headerContent: names
+    noChoresMessage: empty.textLabel
+    assignScroll: list
+    headerScroll: namesScroll
+    horzScrollPanel: namesBar
+    headerNameTemplate: Component { MultiChoreChildNameColumnHeader {} }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.maximumWidth: Theme.pageWidth
+            Layout.alignment: Qt.AlignHCenter
+            Layout.leftMargin: Theme.spaceSmall
+            Layout.rightMargin: Theme.spaceSmall
+            spacing: 0
+
+            RowLayout {
+                id: header
+
+                Layout.fillWidth: true
+                Layout.fillHeight: false
+                Layout.preferredHeight: screen.headerHeight
+                Layout.topMargin: Theme.spaceSmall
+                spacing: Theme.spaceSmall
+
+                Label {
+                    id: instructions
+
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignBottom
+                    Layout.leftMargin: Theme.spaceSmall
+                    wrap: true
+                    size: Theme.captionSize
+                    color: Theme.textMuted
+                }
+                TQ2DScrollRect {
+                    id: namesScroll
+
+                    Layout.preferredWidth: screen.stripWidth
+                    Layout.fillHeight: true
+                    horizontal: true
+                    vertical: false
+                    scrollSensitivity: Theme.controlHeight
+                    contentWidth: names.width
+                    horizontalScrollbar: namesBar
+                    horizontalScrollbarVisibility: TQ2DScrollRect.AutoHide
+
+                    Row {
+                        id: names
+
+                        height: namesScroll.height
+                    }
+                }
+            }
+            Scrollbar {
+                id: namesBar
+
+                Layout.preferredWidth: screen.stripWidth
+                Layout.preferredHeight: Theme.spaceSmall
+                Layout.alignment: Qt.AlignRight
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                MultiChoreAssignScrollList {
+                    id: list
+
+                    anchors.fill: parent
+                    topMargin: Theme.spaceTiny
+                    bottomMargin: Theme.margin
+                    spacing: Theme.spaceSmall
+                    viewTemplate: Component { MultiChoreAssignItem {} }
+                }
+                EmptyState {
+                    id: empty
+
+                    anchors.centerIn: parent
+                    visible: !list.visible
+                    source: "pictures/no_chores.svg"
+                }
+            }
+        }
+        ActionBar {
+            Button {
+                id: addButton
+
+                kind: Button.Secondary
+                glyph: "add"
+            }
+            Button {
+                id: applyButton
+
+                glyph: "check"
+            }
+        }
+    }
+}

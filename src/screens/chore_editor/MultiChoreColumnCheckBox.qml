@@ -1,0 +1,35 @@
+import QtQuick
+import Kelvo.Controls
+import Kelvo.ChoreEditor
+
+// One box of a grid row, under its child's name, with a dot while the tick waits for Apply.
+MultiChoreColumnCheckBoxBase {
+    id: cell
+
+    changeMark: mark
+    checkBox: box
+    width: Theme.controlHeight
+    height: Theme.controlHeight
+
+    CheckBox {
+        id: box
+
+        anchors.centerIn: parent
+        showText: false
+        boxSize: Theme.iconSize
+    }
+    Rectangle {
+        id: mark
+
+        visible: false
+        anchors.right: box.right
+        anchors.top: box.top
+        anchors.margins: Theme.spaceTiny
+        width: Theme.spaceSmall
+        height: width
+        radius: width / 2
+        color: Theme.orange
+        border.width: Theme.lineWidth
+        border.color: Theme.field
+    }
+}

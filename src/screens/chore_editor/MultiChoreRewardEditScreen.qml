@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvo.Controls
+import Kelvo.ChoreEditor
+
+// What one child earns for a chore: a question with the child's name, the amount to type, and OK and Cancel.
+MultiChoreRewardEditScreenBase {
+    id: dialog
+
+    dialogPanel: box
+    okButton: okAction
+    cancelButton: cancelAction
+    message: messageLabel
+    reward: rewardEntry
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+    }
+    DialogFrame {
+        id: box
+
+        glyph: "star"
+
+        Paragraph {
+            id: messageLabel
+
+            centered: true
+        }
+        TQ_RichInputField {
+            id: rewardEntry
+
+            Layout.fillWidth: true
+            contentType: TQ_RichInputFieldBase.DecimalNumber
+            allowNegativeValue: true
+        }
+        ButtonRow {
+            Button {
+                id: cancelAction
+
+                kind: Button.Secondary
+            }
+            Button { id: okAction }
+        }
+    }
+}
