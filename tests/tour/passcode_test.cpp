@@ -15,13 +15,16 @@
 namespace kelvo {
 namespace {
 
+// A number that no screen of the app has, for the sample dialog.
+constexpr auto kSampleDialog = static_cast<PanelScreens>(48);
+
 // The app's screens over a page of controls, for a family with a parental passcode and a child with one of her own.
 struct Passcodes {
   explicit Passcodes(DeviceKind kind) : stage(kind) {
     stage.Show(ReadFile(SourcePath("tests/tour/PiecesPage.qml")));
     screens = Templates::Make<ScreenManager>("Framework/ScreenRoot", stage.window.Canvas());
     RegisterScreens(*screens);
-    screens->Register(PanelScreens::MultiChoreRewardEdit, [] { return MakeSampleResultDialog(); });
+    screens->Register(kSampleDialog, [] { return MakeSampleResultDialog(); });
     // The manager's own ground would hide the page.
     screens->childItems().front()->setVisible(false);
     stage.finger.LayOut();
@@ -114,7 +117,7 @@ TEST_P(Tour, ResultDialog) {
   auto settings = std::make_shared<SampleResultDialogSettings>();
   settings->name = "Maya";
   auto* dialog = qobject_cast<SampleResultDialog*>(
-      passcodes.screens->ShowScreenFullScreen(PanelScreens::MultiChoreRewardEdit, ShowType::Over, false, settings));
+      passcodes.screens->ShowScreenFullScreen(kSampleDialog, ShowType::Over, false, settings));
   passcodes.stage.device.Advance(1);
   passcodes.stage.finger.Tap(dialog->Reward);
   passcodes.stage.finger.Type("0.75");
