@@ -125,6 +125,27 @@ TEST_F(Approval, ApplyAfterTheChildWasDroppedBuildsTheRowsAgainAndSendsNothing) 
   EXPECT_EQ(Sent("/allowanceapproveevent"), 1u);
 }
 
+TEST_F(Approval, APaymentsChoresFoldOutOverAMoment) {
+  ApproveScreen* screen = OpenApproval();
+  ASSERT_TRUE(screen);
+  ApproveItem* view = nullptr;
+  for (ApproveItem* candidate : app.finger.All<ApproveItem>())
+    if (!view && candidate->isVisible() && candidate->Expandable() && !candidate->Expanded()) view = candidate;
+  ASSERT_TRUE(view);
+  const double folded = view->height();
+  Tap(view->ExpandButton);
+  EXPECT_EQ(view->TweenHeight(), -1);
+  const double open = view->height();
+  EXPECT_GT(open, folded);
+  app.finger.Tap(view->ExpandButton);
+  app.device.Advance(0.05);
+  EXPECT_GE(view->TweenHeight(), 0) << "on its way";
+  EXPECT_LT(view->height(), open);
+  EXPECT_GT(view->height(), folded);
+  app.Settle();
+  EXPECT_EQ(view->height(), folded);
+}
+
 TEST_F(Approval, AHiddenDecisionStillCountsAndSavingAsksForThePasscode) {
   LocalDataKeeper::Instance().SetApproveAllowanceOption(1);
   ApproveScreen* screen = OpenApproval();

@@ -266,6 +266,38 @@ TEST_F(History, OnAListTooShortToScrollAFailedPageIsAskedForAgainByATap) {
   EXPECT_GT(screen->Book().NextHistoryIndex(), 0);
 }
 
+TEST_F(History, ARowOpensAndClosesOverAMomentAndTheRowsBelowFollow) {
+  LedgerScreen* screen = OpenLedger();
+  ASSERT_TRUE(screen);
+  LedgerItem* view = nullptr;
+  for (LedgerItem* candidate : app.finger.All<LedgerItem>())
+    if (!view && candidate->isVisible() && candidate->Expandable() && !candidate->Expanded()) view = candidate;
+  ASSERT_TRUE(view);
+  const auto below = [&]() -> double {
+    double next = std::numeric_limits<double>::max();
+    for (LedgerItem* other : app.finger.All<LedgerItem>())
+      if (other->isVisible() && other->y() > view->y()) next = std::min(next, other->y());
+    return next;
+  };
+  const double folded = view->height();
+  const double gap = below() - view->y() - folded;
+  app.finger.Tap(view->ExpandButton);
+  app.device.Advance(0.05);
+  EXPECT_GT(view->height(), folded);
+  EXPECT_GE(view->TweenHeight(), 0) << "still on its way";
+  app.device.Advance(1);
+  EXPECT_EQ(view->TweenHeight(), -1);
+  const double open = view->height();
+  EXPECT_GT(open, folded);
+  EXPECT_DOUBLE_EQ(below() - view->y() - open, gap) << "the next row moved down with it";
+  app.finger.Tap(view->ExpandButton);
+  app.device.Advance(0.05);
+  EXPECT_LT(view->height(), open);
+  EXPECT_GT(view->height(), folded);
+  app.device.Advance(1);
+  EXPECT_EQ(view->height(), folded);
+}
+
 TEST_F(History, AReusedRowShowsItsOwnStatusAndTheHelpFitsWhatIsShown) {
   LedgerScreen* screen = OpenLedger();
   ASSERT_TRUE(screen);

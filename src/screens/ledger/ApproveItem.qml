@@ -27,7 +27,8 @@ ApproveItemBase {
     ignoreChangeMark: ignoreMark
     approve: approveBox
     ignore: ignoreBox
-    height: layout.implicitHeight + 2 * Theme.spaceSmall
+    height: row.tweenHeight >= 0 ? row.tweenHeight : layout.implicitHeight + 2 * Theme.spaceSmall
+    clip: row.tweenHeight >= 0
 
     component Mark: Rectangle {
         width: Theme.spaceSmall

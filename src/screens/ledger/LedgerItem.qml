@@ -31,7 +31,10 @@ LedgerItemBase {
     dataLoader: loader
     spinner: spinnerCard
     retry: retryLabel
-    height: loader.visible ? Theme.rowHeight : Math.max(Theme.rowHeight, layout.implicitHeight + 2 * Theme.spaceSmall)
+    height: loader.visible ? Theme.rowHeight
+                           : row.tweenHeight >= 0 ? row.tweenHeight
+                                                  : Math.max(Theme.rowHeight, layout.implicitHeight + 2 * Theme.spaceSmall)
+    clip: row.tweenHeight >= 0
 
     ButtonBase {
         id: tap

@@ -93,6 +93,7 @@ void ApproveItem::LayoutRequiredChoresPanel() {
 }
 
 void ApproveItem::DoClear() {
+  m_heightTween.Stop();
   Detach();
   ApproveChangeMark->setVisible(false);
   IgnoreChangeMark->setVisible(false);
@@ -251,11 +252,11 @@ void ApproveItem::OnIgnoreChanged(bool on) {
 void ApproveItem::OnExpandClicked() {
   const ApproveInfo* info = Info();
   if (!info || !info->IsAllowanceEvent() || info->choreEvents.empty()) return;
+  const double from = height();
   info->SetExpanded(!info->expanded());
   info->expanded() ? Expander->Expand(true) : Expander->Collapse(true);
   emit expandedChanged();
-  // The row takes its new height at once, and the list moves the rows below it.
-  LayOutNow(this);
+  m_heightTween.Run(from, info->expanded());
 }
 
 }  // namespace kelvo

@@ -7,6 +7,7 @@
 #include "controls/expander_dots.h"
 #include "controls/label.h"
 #include "controls/lists/base_scroll_item.h"
+#include "controls/lists/row_height_tween.h"
 #include "controls/toggles/toggle.h"
 #include "screens/ledger/approve_info.h"
 
@@ -34,6 +35,8 @@ class ApproveItem : public BaseScrollItem {
   Q_PROPERTY(bool expanded READ Expanded NOTIFY expandedChanged)
   // Whether the row is a payment with chores to fold out.
   Q_PROPERTY(bool expandable READ Expandable NOTIFY expandedChanged)
+  // While the chores fold in or out, the height the row is passing through; -1 otherwise.
+  Q_PROPERTY(double tweenHeight READ TweenHeight NOTIFY tweenHeightChanged)
 
  public:
   static constexpr double kFaded = 0.6;
@@ -46,6 +49,7 @@ class ApproveItem : public BaseScrollItem {
   const ApproveInfo* Info() const { return DataAs<ApproveInfo>(); }
   bool Expanded() const { return Info() && Info()->expanded(); }
   bool Expandable() const { return Info() && Info()->IsAllowanceEvent() && !Info()->choreEvents.empty(); }
+  double TweenHeight() const { return m_heightTween.Height(); }
 
   void OnApproveChanged(bool on);
   void OnIgnoreChanged(bool on);
@@ -74,6 +78,7 @@ class ApproveItem : public BaseScrollItem {
 
  signals:
   void expandedChanged();
+  void tweenHeightChanged();
 
  protected:
   void componentComplete() override;
@@ -94,6 +99,7 @@ class ApproveItem : public BaseScrollItem {
   std::vector<QMetaObject::Connection> m_handlers;
   QPointer<Toggle> m_toggleChoreSubItem;
   std::vector<QPointer<Toggle>> m_choreToggles;
+  RowHeightTween m_heightTween{this, [this] { emit tweenHeightChanged(); }};
 };
 
 }  // namespace kelvo

@@ -10,7 +10,6 @@
 #include "platform/text_table.h"
 
 namespace kelvo {
-
 LedgerItem::LedgerItem(QQuickItem* parent) : BaseScrollItem(parent) {}
 
 LedgerItem::~LedgerItem() = default;
@@ -22,6 +21,7 @@ void LedgerItem::componentComplete() {
 }
 
 void LedgerItem::DoClear() {
+  m_heightTween.Stop();
   disconnect(m_editTap);
   disconnect(m_backgroundTap);
   Content->setVisible(true);
@@ -174,11 +174,12 @@ void LedgerItem::OnRetryClicked() {
 void LedgerItem::OnExpandClicked() {
   const LedgerInfo* info = Info();
   if (!info || info->IsDataLoader()) return;
-  info->SetIsExpanded(!info->IsExpanded());
-  info->IsExpanded() ? Expander->Expand(true) : Expander->Collapse(true);
+  const double from = height();
+  const bool opening = !info->IsExpanded();
+  info->SetIsExpanded(opening);
+  opening ? Expander->Expand(true) : Expander->Collapse(true);
   emit shapeChanged();
-  // The row takes its new height at once, and the list moves the rows below it.
-  LayOutNow(this);
+  m_heightTween.Run(from, opening);
 }
 
 void LedgerItem::OnBackGroundClicked() {

@@ -4,6 +4,7 @@
 #include "controls/expander_dots.h"
 #include "controls/label.h"
 #include "controls/lists/base_scroll_item.h"
+#include "controls/lists/row_height_tween.h"
 #include "screens/ledger/ledger_info.h"
 
 namespace kelvo {
@@ -38,6 +39,8 @@ class LedgerItem : public BaseScrollItem {
   Q_PROPERTY(bool expanded READ Expanded NOTIFY shapeChanged)
   // Whether there is more to see than the folded row shows.
   Q_PROPERTY(bool expandable READ Expandable NOTIFY shapeChanged)
+  // While the row opens or closes, the height it is passing through; -1 otherwise, when it takes its content's.
+  Q_PROPERTY(double tweenHeight READ TweenHeight NOTIFY tweenHeightChanged)
   // A chore's box before its second line: -1 none, 0 not done, 1 done.
   Q_PROPERTY(int choreCheck READ ChoreCheck NOTIFY shapeChanged)
 
@@ -53,6 +56,7 @@ class LedgerItem : public BaseScrollItem {
   bool Expanded() const { return Info() && Info()->IsExpanded(); }
   bool Expandable() const { return m_expandable; }
   int ChoreCheck() const { return m_choreCheck; }
+  double TweenHeight() const { return m_heightTween.Height(); }
   // Whether the edit button shows.
   bool ShowsControls() const;
 
@@ -85,6 +89,7 @@ class LedgerItem : public BaseScrollItem {
 
  signals:
   void shapeChanged();
+  void tweenHeightChanged();
 
  protected:
   void componentComplete() override;
@@ -98,6 +103,7 @@ class LedgerItem : public BaseScrollItem {
 
   bool m_expandable = false;
   int m_choreCheck = -1;
+  RowHeightTween m_heightTween{this, [this] { emit tweenHeightChanged(); }};
   QMetaObject::Connection m_editTap;
   QMetaObject::Connection m_backgroundTap;
 };
