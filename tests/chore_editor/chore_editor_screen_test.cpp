@@ -179,6 +179,31 @@ TEST_F(ChoreEditorScreen, NewRotatingWeeklyGroupForThreeChildrenIsPreviewedAndSa
   EXPECT_EQ(editor->SchedulePanel->Initials().size(), 3u);
   EXPECT_GT(editor->SchedulePanel->ShownBars(), 3);
 
+  // The names open, and the panel takes a new drawing's height, over a moment.
+  QuickSchedulePanel* preview = editor->SchedulePanel;
+  EXPECT_EQ(preview->ShownHeight(), -1);
+  const double three = preview->implicitHeight();
+  preview->OnInitialsClicked();
+  app.device.Advance(0.05);
+  EXPECT_GT(preview->NamesOpen(), 0);
+  EXPECT_LT(preview->NamesOpen(), 1);
+  app.device.Advance(1);
+  EXPECT_EQ(preview->NamesOpen(), 1);
+  QCSSchedule two;
+  two.days = 60;
+  two.assignees = {Key("Maya"), Key("Leo")};
+  two.schedule = {{2, {{1, 1}}}};
+  preview->Set(two, {}, false);
+  app.device.Advance(0.05);
+  EXPECT_GT(preview->ShownHeight(), 0) << "on its way";
+  EXPECT_LT(preview->implicitHeight(), three);
+  EXPECT_GT(preview->implicitHeight(), preview->ContentHeight());
+  app.device.Advance(1);
+  EXPECT_EQ(preview->ShownHeight(), -1);
+  EXPECT_DOUBLE_EQ(preview->implicitHeight(), preview->ContentHeight());
+  preview->OnInitialsClicked();
+  app.Settle();
+
   Tap(editor->Save);
   EXPECT_FALSE(Editor());
   const auto held = Held("Sort the recycling");

@@ -52,7 +52,9 @@ QuickSchedulePanelBase {
     }
     rowHeight: Theme.rowHeight * 0.5
     Layout.fillWidth: true
-    implicitHeight: grid.visible ? contentHeight : message.implicitHeight + 2 * Theme.spaceSmall
+    implicitHeight: shownHeight >= 0 ? shownHeight
+                                     : grid.visible ? contentHeight : message.implicitHeight + 2 * Theme.spaceSmall
+    clip: shownHeight >= 0
 
     Label {
         id: message
@@ -72,7 +74,7 @@ QuickSchedulePanelBase {
         Item {
             id: names
 
-            width: panel.expanded ? 3.5 * Theme.touchSize : 1.5 * Theme.touchSize
+            width: (1.5 + 2 * panel.namesOpen) * Theme.touchSize
             height: parent.height
             clip: true
 

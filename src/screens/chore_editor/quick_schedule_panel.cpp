@@ -1,8 +1,10 @@
 #include "screens/chore_editor/quick_schedule_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "controls/templates.h"
+#include "controls/tq_tween.h"
 #include "core/allowances_manager.h"
 #include "model/tq_date.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 double Margin(double rowHeight) { return (rowHeight - QuickScheduleGeometry::kBarHeight) / 2; }
 double DayWidth(double rowHeight) { return 1.5 * rowHeight; }
+constexpr double kFollowSeconds = 0.3;
 
 }  // namespace
 
@@ -63,15 +66,47 @@ int QuickSchedulePanel::ShownBars() const {
 void QuickSchedulePanel::OnInitialsClicked() {
   m_bExpanded = !m_bExpanded;
   emit drawn();
+  if (m_namesTween) m_namesTween->Remove();
+  const double from = m_namesOpen, to = m_bExpanded ? 1 : 0;
+  if (!isVisible()) return SetNamesOpen(to);
+  m_namesTween = &TQTween::Tween(this, 0, kFollowSeconds)
+                      .OnUpdate([this, from, to](double p) { SetNamesOpen(std::lerp(from, to, p)); })
+                      .OnComplete([this, to] { SetNamesOpen(to); });
 }
 
+void QuickSchedulePanel::SetNamesOpen(double open) {
+  if (open == m_namesOpen) return;
+  m_namesOpen = open;
+  emit namesOpenChanged();
+}
+
+void QuickSchedulePanel::FollowHeight(double from, bool animate) {
+  if (m_heightTween) m_heightTween->Remove();
+  SetShownHeight(-1);
+  const double to = implicitHeight();
+  if (!animate || !isVisible() || from <= 0 || std::abs(to - from) < 0.5) return;
+  SetShownHeight(from);
+  m_heightTween = &TQTween::Tween(this, 0, kFollowSeconds)
+                       .OnUpdate([this, from, to](double p) { SetShownHeight(std::lerp(from, to, p)); })
+                       .OnComplete([this] { SetShownHeight(-1); });
+}
+
+void QuickSchedulePanel::SetShownHeight(double height) {
+  if (height == m_shownHeight) return;
+  m_shownHeight = height;
+  emit shownHeightChanged();
+}
+
+// A message takes its height at once; a drawing is followed over a moment, whatever the caller asked.
 void QuickSchedulePanel::Set(const std::optional<QCSSchedule>& schedule, const QString& message, bool) {
+  const double from = implicitHeight();
   if (!schedule || schedule->assignees.empty()) {
     messageText->SetText(message);
     messageText->setVisible(true);
     schedulePanel->setVisible(false);
     m_geometry = {};
     emit drawn();
+    FollowHeight(from, false);
     return;
   }
   messageText->SetText({});
@@ -122,6 +157,7 @@ void QuickSchedulePanel::Set(const std::optional<QCSSchedule>& schedule, const Q
         {QuickScheduleGeometry::HeaderCentreX(static_cast<int>(i), m_rowHeight) - header->width() / 2, 0});
   }
   emit drawn();
+  FollowHeight(from, true);
 }
 
 }  // namespace kelvo

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/label.h"
+#include "controls/tq_tween.h"
 #include "model/payloads.h"
 
 namespace kelvo {
@@ -66,6 +67,10 @@ class QuickSchedulePanel : public QQuickItem {
   Q_PROPERTY(double contentWidth READ ContentWidth NOTIFY drawn)
   Q_PROPERTY(double contentHeight READ ContentHeight NOTIFY drawn)
   Q_PROPERTY(bool expanded READ IsExpanded NOTIFY drawn)
+  // While the panel grows or shrinks to a new drawing, the height it is passing through; -1 otherwise.
+  Q_PROPERTY(double shownHeight READ ShownHeight NOTIFY shownHeightChanged)
+  // How far the names column has opened, from 0 (initials) to 1 (whole names).
+  Q_PROPERTY(double namesOpen READ NamesOpen NOTIFY namesOpenChanged)
 
  public:
   explicit QuickSchedulePanel(QQuickItem* parent = nullptr);
@@ -77,6 +82,8 @@ class QuickSchedulePanel : public QQuickItem {
   double ContentWidth() const { return m_geometry.contentSize.width(); }
   double ContentHeight() const { return m_geometry.contentSize.height(); }
   bool IsExpanded() const { return m_bExpanded; }
+  double ShownHeight() const { return m_shownHeight; }
+  double NamesOpen() const { return m_namesOpen; }
   int ShownBars() const;
   const QuickScheduleGeometry& Geometry() const { return m_geometry; }
   const std::vector<QPointer<QQuickItem>>& Markers() const { return m_listMarkers; }
@@ -94,13 +101,23 @@ class QuickSchedulePanel : public QQuickItem {
  signals:
   void settingsChanged();
   void drawn();
+  void shownHeightChanged();
+  void namesOpenChanged();
 
  private:
   template <typename T>
   static void Trim(std::vector<QPointer<T>>& items, size_t count);
+  // Eases the panel from the height it had to the one the new drawing needs.
+  void FollowHeight(double from, bool animate);
+  void SetShownHeight(double height);
+  void SetNamesOpen(double open);
 
   double m_rowHeight = 50;
   bool m_bExpanded = false;
+  double m_shownHeight = -1;
+  double m_namesOpen = 0;
+  QPointer<TQTween> m_heightTween;
+  QPointer<TQTween> m_namesTween;
   QuickScheduleGeometry m_geometry;
   std::vector<QPointer<Label>> m_listInitials;
   std::vector<QPointer<QuickScheduleDayHeader>> m_listHeaders;
