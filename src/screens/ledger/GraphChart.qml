@@ -1,0 +1,8 @@
+import QtQuick
+import Kelvo.Controls
+import Kelvo.Ledger
+
+// The balance chart, which paints itself.
+GraphChartBase {
+    Accessible.role: Accessible.Chart
+}
