@@ -172,7 +172,7 @@ void GraphScale::UpdateLabels() {
     m_itemWidth = m_width / m_keptItemCount;
     m_keptItemCount = 0;
   }
-  if (m_itemWidth <= 0 && m_width > 0) m_itemWidth = m_width / ItemCount();
+  if (m_itemWidth <= 0 && m_width > 0 && m_hasScale) m_itemWidth = m_width / ItemCount();
   if (m_itemWidth > 0) m_bottomTitleSkip = std::max(1, static_cast<int>(std::ceil(m_bottomTitleSize.width() / m_itemWidth)));
 
   const double x = m_xStart + m_width + m_legendOffset;
