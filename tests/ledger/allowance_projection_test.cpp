@@ -126,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"OneWithheldDailyPayment",
              {AllowanceRepeatTypes::Daily, 0, {}, -1, "2.00"},
              {{0, QStringList{"0.00"} + Repeat("2.00", 4)}}},
-        Case{"APositiveLevelWithholdsNothing", {AllowanceRepeatTypes::Daily, 0, {}, 3, "2.00"}, {{0, Repeat("2.00", 3)}}},
+        Case{"APositiveLevelWithholdsNothing",
+             {AllowanceRepeatTypes::Daily, 0, {}, 3, "2.00"},
+             {{0, Repeat("2.00", 3)}}},
         Case{"NoPeriodPaysNothing", {AllowanceRepeatTypes::Invalid, 0, {}, -3, "2.00"}, {{0, Repeat("0.00", 30)}}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 

@@ -58,7 +58,7 @@ TEST_F(Chart, FitsTheScaleToTheDaysInView) {
     fresh.Resize(1000, 800);
     fresh.SetGoal(c.goal);
     fresh.SetData(Days(0, c.balances));
-    fresh.UpdateGraph();
+    fresh.SetCurrentIndex(0);
     EXPECT_DOUBLE_EQ(fresh.MinViewPart(), c.low) << c.goal;
     EXPECT_DOUBLE_EQ(fresh.MaxViewPart(), c.high) << c.goal;
     EXPECT_DOUBLE_EQ(fresh.Step(), c.step) << c.goal;
@@ -141,7 +141,8 @@ TEST_F(Chart, DatesCountFromTheStartDayAndTodayFromItsOwnColumn) {
     ASSERT_FALSE(labels.empty());
     for (const auto& [column, label] : labels) {
       EXPECT_EQ((column - scale.TodayIndex()) % scale.BottomTitleSkip(), 0) << column;
-      EXPECT_EQ(label.text, column == scale.TodayIndex() ? QString("Today") : (start + column).ToLocaleShortDateString())
+      EXPECT_EQ(label.text,
+                column == scale.TodayIndex() ? QString("Today") : (start + column).ToLocaleShortDateString())
           << column;
     }
   };
@@ -167,8 +168,8 @@ TEST_F(Chart, DrawsAStepForEachChangeAndBreaksTheLineAtAMissingDay) {
   EXPECT_THAT(sizes, testing::ElementsAre(2U, 3U, 2U, 2U));
   EXPECT_TRUE(drawing.pieces.back().future);
   EXPECT_DOUBLE_EQ(drawing.pieces.back().points.front().x(), scale.XOfPosition(5));
-  EXPECT_EQ(GraphScale::HitTest(drawing.points, drawing.points[2].center + QPointF(-30, -30), 40), 2);
-  EXPECT_EQ(GraphScale::HitTest(drawing.points, drawing.points[2].center + QPointF(0, 300), 40), std::nullopt);
+  EXPECT_EQ(GraphScale::HitTest(drawing.points, drawing.points[2].center + QPointF(-30, -30), {40, 40}), 2);
+  EXPECT_EQ(GraphScale::HitTest(drawing.points, drawing.points[2].center + QPointF(0, 300), {40, 40}), std::nullopt);
 }
 
 TEST_F(Chart, KeepsTheDaysInViewWhenResized) {

@@ -89,7 +89,8 @@ std::map<int, Decimal> AllowanceProjection::GetFutureAllowanceForAccounts(int da
     // Each share is of the whole payment, in cents with halves to the even cent, as the service books it.
     Decimal share = (amount * account.percent / 100).Round(2, Decimal::Rounding::HalfEven);
     share = std::min(share, rest);
-    if (account.goal > 0 && account.stopAtGoal) share = before >= account.goal ? Decimal(0) : std::min(share, account.goal - before);
+    if (account.goal > 0 && account.stopAtGoal)
+      share = before >= account.goal ? Decimal(0) : std::min(share, account.goal - before);
     rest -= share;
     if (share > 0) split[account.pk] = share;
   }

@@ -118,7 +118,9 @@ void GraphChart::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 }
 
 void GraphChart::TapAt(const QPointF& point) {
-  const std::optional<int> column = GraphScale::HitTest(m_scale.Build().points, ToChart(point), kPointRadius);
+  // Across, a dot takes no more than its own day's width, so that a tap lands on the day under the finger.
+  const double across = std::min(kPointRadius, m_scale.ItemWidth() / 2);
+  const std::optional<int> column = GraphScale::HitTest(m_scale.Build().points, ToChart(point), {across, kPointRadius});
   if (!column) return OnUnSelectDelegate();
   const std::optional<QPointF> dot = DotOf(*column);
   OnSelectDelegate(*column, m_scale.Column(*column), dot.value_or(point));

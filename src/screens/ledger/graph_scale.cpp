@@ -16,9 +16,7 @@ constexpr int kMostColumns = 31;
 
 int FloorMod(int a, int b) { return ((a % b) + b) % b; }
 
-Decimal AsDecimal(double value) {
-  return Decimal::Parse(QString::number(value, 'f', 2)).value_or(Decimal());
-}
+Decimal AsDecimal(double value) { return Decimal::Parse(QString::number(value, 'f', 2)).value_or(Decimal()); }
 
 }  // namespace
 
@@ -91,7 +89,8 @@ void GraphScale::UpdateGraph() {
 }
 
 void GraphScale::CheckMissingColumns() {
-  if (m_mapColumnData.empty() || !m_request) return;
+  // Nothing is asked for before the owner has placed the view.
+  if (m_mapColumnData.empty() || !m_request || m_currentIndex < 0) return;
   const int first = m_mapColumnData.begin()->first;
   if (m_currentIndex < first) SetData(m_request(m_currentIndex, first - 1));
   if (m_mapColumnData.empty()) return;
@@ -173,7 +172,8 @@ void GraphScale::UpdateLabels() {
     m_keptItemCount = 0;
   }
   if (m_itemWidth <= 0 && m_width > 0 && m_hasScale) m_itemWidth = m_width / ItemCount();
-  if (m_itemWidth > 0) m_bottomTitleSkip = std::max(1, static_cast<int>(std::ceil(m_bottomTitleSize.width() / m_itemWidth)));
+  if (m_itemWidth > 0)
+    m_bottomTitleSkip = std::max(1, static_cast<int>(std::ceil(m_bottomTitleSize.width() / m_itemWidth)));
 
   const double x = m_xStart + m_width + m_legendOffset;
   if (m_goalLabel) m_goalLabel->at = {x, YOfValue(goal)};
@@ -323,9 +323,11 @@ GraphScale::Drawing GraphScale::Build() const {
   return drawing;
 }
 
-std::optional<int> GraphScale::HitTest(const std::vector<ActivePoint>& points, const QPointF& point, double radius) {
+std::optional<int> GraphScale::HitTest(const std::vector<ActivePoint>& points, const QPointF& point,
+                                       const QSizeF& radius) {
   for (auto it = points.rbegin(); it != points.rend(); ++it) {
-    if (std::abs(it->center.x() - point.x()) <= radius && std::abs(it->center.y() - point.y()) <= radius)
+    if (std::abs(it->center.x() - point.x()) <= radius.width() &&
+        std::abs(it->center.y() - point.y()) <= radius.height())
       return it->column;
   }
   return std::nullopt;

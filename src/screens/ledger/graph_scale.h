@@ -112,8 +112,8 @@ class GraphScale {
   // The date labels of the days in view, by column.
   std::map<int, Label> DateLabels() const;
   Drawing Build() const;
-  // The column of the dot within `radius` of `point` in both directions; the one drawn last wins.
-  static std::optional<int> HitTest(const std::vector<ActivePoint>& points, const QPointF& point, double radius);
+  // The column of the dot within `radius` of `point` across and up or down; the one drawn last wins.
+  static std::optional<int> HitTest(const std::vector<ActivePoint>& points, const QPointF& point, const QSizeF& radius);
 
  private:
   void CheckMissingColumns();
@@ -131,7 +131,8 @@ class GraphScale {
   Decimal m_goal;
 
   int m_todayIndex = 0;
-  int m_currentIndex = 0;
+  // Below 0 until the owner places the view.
+  int m_currentIndex = -100;
   int m_centerColumn = 0;
   double m_offset = 0;
   double m_itemWidth = 0;

@@ -34,9 +34,8 @@ void GraphScreen::Init() {
   _showHelp = true;
   connect(Today, &Button::Clicked, this, &GraphScreen::OnTodayClick);
   Chart->Setup();
-  Chart->OnSelectDelegate = {this, [this](int column, const ColumnData* data, QPointF center) {
-                               OnSelectDelegate(column, data, center);
-                             }};
+  Chart->OnSelectDelegate = {
+      this, [this](int column, const ColumnData* data, QPointF center) { OnSelectDelegate(column, data, center); }};
   Chart->OnUnSelectDelegate = {this, [this] { OnUnSelectDelegate(); }};
   Chart->OnGetColumnData = [this](int first, int last) { return GetColumnData(first, last); };
   Chart->OnPan = {this, [this](double x, double shift, double pinch) { PanGestureCallback(x, shift, pinch); }};
@@ -307,6 +306,7 @@ std::vector<GraphScreen::ColumnData> GraphScreen::GetColumnData(int first, int l
   }
   m_historyAsk = HistoryAsk::Waiting;
   m_askedFrom = from;
+  m_askFailed = false;
   const int generation = m_generation;
   // A page fetched before answers at once, from inside the chart's own update: every answer waits for the next
   // frame, and those of one frame are taken together.
@@ -321,19 +321,19 @@ std::vector<GraphScreen::ColumnData> GraphScreen::GetColumnData(int first, int l
 
 void GraphScreen::ReceivePages() {
   const std::vector<HistoryDataPtr> pages = std::exchange(m_pendingPages, {});
-  bool failed = false;
   for (const HistoryDataPtr& page : pages) {
-    if (!page) continue;
-    if (page->IsEmpty() && m_askedFrom) m_coveredFrom = std::min(m_coveredFrom.value_or(*m_askedFrom), *m_askedFrom);
-    if (page->IsValid()) m_coveredFrom = std::min(m_coveredFrom.value_or(page->DateStart), page->DateStart);
-    failed = failed || page->IsError();
+    if (page && page->IsError()) m_askFailed = true;
   }
-  if (failed) m_historyAsk = HistoryAsk::Failed;
   for (const HistoryDataPtr& page : pages) addHistoricalData(page);
-  if (m_historyAsk == HistoryAsk::Waiting && Chart->Scale().LoadingRanges().empty()) {
-    m_historyAsk = HistoryAsk::Idle;
-    Chart->UpdateGraph();
+  if (m_historyAsk != HistoryAsk::Waiting || !Chart->Scale().LoadingRanges().empty()) return;
+  // Every page of the days asked for has come. After a failure, they are asked for again at the next scroll.
+  if (m_askFailed) {
+    m_historyAsk = HistoryAsk::Failed;
+    return;
   }
+  m_historyAsk = HistoryAsk::Idle;
+  if (m_askedFrom) m_coveredFrom = std::min(m_coveredFrom.value_or(*m_askedFrom), *m_askedFrom);
+  Chart->UpdateGraph();
 }
 
 void GraphScreen::addHistoricalData(const HistoryDataPtr& page) {
@@ -429,8 +429,8 @@ void GraphScreen::AddTooltipEntry(const AllowanceEvent& entry, int topPadding) {
 }
 
 void GraphScreen::AddChildAutoTransferTooltipEntries(const std::vector<AllowanceEventPtr>& transfers) {
-  m_tooltip->AddEntry(Tr(transfers.size() == 1 ? "GRAPH_SCREEN_AUTO_TRANSFER" : "GRAPH_SCREEN_AUTO_TRANSFERS"), {},
-                      {}, false, false, false, 0, 0, 30);
+  m_tooltip->AddEntry(Tr(transfers.size() == 1 ? "GRAPH_SCREEN_AUTO_TRANSFER" : "GRAPH_SCREEN_AUTO_TRANSFERS"), {}, {},
+                      false, false, false, 0, 0, 30);
   for (const AllowanceEventPtr& transfer : transfers) {
     if (transfer->code != Code::AUTO_TRANSFER) continue;
     m_tooltip->AddEntry(TransferDescription(*transfer), {}, ProfileLocale::AsCurrency(transfer->valueDV), false, false,

@@ -117,9 +117,9 @@ class GraphScreen : public BaseScreen {
   std::optional<int> ColumnOf(const std::optional<TQDate>& date) const;
 
   const std::vector<Code> codesOnApprove{Code::DAILY_ALLOWANCE, Code::WEEKLY_ALLOWANCE, Code::MONTHLY_ALLOWANCE};
-  const std::vector<Code> codesRequireValue{Code::DAILY_ALLOWANCE, Code::WEEKLY_ALLOWANCE, Code::MONTHLY_ALLOWANCE,
-                                            Code::EDIT_TOTAL,      Code::SPEND,            Code::REWARD,
-                                            Code::PUNISH_TOTAL,    Code::AUTO_TRANSFER,    Code::MANUAL_TRANSFER};
+  const std::vector<Code> codesRequireValue{
+      Code::DAILY_ALLOWANCE, Code::WEEKLY_ALLOWANCE, Code::MONTHLY_ALLOWANCE, Code::EDIT_TOTAL,     Code::SPEND,
+      Code::REWARD,          Code::PUNISH_TOTAL,     Code::AUTO_TRANSFER,     Code::MANUAL_TRANSFER};
   bool m_bSelectedToday = false;
   AllowancePtr m_allowance;
   UserProfilePtr m_userProfile;
@@ -142,6 +142,7 @@ class GraphScreen : public BaseScreen {
   // The archive has been asked for every day from this one on.
   std::optional<TQDate> m_coveredFrom;
   std::optional<TQDate> m_askedFrom;
+  bool m_askFailed = false;
   std::vector<HistoryDataPtr> m_pendingPages;
   Routine m_receive;
   // Counts the view data cleared, so that answers asked for before are dropped.
