@@ -16,6 +16,8 @@ GraphTooltipBase {
     tooltipArrowBottom: arrowBottom
     implicitWidth: view.width + 2 * Theme.space
     implicitHeight: view.height + 2 * Theme.spaceSmall
+    width: implicitWidth
+    height: implicitHeight
 
     Rectangle {
         id: arrowTop
@@ -57,20 +59,19 @@ GraphTooltipBase {
         radius: Theme.radiusSmall - Theme.lineWidth
         color: Theme.field
     }
+    // Its height is set as the lines settle: up to 0.4 of the screen, and scrolling beyond that.
     ScrollView {
         id: view
 
         x: Theme.space
         y: Theme.spaceSmall
         width: lines.implicitWidth + 20
-        height: Math.min(lines.implicitHeight, tip.maxScrollHeight > 0 ? tip.maxScrollHeight : lines.implicitHeight)
         contentHeight: lines.implicitHeight
-        scrollEnabled: lines.implicitHeight > height
+        scrollEnabled: tip.maxScrollHeight > 0 && lines.implicitHeight > tip.maxScrollHeight
 
         ColumnLayout {
             id: lines
 
-            width: view.width - 20
             spacing: 0
         }
     }

@@ -28,6 +28,9 @@ double GraphTooltipEntry::ValueWidth() const { return ValueObject->isVisible() ?
 GraphTooltip::GraphTooltip(QQuickItem* parent) : QQuickItem(parent) {
   setAcceptedMouseButtons(Qt::LeftButton);
   setOpacity(0);
+  // The lines settle their sizes after they are made; the panel follows them.
+  connect(this, &QQuickItem::widthChanged, this, &GraphTooltip::Place);
+  connect(this, &QQuickItem::heightChanged, this, &GraphTooltip::Place);
 }
 
 void GraphTooltip::ClearText() {
@@ -70,25 +73,31 @@ void GraphTooltip::Show(double x, double y) {
     entry->SetMaxTextWidth(widest - valueWidth - 2 * Theme::Space - entry->LeftPadding());
   }
   m_maxScrollHeight = 0.4 * parent->height();
+  if (!m_anchor) connect(TextParent, &QQuickItem::implicitHeightChanged, this, &GraphTooltip::Place);
+  m_anchor = QPointF(x, y);
   emit placed();
-  TextParent->ensurePolished();
-  ensurePolished();
-  const QSizeF size(implicitWidth(), implicitHeight());
-  setSize(size);
+  Place();
+  setOpacity(1);
+  m_shown = true;
+}
 
+void GraphTooltip::Place() {
+  QQuickItem* parent = parentItem();
+  if (!m_anchor || !parent) return;
+  const double lines = TextParent->implicitHeight();
+  Scroll->setHeight(m_maxScrollHeight > 0 ? std::min(lines, m_maxScrollHeight) : lines);
+  const auto [x, y] = std::pair(m_anchor->x(), m_anchor->y());
   QPointF position(x - kArrowInset, 0);
   const bool above = y > parent->height() / 2;
-  position.setY(above ? y - kDotGap - size.height() : y + kDotGap);
+  position.setY(above ? y - kDotGap - height() : y + kDotGap);
   TooltipArrowBottom->setVisible(above);
   TooltipArrowTop->setVisible(!above);
   // Near an edge the panel moves in and its arrow stays at the dot.
-  const double overflow = position.x() + size.width() - (parent->width() - Theme::SpaceSmall);
+  const double overflow = position.x() + width() - (parent->width() - Theme::SpaceSmall);
   if (overflow > 0) position.rx() -= overflow;
   if (position.x() < Theme::SpaceSmall) position.setX(Theme::SpaceSmall);
   m_arrowX = x - position.x();
   setPosition(position);
-  setOpacity(1);
-  m_shown = true;
   emit placed();
 }
 

@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <optional>
 #include <vector>
 
 #include "controls/label.h"
@@ -126,7 +127,10 @@ class GraphTooltip : public QQuickItem {
   void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
 
  private:
+  void Place();
+
   std::vector<GraphTooltipEntry*> m_listEntries;
+  std::optional<QPointF> m_anchor;
   double m_timeSinceShown = 0;
   double m_maxScrollHeight = 0;
   double m_arrowX = kArrowInset;
