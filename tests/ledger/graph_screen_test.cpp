@@ -203,14 +203,16 @@ TEST_F(Graph, AFailedArchivePageIsAskedForAgainOnlyAtTheNextScroll) {
 }
 
 // A child who joined three days ago: the graph starts ten days before today, so on the next day its first column is
-// another date.
+// another date. Her name looks like markup.
 struct NewChild : testing::Test {
+  static constexpr char kName[] = "Ann <b>&amp;</b>";
+
   void SetUp() override {
-    app.service.Do("/addallowance", {{"name", "Ann"}, {"total", "10.00"}});
+    app.service.Do("/addallowance", {{"name", kName}, {"total", "10.00"}});
     app.Start();
     app.service.NextDay(3);
     app.Settle();
-    app.finger.Tap("Ann");
+    app.finger.Tap(kName);
     app.device.Advance(6);
     app.finger.Tap("Graph");
     app.Settle();
@@ -223,6 +225,8 @@ struct NewChild : testing::Test {
 
 TEST_F(NewChild, DatesAndTodayStayOnTheirDaysWhenTheViewIsBuiltOnTheNextDay) {
   ASSERT_TRUE(screen && screen->StartDate());
+  EXPECT_EQ(screen->TitleInfo->Text(), kName);
+  EXPECT_FALSE(screen->TitleInfo->HasMarkup()) << "a name is shown as it is written";
   EXPECT_EQ(screen->Chart->TodayIndex(), 10);
   // Three days on, to the day before Ann joined.
   app.finger.Drag(Finger::Middle(screen->Chart), QPointF(-3.3 * screen->Chart->Scale().ItemWidth(), 0));
