@@ -162,6 +162,13 @@ TEST_F(Graph, ATapOrAnAnswerAfterTheViewWasClearedBuildsItFirst) {
   ASSERT_TRUE(screen->Child());
   app.finger.Tap(OnCanvas(screen, *screen->Chart->DotOf(*column)));
   EXPECT_TRUE(screen->Tooltip());
+  // Today, pressed on a cleared view away from today, builds it again and then comes back to today.
+  DragChart(screen, 600);
+  screen->CheckUpdateView(MayaKey());
+  app.finger.Tap(screen->Today);
+  app.Settle();
+  ASSERT_TRUE(screen->Child());
+  EXPECT_EQ(screen->Chart->CurrentIndex(), screen->Chart->TodayIndex() - screen->Chart->ItemCount() / 2);
   // An archive page that comes for a cleared view adds nothing.
   screen->CheckUpdateView(MayaKey());
   auto page = std::make_shared<HistoryData>(HistoryData::State::VALID);
