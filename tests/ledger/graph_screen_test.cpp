@@ -209,6 +209,30 @@ TEST_F(Graph, AFailedArchivePageIsAskedForAgainOnlyAtTheNextScroll) {
   EXPECT_LT(screen->Chart->Scale().Columns().begin()->first, firstLive);
 }
 
+TEST_F(Graph, ScrollingBackFetchesTheArchiveUnderALoadingMark) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  const QString newest = QUrl(screen->Child()->history.back()->url).path();
+  const int firstLive = screen->Chart->Scale().Columns().begin()->first;
+  for (int i = 0; i < 60 && screen->Chart->CurrentIndex() > firstLive + 8; ++i) DragChart(screen, 300);
+  app.service.FailNext(newest, devserver::Fault::Stall);
+  // Across the first known day; the page is then held by the service.
+  const QPointF middle = Finger::Middle(screen->Chart);
+  const QPointF half(6 * screen->Chart->Scale().ItemWidth(), 0);
+  app.finger.Press(middle - half);
+  app.finger.MoveTo(middle + half);
+  app.finger.Release();
+  app.device.Advance(0.5);
+  ASSERT_LT(screen->Chart->CurrentIndex(), firstLive);
+  EXPECT_FALSE(screen->Chart->Scale().LoadingRanges().empty());
+  EXPECT_TRUE(screen->Chart->Scale().Build().loadingBar) << "the days on their way show a bar";
+  app.service.ReleaseStalled();
+  app.Settle();
+  EXPECT_TRUE(screen->Chart->Scale().LoadingRanges().empty());
+  EXPECT_LT(screen->Chart->Scale().Columns().begin()->first, firstLive);
+  EXPECT_LT(screen->DayAllowanceEvents().begin()->first, firstLive) << "the archived entries are there to tell";
+}
+
 // A child who joined three days ago: the graph starts ten days before today, so on the next day its first column is
 // another date. Her name looks like markup.
 struct NewChild : testing::Test {
