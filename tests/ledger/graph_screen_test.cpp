@@ -148,6 +148,62 @@ TEST_F(Graph, ATooltipTellsTheDayAndGoesWithALateTap) {
   EXPECT_FALSE(screen->Tooltip());
 }
 
+TEST_F(Graph, APaymentsSharesFollowItInTheMainViewAndArriveBySourceInTheGoalsView) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  Pick(screen, 1);
+  ASSERT_EQ(screen->GetSelectedAccountPK(), Allowance::SAVINGS_ACCOUNT_PK);
+  // The newest day on which an approved payment sent a share to a goal.
+  using Code = AllowanceEvent::EventCodes;
+  std::optional<int> column;
+  AllowanceEventPtr payment;
+  AllowanceEventPtr share;
+  for (auto day = screen->DayAllowanceEvents().rbegin(); !column && day != screen->DayAllowanceEvents().rend(); ++day) {
+    for (const AllowanceEventPtr& entry : day->second) {
+      if (entry->code != Code::AUTO_TRANSFER || entry->parentallowanceeventpk <= 0 || entry->valueDV.IsZero()) continue;
+      const auto parent = std::ranges::find_if(day->second, [&](const AllowanceEventPtr& e) {
+        return e->pk == entry->parentallowanceeventpk && e->IsApproved() && !e->valueDV.IsZero();
+      });
+      if (parent == day->second.end()) continue;
+      column = day->first;
+      payment = *parent;
+      share = entry;
+      break;
+    }
+  }
+  ASSERT_TRUE(column) << "Maya's payments send shares to her goals";
+  const auto open = [&] {
+    screen->Chart->SetCurrentIndex(std::max(*column - 3, 0));
+    app.Settle();
+    app.finger.Tap(OnCanvas(screen, *screen->Chart->DotOf(*column)));
+    QStringList lines;
+    for (GraphTooltipEntry* entry : screen->Tooltip()->Entries())
+      lines << QString("%1 %2 %3").arg(entry->LeftPadding()).arg(entry->Text(), entry->Value());
+    return lines;
+  };
+  const QString goal = screen->Child()->GetAccountName(share->otheraccountpk);
+  const QStringList main = open();
+  ASSERT_GE(main.size(), 5) << main.join('\n').toStdString();
+  EXPECT_EQ(main[1], "0 Allowance " + ProfileLocale::AsCurrency(payment->valueDV));
+  EXPECT_TRUE(main[2] == "30 Share to a goal " || main[2] == "30 Shares to goals ") << main[2].toStdString();
+  EXPECT_TRUE(main.contains("60 To " + goal + " " + ProfileLocale::AsCurrency(share->valueDV)))
+      << main.join('\n').toStdString();
+  EXPECT_TRUE(main.back().startsWith("0 Balance ")) << main.join('\n').toStdString();
+
+  const auto options = HistoryAccountOptions(*screen->Child());
+  const auto option = std::ranges::find_if(options, [&](const auto& o) { return o.Pk() == share->otheraccountpk; });
+  ASSERT_NE(option, options.end());
+  Pick(screen, static_cast<int>(option - options.begin()));
+  const QStringList saved = open();
+  // The day's own entries come first; then the shares, by the account they came from.
+  const qsizetype shares = saved.indexOf("0 Shares to goals ");
+  ASSERT_GT(shares, 0) << saved.join('\n').toStdString();
+  ASSERT_GT(saved.size(), shares + 3);
+  EXPECT_EQ(saved[shares + 1], "30 From Savings ");
+  EXPECT_EQ(saved[shares + 2], "60 Allowance " + ProfileLocale::AsCurrency(-share->valueDV));
+  EXPECT_TRUE(saved.back().startsWith("0 Balance ")) << saved.join('\n').toStdString();
+}
+
 TEST_F(Graph, ATapOrAnAnswerAfterTheViewWasClearedBuildsItFirst) {
   GraphScreen* screen = OpenGraph();
   ASSERT_TRUE(screen);
