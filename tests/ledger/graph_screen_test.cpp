@@ -343,10 +343,14 @@ TEST_F(NewChild, DatesAndTodayStayOnTheirDaysWhenTheViewIsBuiltOnTheNextDay) {
 }
 
 // With payments approved on their own, a month of the service's days brings every account to the balance that the
-// graph projected for that day.
-struct Month : testing::Test {
+// graph projected for that day, also while some of the payments are withheld.
+struct Month : testing::TestWithParam<int> {
   void SetUp() override {
     app.service.Do("/setuserdetails", {{"autoapprove", "1"}});
+    if (GetParam() != 0) {
+      app.service.Do("/allowancesetlevel", {{"allowancepk", QString::number(app.service.ChildKey("Maya"))},
+                                            {"newlevel", QString::number(GetParam())}});
+    }
     app.Start();
     app.finger.Tap("Maya");
     app.device.Advance(6);
@@ -354,11 +358,14 @@ struct Month : testing::Test {
   RunningApp app;
 };
 
-TEST_F(Month, TheServiceArrivesAtTheProjectedBalances) {
+INSTANTIATE_TEST_SUITE_P(Withheld, Month, testing::Values(0, -2));
+
+TEST_P(Month, TheServiceArrivesAtTheProjectedBalances) {
   app.finger.Tap("Graph");
   app.Settle();
   auto* screen = qobject_cast<GraphScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
   ASSERT_TRUE(screen && screen->Child());
+  ASSERT_EQ(screen->Child()->level, GetParam());
   constexpr int kDays = 30;
   std::map<int, Decimal> promised;
   const int options = static_cast<int>(HistoryAccountOptions(*screen->Child()).size());
@@ -381,6 +388,7 @@ TEST_F(Month, TheServiceArrivesAtTheProjectedBalances) {
   reached[Allowance::ALL_ACCOUNTS_PK] = all;
   EXPECT_EQ(reached, promised);
   EXPECT_GT(all, Decimal(0));
+
 }
 
 }  // namespace
