@@ -1,5 +1,7 @@
 #include "screens/ledger/graph_screen.h"
 
+#include <QTest>
+
 #include "controls/canvas_utility.h"
 #include "screens/ledger/ledger_book.h"
 #include "support/model_values.h"
@@ -97,6 +99,45 @@ TEST_F(Graph, OpensOnTodayAndEveryPastDayEndsWithTheLedgersBalance) {
     EXPECT_EQ(tomorrow->v1, now);
   }
   EXPECT_GT(days, 10);
+}
+
+TEST_F(Graph, TwoFingersZoomAndOneDragsAndTaps) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  static QPointingDevice* const touch = QTest::createTouchDevice();
+  const QPointF middle = Finger::Middle(screen->Chart);
+  const auto at = [](QPointF point) { return CanvasUtility::Instance().mapToScene(point).toPoint(); };
+  const auto pinch = [&](double from, double to) {
+    QTest::touchEvent(&app.window, touch)
+        .press(0, at(middle - QPointF(from, 0)))
+        .press(1, at(middle + QPointF(from, 0)));
+    for (int step = 1; step <= 4; ++step) {
+      const double half = from + (to - from) * step / 4;
+      QTest::touchEvent(&app.window, touch)
+          .move(0, at(middle - QPointF(half, 0)))
+          .move(1, at(middle + QPointF(half, 0)));
+      app.device.RunFrames();
+    }
+    QTest::touchEvent(&app.window, touch)
+        .release(0, at(middle - QPointF(to, 0)))
+        .release(1, at(middle + QPointF(to, 0)));
+    app.Settle();
+  };
+  const int days = screen->Chart->ItemCount();
+  pinch(100, 300);
+  EXPECT_LT(screen->Chart->ItemCount(), days) << "fingers apart show fewer days";
+  pinch(300, 60);
+  EXPECT_GT(screen->Chart->ItemCount(), days);
+  EXPECT_FALSE(screen->Tooltip());
+
+  app.finger.UseTouch();
+  const int first = screen->Chart->CurrentIndex();
+  DragChart(screen, 300);
+  EXPECT_LT(screen->Chart->CurrentIndex(), first);
+  const std::optional<int> column = DayWithEntries(screen);
+  ASSERT_TRUE(column);
+  app.finger.Tap(OnCanvas(screen, *screen->Chart->DotOf(*column)));
+  EXPECT_TRUE(screen->Tooltip());
 }
 
 TEST_F(Graph, SwitchingAccountsKeepsTheFirstDayInView) {
@@ -388,7 +429,6 @@ TEST_P(Month, TheServiceArrivesAtTheProjectedBalances) {
   reached[Allowance::ALL_ACCOUNTS_PK] = all;
   EXPECT_EQ(reached, promised);
   EXPECT_GT(all, Decimal(0));
-
 }
 
 }  // namespace

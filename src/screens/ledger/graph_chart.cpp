@@ -27,6 +27,7 @@ QFont LabelFont() {
 
 GraphChart::GraphChart(QQuickItem* parent) : PaintedItem(parent) {
   setAcceptedMouseButtons(Qt::LeftButton);
+  setAcceptTouchEvents(true);
   setFillColor(Qt::transparent);
 }
 
@@ -152,6 +153,50 @@ void GraphChart::wheelEvent(QWheelEvent* event) {
   if (notches == 0) return event->ignore();
   OnPan(event->position().x(), 0, notches * kWheelPinch);
   event->accept();
+}
+
+void GraphChart::touchEvent(QTouchEvent* event) {
+  event->accept();
+  std::vector<QPointF> held;
+  for (const QEventPoint& point : event->points()) {
+    if (point.state() != QEventPoint::Released) held.push_back(point.position());
+  }
+  switch (event->type()) {
+    case QEvent::TouchBegin:
+      m_pressedAt = event->points().front().position();
+      m_lastX = m_pressedAt.x();
+      m_panning = false;
+      m_touches = held.size();
+      m_lastSpread = held.size() == 2 ? QLineF(held[0], held[1]).length() : 0;
+      return;
+    case QEvent::TouchUpdate:
+      // A finger that joins or leaves starts the measuring afresh, so that nothing jumps.
+      if (held.size() != m_touches) {
+        m_touches = held.size();
+        if (!held.empty()) m_lastX = held[0].x();
+        m_lastSpread = held.size() == 2 ? QLineF(held[0], held[1]).length() : 0;
+        if (held.size() > 1) m_panning = true;
+        return;
+      }
+      if (held.size() == 1) {
+        if (!m_panning && std::abs(held[0].x() - m_pressedAt.x()) < kDragStart) return;
+        m_panning = true;
+        OnPan(held[0].x(), held[0].x() - m_lastX, 0);
+        m_lastX = held[0].x();
+      } else if (held.size() == 2) {
+        const double spread = QLineF(held[0], held[1]).length();
+        OnPan(held[0].x(), held[0].x() - m_lastX, spread - m_lastSpread);
+        m_lastSpread = spread;
+        m_lastX = held[0].x();
+      }
+      return;
+    case QEvent::TouchEnd:
+      if (!m_panning && m_touches <= 1) TapAt(event->points().front().position());
+      m_panning = false;
+      m_touches = 0;
+      return;
+    default: m_panning = false; m_touches = 0;
+  }
 }
 
 void GraphChart::paint(QPainter* painter) {

@@ -63,6 +63,8 @@ class GraphChart : public PaintedItem {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  // One finger drags, two pinch; more do nothing.
+  void touchEvent(QTouchEvent* event) override;
 
  private:
   void Dirty() { update(); }
@@ -71,6 +73,8 @@ class GraphChart : public PaintedItem {
   QPointF m_pressedAt;
   double m_lastX = 0;
   bool m_panning = false;
+  size_t m_touches = 0;
+  double m_lastSpread = 0;
 };
 
 }  // namespace kelvo
