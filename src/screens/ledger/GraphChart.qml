@@ -5,4 +5,5 @@ import Kelvo.Ledger
 // The balance chart, which paints itself.
 GraphChartBase {
     Accessible.role: Accessible.Chart
+    Accessible.name: caption
 }

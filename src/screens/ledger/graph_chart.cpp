@@ -49,6 +49,8 @@ void GraphChart::Setup() {
 void GraphChart::SetLocalization() {
   m_scale.SetTodayCaption(Tr("GRAPH_SCREEN_TODAY"));
   m_scale.SetGoalCaption(Tr("GRAPH_SCREEN_GOAL_RIGHT_TITLE"));
+  m_caption = Tr("GRAPH_SCREEN_BALANCE");
+  emit captionChanged();
   m_scale.UpdateGraph();
   Dirty();
 }

@@ -14,6 +14,8 @@ namespace kelvo {
 class GraphChart : public PaintedItem {
   Q_OBJECT
   QML_NAMED_ELEMENT(GraphChartBase)
+  // What readers of the screen hear the chart called.
+  Q_PROPERTY(QString caption READ Caption NOTIFY captionChanged)
 
  public:
   using ColumnData = GraphColumnData;
@@ -39,6 +41,7 @@ class GraphChart : public PaintedItem {
   bool AddLoadingRange(int from, int to);
   bool RemoveLoadingRange(int from, int to);
   const GraphScale& Scale() const { return m_scale; }
+  const QString& Caption() const { return m_caption; }
 
   // Chart coordinates, from the centre and upwards, to the item's and back.
   QPointF ToItem(const QPointF& point) const;
@@ -57,6 +60,9 @@ class GraphChart : public PaintedItem {
   // A drag or a pinch: the pointer's x, its move across and the pinch, in item units.
   Callback<double, double, double> OnPan;
 
+ signals:
+  void captionChanged();
+
  protected:
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -70,6 +76,7 @@ class GraphChart : public PaintedItem {
   void Dirty() { update(); }
 
   GraphScale m_scale;
+  QString m_caption;
   QPointF m_pressedAt;
   double m_lastX = 0;
   bool m_panning = false;

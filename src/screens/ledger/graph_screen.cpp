@@ -24,9 +24,7 @@ bool Contains(const std::vector<GraphScreen::Code>& codes, GraphScreen::Code cod
 
 GraphScreen::GraphScreen(QQuickItem* parent) : BaseScreen(parent) { setAcceptedMouseButtons(Qt::LeftButton); }
 
-GraphScreen::~GraphScreen() {
-  if (m_tooltip) m_tooltip->Dismiss();
-}
+GraphScreen::~GraphScreen() = default;
 
 void GraphScreen::Init() {
   _navBar = NavigationBarType::Back;
