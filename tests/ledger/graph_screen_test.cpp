@@ -1,6 +1,7 @@
 #include "screens/ledger/graph_screen.h"
 
 #include <QTest>
+#include <set>
 
 #include "controls/canvas_utility.h"
 #include "screens/ledger/ledger_book.h"
@@ -86,6 +87,24 @@ TEST_F(Graph, OpensOnTodayAndEveryPastDayEndsWithTheLedgersBalance) {
       ASSERT_TRUE(column) << day.ToIsoDateString().toStdString();
       EXPECT_FALSE(column->future);
       EXPECT_EQ(column->v2, balance) << "account " << key << " on " << day.ToIsoDateString().toStdString();
+    }
+    // The days tell only of chores that paid: in a goal's view, only those that sent it a share.
+    std::set<int> sources;
+    for (const auto& [column, entries] : screen->DayAllowanceEvents()) {
+      for (const AllowanceEventPtr& entry : entries) {
+        EXPECT_TRUE(key != Allowance::ALL_ACCOUNTS_PK || entry->code != AllowanceEvent::EventCodes::AUTO_TRANSFER);
+        if (entry->parentchoreeventpk > 0) sources.insert(entry->parentchoreeventpk);
+      }
+    }
+    for (const auto& [column, chores] : screen->DayChoreEvents()) {
+      for (const ChoreEventPtr& chore : chores) {
+        EXPECT_NE(chore->choretype, ChoreTypes::Required);
+        EXPECT_FALSE(chore->valueDV.IsZero());
+        EXPECT_TRUE(chore->done == 1 || chore->IsApproved());
+        if (key > 0) {
+          EXPECT_TRUE(sources.contains(chore->pk)) << chore->chorename.toStdString();
+        }
+      }
     }
     // Today ends on the balance the service holds, and the projection goes on from there.
     Decimal now;
