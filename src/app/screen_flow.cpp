@@ -89,6 +89,7 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::Approve, "Ledger/ApproveScreen"},
       {PanelScreens::ApprovePartialAllowance, "Ledger/ApprovePartialAllowanceScreen"},
       {PanelScreens::Ledger, "Ledger/LedgerScreen"},
+      {PanelScreens::Graph, "Ledger/GraphScreen"},
       {PanelScreens::LedgerPopupMenu, "Ledger/LedgerPopupMenuScreen"},
       {PanelScreens::AllowanceEventEdit, "Ledger/LedgerAllowanceEventEditorScreen"},
       {PanelScreens::AllowanceUpdate, "Children/AllowanceUpdateScreen"},

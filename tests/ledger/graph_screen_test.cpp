@@ -1,0 +1,454 @@
+#include "screens/ledger/graph_screen.h"
+
+#include <QTest>
+#include <set>
+
+#include "controls/canvas_utility.h"
+#include "screens/ledger/ledger_book.h"
+#include "support/model_values.h"
+#include "tests/ledger/ledger_family.h"
+
+namespace kelvo {
+namespace {
+
+struct Graph : LedgerFamily {
+  GraphScreen* OpenGraph() {
+    app.finger.Tap("Graph");
+    app.Settle();
+    return Shown<GraphScreen>();
+  }
+  void Pick(GraphScreen* screen, int index) {
+    screen->SelectAccount->SetValue(index);
+    app.Settle();
+  }
+  std::optional<TQDate> FirstVisibleDate(GraphScreen* screen) {
+    if (!screen->StartDate()) return std::nullopt;
+    return *screen->StartDate() + screen->Chart->CurrentIndex();
+  }
+  QPointF OnCanvas(GraphScreen* screen, QPointF point) {
+    return screen->Chart->mapToItem(&CanvasUtility::Instance(), point);
+  }
+  void DragChart(GraphScreen* screen, double across) {
+    app.finger.Drag(Finger::Middle(screen->Chart), QPointF(across, 0));
+    app.Settle();
+  }
+  // The newest day with an approved entry that changed the balance, brought into view.
+  std::optional<int> DayWithEntries(GraphScreen* screen) {
+    const GraphScale& scale = screen->Chart->Scale();
+    for (int column = scale.TodayIndex(); column >= 0; --column) {
+      const GraphColumnData* data = scale.Column(column);
+      const auto day = screen->DayAllowanceEvents().find(column);
+      if (!data || !data->info || day == screen->DayAllowanceEvents().end()) continue;
+      for (const AllowanceEventPtr& entry : day->second) {
+        using Code = AllowanceEvent::EventCodes;
+        const bool listed = std::ranges::count(std::vector{Code::DAILY_ALLOWANCE, Code::WEEKLY_ALLOWANCE, Code::SPEND,
+                                                           Code::REWARD, Code::EDIT_TOTAL},
+                                               entry->code) > 0;
+        if (!listed || !entry->IsApproved() || entry->valueDV.IsZero()) continue;
+        while (!screen->Chart->DotOf(column) && scale.CurrentIndex() > 0) DragChart(screen, 250);
+        return column;
+      }
+    }
+    return std::nullopt;
+  }
+  QStringList TooltipLines(GraphScreen* screen) {
+    QStringList lines;
+    if (!screen->Tooltip()) return lines;
+    for (GraphTooltipEntry* entry : screen->Tooltip()->Entries()) lines << entry->Text() + " | " + entry->Value();
+    return lines;
+  }
+};
+
+TEST_F(Graph, OpensOnTodayAndEveryPastDayEndsWithTheLedgersBalance) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen && screen->Child() && screen->StartDate());
+  const GraphScale& scale = screen->Chart->Scale();
+  EXPECT_EQ(scale.TodayIndex(), *screen->TodayDate() - *screen->StartDate());
+  EXPECT_EQ(scale.CurrentIndex(), scale.TodayIndex() - scale.ItemCount() / 2);
+  EXPECT_EQ(scale.DateLabels().at(scale.TodayIndex()).text, "Today");
+  const std::map<int, QString> served = Balances();
+  const int options = static_cast<int>(HistoryAccountOptions(*screen->Child()).size());
+  ASSERT_GE(options, 3);
+  int days = 0;
+  for (int option = 0; option < options; ++option) {
+    Pick(screen, option);
+    const int key = screen->GetSelectedAccountPK();
+    // The ledger's newest row of each day holds the day's closing balance.
+    LedgerBook book;
+    book.InsertLive(*screen->Child(), key);
+    std::map<TQDate, Decimal> closing;
+    for (const LedgerInfoPtr& row : book.All()) {
+      const std::optional<TQDate> day = row->EventItem()->GetAdjustmentDate();
+      if (day && !closing.contains(*day)) closing[*day] = row->BalanceDV();
+    }
+    days += static_cast<int>(closing.size());
+    for (const auto& [day, balance] : closing) {
+      const GraphColumnData* column = scale.Column(day - *screen->StartDate());
+      ASSERT_TRUE(column) << day.ToIsoDateString().toStdString();
+      EXPECT_FALSE(column->future);
+      EXPECT_EQ(column->v2, balance) << "account " << key << " on " << day.ToIsoDateString().toStdString();
+    }
+    // The days tell only of chores that paid: in a goal's view, only those that sent it a share.
+    std::set<int> sources;
+    for (const auto& [column, entries] : screen->DayAllowanceEvents()) {
+      for (const AllowanceEventPtr& entry : entries) {
+        EXPECT_TRUE(key != Allowance::ALL_ACCOUNTS_PK || entry->code != AllowanceEvent::EventCodes::AUTO_TRANSFER);
+        if (entry->parentchoreeventpk > 0) sources.insert(entry->parentchoreeventpk);
+      }
+    }
+    for (const auto& [column, chores] : screen->DayChoreEvents()) {
+      for (const ChoreEventPtr& chore : chores) {
+        EXPECT_NE(chore->choretype, ChoreTypes::Required);
+        EXPECT_FALSE(chore->valueDV.IsZero());
+        EXPECT_TRUE(chore->done == 1 || chore->IsApproved());
+        if (key > 0) {
+          EXPECT_TRUE(sources.contains(chore->pk)) << chore->chorename.toStdString();
+        }
+      }
+    }
+    // Today ends on the balance the service holds, and the projection goes on from there.
+    Decimal now;
+    for (const auto& [account, total] : served) {
+      if (key == Allowance::ALL_ACCOUNTS_PK || key == account) now += Amount(total);
+    }
+    ASSERT_TRUE(scale.Column(scale.TodayIndex()));
+    EXPECT_EQ(scale.Column(scale.TodayIndex())->v2, now) << "account " << key;
+    const GraphColumnData* tomorrow = scale.Column(scale.TodayIndex() + 1);
+    ASSERT_TRUE(tomorrow && tomorrow->future);
+    EXPECT_EQ(tomorrow->v1, now);
+  }
+  EXPECT_GT(days, 10);
+}
+
+TEST_F(Graph, TwoFingersZoomAndOneDragsAndTaps) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  static QPointingDevice* const touch = QTest::createTouchDevice();
+  const QPointF middle = Finger::Middle(screen->Chart);
+  const auto at = [](QPointF point) { return CanvasUtility::Instance().mapToScene(point).toPoint(); };
+  const auto pinch = [&](double from, double to) {
+    QTest::touchEvent(&app.window, touch)
+        .press(0, at(middle - QPointF(from, 0)))
+        .press(1, at(middle + QPointF(from, 0)));
+    for (int step = 1; step <= 4; ++step) {
+      const double half = from + (to - from) * step / 4;
+      QTest::touchEvent(&app.window, touch)
+          .move(0, at(middle - QPointF(half, 0)))
+          .move(1, at(middle + QPointF(half, 0)));
+      app.device.RunFrames();
+    }
+    QTest::touchEvent(&app.window, touch)
+        .release(0, at(middle - QPointF(to, 0)))
+        .release(1, at(middle + QPointF(to, 0)));
+    app.Settle();
+  };
+  const int days = screen->Chart->ItemCount();
+  pinch(100, 300);
+  EXPECT_LT(screen->Chart->ItemCount(), days) << "fingers apart show fewer days";
+  pinch(300, 60);
+  EXPECT_GT(screen->Chart->ItemCount(), days);
+  EXPECT_FALSE(screen->Tooltip());
+
+  app.finger.UseTouch();
+  const int first = screen->Chart->CurrentIndex();
+  DragChart(screen, 300);
+  EXPECT_LT(screen->Chart->CurrentIndex(), first);
+  const std::optional<int> column = DayWithEntries(screen);
+  ASSERT_TRUE(column);
+  app.finger.Tap(OnCanvas(screen, *screen->Chart->DotOf(*column)));
+  EXPECT_TRUE(screen->Tooltip());
+}
+
+TEST_F(Graph, SwitchingAccountsKeepsTheFirstDayInView) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  DragChart(screen, 600);
+  const std::optional<TQDate> first = FirstVisibleDate(screen);
+  ASSERT_TRUE(first);
+  EXPECT_LT(screen->Chart->CurrentIndex(), screen->Chart->TodayIndex() - screen->Chart->ItemCount() / 2);
+  Pick(screen, 1);
+  EXPECT_EQ(screen->GetSelectedAccountPK(), Allowance::SAVINGS_ACCOUNT_PK);
+  EXPECT_EQ(FirstVisibleDate(screen), first);
+  // Change notices build the view again, on the same days.
+  screen->CheckUpdateView(MayaKey());
+  EXPECT_FALSE(screen->Child());
+  app.screens->UpdateTopScreens();
+  app.Settle();
+  ASSERT_TRUE(screen->Child());
+  EXPECT_EQ(FirstVisibleDate(screen), first);
+}
+
+TEST_F(Graph, ATooltipTellsTheDayAndGoesWithALateTap) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  const std::optional<int> column = DayWithEntries(screen);
+  ASSERT_TRUE(column);
+  app.finger.Tap(OnCanvas(screen, *screen->Chart->DotOf(*column)));
+  ASSERT_TRUE(screen->Tooltip() && screen->Tooltip()->IsShown());
+  const QStringList lines = TooltipLines(screen);
+  ASSERT_GE(lines.size(), 3) << lines.join('\n').toStdString();
+  EXPECT_EQ(lines.front(), (*screen->StartDate() + *column).ToLocaleShortDateString() + " | ");
+  const GraphColumnData* data = screen->Chart->Scale().Column(*column);
+  EXPECT_TRUE(lines.contains("Balance | " + ProfileLocale::AsCurrency(data->v2))) << lines.join('\n').toStdString();
+  // The panel lies inside the screen.
+  const QRectF panel = screen->Tooltip()->mapRectToItem(screen, screen->Tooltip()->boundingRect());
+  EXPECT_TRUE(QRectF(0, 0, screen->width(), screen->height()).contains(panel));
+
+  const QPointF beside = OnCanvas(screen, {10, 10});
+  app.device.Advance(0.5);
+  app.finger.Tap(Finger::Middle(screen->GraphHint));
+  EXPECT_TRUE(screen->Tooltip()) << "a tap soon after opening keeps it";
+  app.device.Advance(1);
+  app.finger.Tap(Finger::Middle(screen->GraphHint));
+  EXPECT_FALSE(screen->Tooltip());
+  // A tap beside every dot closes it at once; a drag too.
+  app.finger.Tap(OnCanvas(screen, *screen->Chart->DotOf(*column)));
+  ASSERT_TRUE(screen->Tooltip());
+  app.finger.Tap(beside);
+  EXPECT_FALSE(screen->Tooltip());
+}
+
+TEST_F(Graph, APaymentsSharesFollowItInTheMainViewAndArriveBySourceInTheGoalsView) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  Pick(screen, 1);
+  ASSERT_EQ(screen->GetSelectedAccountPK(), Allowance::SAVINGS_ACCOUNT_PK);
+  // The newest day on which an approved payment sent a share to a goal.
+  using Code = AllowanceEvent::EventCodes;
+  std::optional<int> column;
+  AllowanceEventPtr payment;
+  AllowanceEventPtr share;
+  for (auto day = screen->DayAllowanceEvents().rbegin(); !column && day != screen->DayAllowanceEvents().rend(); ++day) {
+    for (const AllowanceEventPtr& entry : day->second) {
+      if (entry->code != Code::AUTO_TRANSFER || entry->parentallowanceeventpk <= 0 || entry->valueDV.IsZero()) continue;
+      const auto parent = std::ranges::find_if(day->second, [&](const AllowanceEventPtr& e) {
+        return e->pk == entry->parentallowanceeventpk && e->IsApproved() && !e->valueDV.IsZero();
+      });
+      if (parent == day->second.end()) continue;
+      column = day->first;
+      payment = *parent;
+      share = entry;
+      break;
+    }
+  }
+  ASSERT_TRUE(column) << "Maya's payments send shares to her goals";
+  const auto open = [&] {
+    screen->Chart->SetCurrentIndex(std::max(*column - 3, 0));
+    app.Settle();
+    app.finger.Tap(OnCanvas(screen, *screen->Chart->DotOf(*column)));
+    QStringList lines;
+    for (GraphTooltipEntry* entry : screen->Tooltip()->Entries())
+      lines << QString("%1 %2 %3").arg(entry->LeftPadding()).arg(entry->Text(), entry->Value());
+    return lines;
+  };
+  const QString goal = screen->Child()->GetAccountName(share->otheraccountpk);
+  const QStringList main = open();
+  ASSERT_GE(main.size(), 5) << main.join('\n').toStdString();
+  EXPECT_EQ(main[1], "0 Allowance " + ProfileLocale::AsCurrency(payment->valueDV));
+  EXPECT_TRUE(main[2] == "30 Share to a goal " || main[2] == "30 Shares to goals ") << main[2].toStdString();
+  EXPECT_TRUE(main.contains("60 To " + goal + " " + ProfileLocale::AsCurrency(share->valueDV)))
+      << main.join('\n').toStdString();
+  EXPECT_TRUE(main.back().startsWith("0 Balance ")) << main.join('\n').toStdString();
+
+  const auto options = HistoryAccountOptions(*screen->Child());
+  const auto option = std::ranges::find_if(options, [&](const auto& o) { return o.Pk() == share->otheraccountpk; });
+  ASSERT_NE(option, options.end());
+  Pick(screen, static_cast<int>(option - options.begin()));
+  const QStringList saved = open();
+  // The day's own entries come first; then the shares, by the account they came from.
+  const qsizetype shares = saved.indexOf("0 Shares to goals ");
+  ASSERT_GT(shares, 0) << saved.join('\n').toStdString();
+  ASSERT_GT(saved.size(), shares + 3);
+  EXPECT_EQ(saved[shares + 1], "30 From Savings ");
+  EXPECT_EQ(saved[shares + 2], "60 Allowance " + ProfileLocale::AsCurrency(-share->valueDV));
+  EXPECT_TRUE(saved.back().startsWith("0 Balance ")) << saved.join('\n').toStdString();
+}
+
+TEST_F(Graph, ATapOrAnAnswerAfterTheViewWasClearedBuildsItFirst) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  const std::optional<int> column = DayWithEntries(screen);
+  ASSERT_TRUE(column);
+  const QPointF dot = OnCanvas(screen, *screen->Chart->DotOf(*column));
+  screen->CheckUpdateView(MayaKey());
+  ASSERT_FALSE(screen->Child());
+  app.finger.Tap(dot);
+  EXPECT_FALSE(screen->Tooltip()) << "nothing is told from data that may be old";
+  app.Settle();
+  ASSERT_TRUE(screen->Child());
+  app.finger.Tap(OnCanvas(screen, *screen->Chart->DotOf(*column)));
+  EXPECT_TRUE(screen->Tooltip());
+  // Today, pressed on a cleared view away from today, builds it again and then comes back to today.
+  DragChart(screen, 600);
+  screen->CheckUpdateView(MayaKey());
+  app.finger.Tap(screen->Today);
+  app.Settle();
+  ASSERT_TRUE(screen->Child());
+  EXPECT_EQ(screen->Chart->CurrentIndex(), screen->Chart->TodayIndex() - screen->Chart->ItemCount() / 2);
+  // An archive page that comes for a cleared view adds nothing.
+  screen->CheckUpdateView(MayaKey());
+  auto page = std::make_shared<HistoryData>(HistoryData::State::VALID);
+  page->DateStart = page->DateEnd = *screen->TodayDate() - 400;
+  screen->addHistoricalData(page);
+  EXPECT_FALSE(screen->Child());
+}
+
+TEST_F(Graph, AFailedArchivePageIsAskedForAgainOnlyAtTheNextScroll) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  const AllowancePtr child = screen->Child();
+  ASSERT_GE(child->getHistoryCount(), 1);
+  const QString newest = QUrl(child->history.back()->url).path();
+  // The app tries three times.
+  app.service.FailNext(newest, devserver::Fault::HttpError, 3);
+  const int firstLive = screen->Chart->Scale().Columns().begin()->first;
+  for (int i = 0; i < 60 && screen->Chart->CurrentIndex() > firstLive + 8; ++i) DragChart(screen, 300);
+  ASSERT_GE(screen->Chart->CurrentIndex(), firstLive);
+  // One move across the first known day, so that only one question goes out.
+  const QPointF middle = Finger::Middle(screen->Chart);
+  const double across = (screen->Chart->CurrentIndex() - firstLive + 1.5) * screen->Chart->Scale().ItemWidth();
+  app.finger.Press(middle - QPointF(across / 2, 0));
+  app.finger.MoveTo(middle + QPointF(across / 2, 0));
+  app.finger.Release();
+  ASSERT_LT(screen->Chart->CurrentIndex(), firstLive);
+  app.Settle();
+  const size_t asked = app.service.Requests(newest).size();
+  EXPECT_GE(asked, 1u);
+  EXPECT_TRUE(screen->Chart->Scale().LoadingRanges().empty()) << "the failed page keeps no loading mark";
+  EXPECT_EQ(screen->Chart->Scale().Columns().begin()->first, firstLive);
+  app.device.Advance(3);
+  app.Settle();
+  EXPECT_EQ(app.service.Requests(newest).size(), asked) << "asked again without a scroll";
+  DragChart(screen, 100);
+  app.Settle();
+  EXPECT_GT(app.service.Requests(newest).size(), asked);
+  EXPECT_LT(screen->Chart->Scale().Columns().begin()->first, firstLive);
+}
+
+TEST_F(Graph, ScrollingBackFetchesTheArchiveUnderALoadingMark) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  const QString newest = QUrl(screen->Child()->history.back()->url).path();
+  const int firstLive = screen->Chart->Scale().Columns().begin()->first;
+  for (int i = 0; i < 60 && screen->Chart->CurrentIndex() > firstLive + 8; ++i) DragChart(screen, 300);
+  app.service.FailNext(newest, devserver::Fault::Stall);
+  // Across the first known day; the page is then held by the service.
+  const QPointF middle = Finger::Middle(screen->Chart);
+  const QPointF half(6 * screen->Chart->Scale().ItemWidth(), 0);
+  app.finger.Press(middle - half);
+  app.finger.MoveTo(middle + half);
+  app.finger.Release();
+  app.device.Advance(0.5);
+  ASSERT_LT(screen->Chart->CurrentIndex(), firstLive);
+  EXPECT_FALSE(screen->Chart->Scale().LoadingRanges().empty());
+  EXPECT_TRUE(screen->Chart->Scale().Build().loadingBar) << "the days on their way show a bar";
+  app.service.ReleaseStalled();
+  app.Settle();
+  EXPECT_TRUE(screen->Chart->Scale().LoadingRanges().empty());
+  EXPECT_LT(screen->Chart->Scale().Columns().begin()->first, firstLive);
+  EXPECT_LT(screen->DayAllowanceEvents().begin()->first, firstLive) << "the archived entries are there to tell";
+}
+
+// A child who joined three days ago: the graph starts ten days before today, so on the next day its first column is
+// another date. Her name looks like markup.
+struct NewChild : testing::Test {
+  static constexpr char kName[] = "Ann <b>&amp;</b>";
+
+  void SetUp() override {
+    app.service.Do("/addallowance", {{"name", kName}, {"total", "10.00"}});
+    app.Start();
+    app.service.NextDay(3);
+    app.Settle();
+    app.finger.Tap(kName);
+    app.device.Advance(6);
+    app.finger.Tap("Graph");
+    app.Settle();
+    screen = qobject_cast<GraphScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  }
+
+  RunningApp app;
+  GraphScreen* screen = nullptr;
+};
+
+TEST_F(NewChild, DatesAndTodayStayOnTheirDaysWhenTheViewIsBuiltOnTheNextDay) {
+  ASSERT_TRUE(screen && screen->StartDate());
+  EXPECT_EQ(screen->TitleInfo->Text(), kName);
+  EXPECT_FALSE(screen->TitleInfo->HasMarkup()) << "a name is shown as it is written";
+  EXPECT_EQ(screen->Chart->TodayIndex(), 10);
+  // Three days on, to the day before Ann joined.
+  app.finger.Drag(Finger::Middle(screen->Chart), QPointF(-3.3 * screen->Chart->Scale().ItemWidth(), 0));
+  app.Settle();
+  EXPECT_GE(screen->Chart->CurrentIndex(), 6);
+  const TQDate start = *screen->StartDate();
+  const TQDate first = start + screen->Chart->CurrentIndex();
+  const TQDate today = *screen->TodayDate();
+  app.service.NextDay();
+  app.Settle();
+  if (!screen->Child()) {
+    app.screens->UpdateTopScreens();
+    app.Settle();
+  }
+  ASSERT_TRUE(screen->Child() && screen->StartDate());
+  EXPECT_EQ(*screen->TodayDate(), today + 1);
+  EXPECT_EQ(*screen->StartDate(), start + 1);
+  EXPECT_EQ(*screen->StartDate() + screen->Chart->CurrentIndex(), first) << "the view slipped by a day";
+  const std::map<int, GraphScale::Label> labels = screen->Chart->Scale().DateLabels();
+  ASSERT_TRUE(labels.contains(10));
+  EXPECT_EQ(labels.at(10).text, "Today");
+  for (const auto& [column, label] : labels) {
+    if (column != 10) {
+      EXPECT_EQ(label.text, (*screen->StartDate() + column).ToLocaleShortDateString());
+    }
+  }
+}
+
+// With payments approved on their own, a month of the service's days brings every account to the balance that the
+// graph projected for that day, also while some of the payments are withheld.
+struct Month : testing::TestWithParam<int> {
+  void SetUp() override {
+    app.service.Do("/setuserdetails", {{"autoapprove", "1"}});
+    if (GetParam() != 0) {
+      app.service.Do("/allowancesetlevel", {{"allowancepk", QString::number(app.service.ChildKey("Maya"))},
+                                            {"newlevel", QString::number(GetParam())}});
+    }
+    app.Start();
+    app.finger.Tap("Maya");
+    app.device.Advance(6);
+  }
+  RunningApp app;
+};
+
+INSTANTIATE_TEST_SUITE_P(Withheld, Month, testing::Values(0, -2));
+
+TEST_P(Month, TheServiceArrivesAtTheProjectedBalances) {
+  app.finger.Tap("Graph");
+  app.Settle();
+  auto* screen = qobject_cast<GraphScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(screen && screen->Child());
+  ASSERT_EQ(screen->Child()->level, GetParam());
+  constexpr int kDays = 30;
+  std::map<int, Decimal> promised;
+  const int options = static_cast<int>(HistoryAccountOptions(*screen->Child()).size());
+  for (int option = 0; option < options; ++option) {
+    screen->SelectAccount->SetValue(option);
+    app.Settle();
+    const GraphColumnData* day = screen->Chart->Scale().Column(screen->Chart->TodayIndex() + kDays);
+    ASSERT_TRUE(day && day->future);
+    promised[screen->GetSelectedAccountPK()] = day->v2;
+  }
+
+  app.service.NextDay(kDays);
+  app.Settle();
+  std::map<int, Decimal> reached;
+  Decimal all;
+  for (const auto& [key, total] : AgreedBalances(app.service, "Maya")) {
+    reached[key] = Amount(total);
+    all += Amount(total);
+  }
+  reached[Allowance::ALL_ACCOUNTS_PK] = all;
+  EXPECT_EQ(reached, promised);
+  EXPECT_GT(all, Decimal(0));
+}
+
+}  // namespace
+}  // namespace kelvo
