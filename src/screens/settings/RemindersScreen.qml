@@ -42,15 +42,12 @@ RemindersScreenBase {
                         id: timeLine
 
                         anchors.fill: parent
-                        spacing: Theme.spaceSmall
+                        spacing: Theme.spaceTiny
 
-                        Icon {
-                            text: "schedule"
-                            color: Theme.textMuted
-                        }
-                        DropDown { id: hour; implicitWidth: 2.2 * Theme.touchSize }
-                        DropDown { id: minute; implicitWidth: 2.2 * Theme.touchSize }
-                        DropDown { id: ampm; implicitWidth: 2.4 * Theme.touchSize }
+                        DropDown { id: hour; Layout.preferredWidth: 1; Layout.minimumWidth: 2 * Theme.touchSize }
+                        Label { text: ":"; bold: true; color: Theme.textMuted }
+                        DropDown { id: minute; Layout.preferredWidth: 1; Layout.minimumWidth: 2 * Theme.touchSize }
+                        DropDown { id: ampm; Layout.preferredWidth: 1; Layout.minimumWidth: 2 * Theme.touchSize }
                         IconButton { id: add; glyph: "add_circle"; textKey: "REMINDERS_SCREEN_ADD_TIME" }
                         IconButton { id: remove; glyph: "remove_circle"; textKey: "REMINDERS_SCREEN_REMOVE_TIME" }
                     }

@@ -9,6 +9,7 @@
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
 #include "core/notification_manager.h"
+#include "model/locale.h"
 #include "model/profile_locale.h"
 #include "platform/text_table.h"
 #include "screens/framework/screen_manager.h"
@@ -73,7 +74,7 @@ void NotificationItem::DoSetupContent() {
   text->SetText(composed.isEmpty() ? EscapeMarkup(notice.text) : composed);
   SetLinksActive(!composed.isEmpty());
   notificationBtn->setEnabled(composed.isEmpty());
-  datetime->SetText(QLocale().toString(notice.Time().time(), QLocale::ShortFormat));
+  datetime->SetText(QLocale(Locale::GetLocale()).toString(notice.Time().time(), QLocale::ShortFormat));
   onSelect = info->onSelect;
 }
 

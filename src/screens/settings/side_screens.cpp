@@ -111,7 +111,8 @@ void ScreenShotScreen::DoPanelShowing() {
     QCoreApplication::quit();
     return;
   }
-  for (size_t index = 0; index < m_textures.size(); ++index) ShotImages[static_cast<qsizetype>(index)]->SetImage(m_textures[index]);
+  for (size_t index = 0; index < m_textures.size(); ++index)
+    ShotImages[static_cast<qsizetype>(index)]->SetImage(m_textures[index]);
 }
 
 MoreScreen::MoreScreen(QQuickItem* parent) : BaseScreen(parent) {}
