@@ -176,3 +176,20 @@ TEST_F(Reminders, AChildsNameShowsAsItIsWritten) {
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(Reminders, ARefusedRegistrationIsOnlyLoggedAndTheScreenStaysChanged) {
+  Tap(screen->RowOf(Type::TYPE_CHILD_SPENT)->toggle);
+  app.service.RefuseNext("/adddevicetoken", -509);
+  Tap(screen->SaveButton);
+  app.Settle();
+  EXPECT_EQ(Main<RemindersScreen>(), screen);
+  EXPECT_TRUE(screen->ChangesMade());
+  EXPECT_NE(app.Top(), PanelScreens::Alert);
+  EXPECT_FALSE(Store().ReminderOptions().IsNotifyOptionSet(Type::TYPE_CHILD_SPENT)) << "stored all the same";
+}
+
+}  // namespace
+}  // namespace kelvo
