@@ -44,10 +44,10 @@ RemindersScreenBase {
                         anchors.fill: parent
                         spacing: Theme.spaceTiny
 
-                        DropDown { id: hour; Layout.preferredWidth: 1; Layout.minimumWidth: 2 * Theme.touchSize }
+                        DropDown { id: hour; Layout.preferredWidth: 1; Layout.minimumWidth: 1.7 * Theme.touchSize }
                         Label { text: ":"; bold: true; color: Theme.textMuted }
-                        DropDown { id: minute; Layout.preferredWidth: 1; Layout.minimumWidth: 2 * Theme.touchSize }
-                        DropDown { id: ampm; Layout.preferredWidth: 1; Layout.minimumWidth: 2 * Theme.touchSize }
+                        DropDown { id: minute; Layout.preferredWidth: 1; Layout.minimumWidth: 1.7 * Theme.touchSize }
+                        DropDown { id: ampm; Layout.preferredWidth: 1; Layout.minimumWidth: 1.7 * Theme.touchSize }
                         IconButton { id: add; glyph: "add_circle"; textKey: "REMINDERS_SCREEN_ADD_TIME" }
                         IconButton { id: remove; glyph: "remove_circle"; textKey: "REMINDERS_SCREEN_REMOVE_TIME" }
                     }
