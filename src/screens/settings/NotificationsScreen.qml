@@ -48,6 +48,8 @@ NotificationsScreenBase {
 
             RowLayout {
                 Layout.fillWidth: true
+                Layout.maximumWidth: Theme.pageWidth + 2 * Theme.margin
+                Layout.alignment: Qt.AlignHCenter
                 Layout.margins: Theme.spaceSmall
                 spacing: Theme.space
 
