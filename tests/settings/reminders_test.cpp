@@ -43,8 +43,10 @@ TEST_F(Reminders, SaveStoresTheOptionsAndRegistersTheDeviceWithThemInTheirCompac
   Tap(screen->RowOf(Type::TYPE_CHILD_SPENT)->toggle);
   EXPECT_TRUE(screen->ChangesMade());
   const size_t before = Registrations().size();
+  const QPointer<RemindersScreen> saved(screen);
   Tap(screen->SaveButton);
   app.Settle();
+  EXPECT_FALSE(saved) << "Save closes the screen";
 
   QString receivers;
   for (const AllowancePtr& child : AllowancesManager::Instance().SortedAllowances()) {
@@ -59,8 +61,6 @@ TEST_F(Reminders, SaveStoresTheOptionsAndRegistersTheDeviceWithThemInTheirCompac
   EXPECT_EQ(Store().ReminderOptionsJSON(), expected);
   ASSERT_EQ(Registrations().size(), before + 1);
   EXPECT_EQ(Registrations().back().at("reminders"), expected);
-  EXPECT_FALSE(screen->ChangesMade());
-  EXPECT_NE(Main<RemindersScreen>(), screen) << "Save closes the screen";
 }
 
 TEST_F(Reminders, TimesShowAsTwelveHourChoicesAndSaveAsTheHourOfTheDay) {
