@@ -121,3 +121,28 @@ TEST_F(Feedback, AFailedSendWhileSignedOutKeepsTheFormAndTheMessage) {
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(Feedback, OnlyTheUnpromptedQuestionCanBeSilencedForGood) {
+  const int key = static_cast<int>(DontShowAgainKey::FEEDBACK_QUESTION);
+  for (const bool unprompted : {false, true}) {
+    app.screens->ShowTabScreen(PanelScreens::FeedbackQuestion, [unprompted](BaseScreen* screen) {
+      qobject_cast<FeedbackQuestionScreen*>(screen)->ShowUnpromptedUI(unprompted);
+    });
+    app.Settle();
+    auto* question = qobject_cast<FeedbackQuestionScreen*>(
+        BaseScreen::FromTransform(app.screens->MainNavigationPanel->CurrentPanel()));
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->InterruptPanel->isEnabled(), unprompted);
+    question->DontShowAgain->Set(true, true);
+    app.screens->ShowTabScreen(PanelScreens::Allowances);
+    app.Settle();
+    EXPECT_EQ(LocalDataKeeper::Instance().HasDontShowKey(key), unprompted);
+    EXPECT_EQ(FeedbackQuestionScreen::ShouldShowScreen(), !unprompted);
+  }
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -103,3 +103,22 @@ TEST_F(SideScreens, TheApprovalQuestionsSendTheirOneAnswer) {
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(SideScreens, AFailedApprovalAnswerIsToldAndTheQuestionStaysForAnotherTry) {
+  auto* screen = Show<ApprovalSetupScreen>(PanelScreens::SetupApproval);
+  ASSERT_TRUE(screen);
+  Tap(screen->Always);
+  app.service.RefuseNext("/setuserdetails", -509);
+  Tap(screen->Save);
+  EXPECT_TRUE(app.finger.Texts().contains(Tr("COMMON_SAVING_CHANGES_FAILED")));
+  Tap(app.finger.Find(Tr("ALERT_SCREEN_OK")));
+  EXPECT_EQ(app.Top(), PanelScreens::SetupApproval);
+  EXPECT_TRUE(screen->Always->IsOn());
+  EXPECT_EQ(screen->InfoFirst->Text(), Tr("APPROVAL_SETUP_SCREEN_INFO_FIRST_ALWAYS"));
+}
+
+}  // namespace
+}  // namespace kelvo
