@@ -127,7 +127,7 @@ void RemindersScreen::CreateView() {
   for (const Kind& kind : kChildKinds) {
     m_listChildNotificationItems.emplace_back(MakeKindRow(childContent, options, kind.type));
   }
-  m_allChildrenItem = MakeReceiverRow(0, Tr("COMMON_ALL_CHILDREN"), false);
+  m_allChildrenItem = Templates::Make<ReminderReceiverItem>(reminderReceiverTemplate, selectChildrenContent);
   if (m_allChildrenItem) {
     m_allChildrenItem->Setup(0, Tr("COMMON_ALL_CHILDREN"), false,
                              {this, [this](ReminderReceiverItem*, bool on) { OnAllChildrenChanged(on); }});
