@@ -135,3 +135,20 @@ TEST_F(Prompts, AnUpdateThatIsRequiredCantBeClosedAndTheNotesShowOnlyWithAnAddre
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(Prompts, RatingTheAppOpensTheStoreAndAsksThisVersionNoMore) {
+  auto* review = Show<ReviewTheAppScreen>(PanelScreens::ReviewTheApp);
+  ASSERT_TRUE(review);
+  EXPECT_TRUE(Store().AskForReviewVersion());
+  app.finger.Tap(review->RateTheAppButton);
+  app.Settle();
+  EXPECT_FALSE(Store().AskForReviewVersion());
+  EXPECT_EQ(app.device.Addresses().opened, QStringList{"market://details?id=com.tolvane.Kelvo"});
+  EXPECT_NE(app.Top(), PanelScreens::ReviewTheApp);
+}
+
+}  // namespace
+}  // namespace kelvo

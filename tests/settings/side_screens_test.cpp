@@ -122,3 +122,19 @@ TEST_F(SideScreens, AFailedApprovalAnswerIsToldAndTheQuestionStaysForAnotherTry)
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(SideScreens, StorePicturesMustComeOneForEachShot) {
+  auto shots = std::make_shared<ScreenShotScreenSettings>();
+  shots->Textures = {QImage(20, 30, QImage::Format_ARGB32), QImage(20, 30, QImage::Format_ARGB32)};
+  auto* screen = Show<ScreenShotScreen>(PanelScreens::ScreenShot, shots);
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->ShotImages.size(), 3);
+  EXPECT_TRUE(app.device.LogLines().join("\n").contains("the number of textures must match the number of shots"));
+  EXPECT_EQ(screen->BigTexts.front()->Text(), ScreenShotScreen::SplitCaption(Tr("SCREENSHOT_TEXT_01")).first);
+}
+
+}  // namespace
+}  // namespace kelvo
