@@ -9,6 +9,7 @@
 #include "controls/canvas_window.h"
 #include "robot/chore_themes.h"
 #include "screens/framework/screen_manager.h"
+#include "screens/settings/prompt_screens.h"
 
 namespace kelvo {
 namespace {
@@ -33,6 +34,8 @@ QIcon AppIcon() {
 struct App::Members {
   ChoreThemes themes;
   Services services;
+  // Outlives the screens, which ask it.
+  StartupChooser prompts;
   CanvasWindow window;
   ScreenManager* screens = Templates::Make<ScreenManager>("Framework/ScreenRoot", window.Canvas());
   ScreenFlow flow{*screens};
@@ -42,6 +45,7 @@ App::App() : m_members(std::make_unique<Members>()) {
   m_members->window.setIcon(AppIcon());
   ScreenManager& screens = *m_members->screens;
   RegisterScreens(screens);
+  screens.SetStartupPrompts(&m_members->prompts);
   QObject::connect(&screens, &ScreenManager::LanguageChanging, &screens,
                    [] { ChoreThemes::ThemeInfo::ResetThemeInfos(); });
 }

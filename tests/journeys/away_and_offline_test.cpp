@@ -7,6 +7,7 @@
 #include "controls/canvas_window.h"
 #include "controls/fields/tq_rich_input_field.h"
 #include "core/allowances_manager.h"
+#include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
 #include "devserver/server.h"
 #include "model/forms.h"
@@ -64,6 +65,10 @@ class StoppableService {
 struct AwayAndOffline : testing::Test {
   void SetUp() override {
     app = std::make_unique<App>();
+    // This device has greeted the family today already, so no tip or feedback question stands in the way.
+    const QString today = device.Time().LocalNow().date().toString(Qt::ISODate);
+    LocalDataKeeper::Instance().SetLastAskForReview(today);
+    LocalDataKeeper::Instance().SetTipOfDayLastShownDate(today);
     app->Start();
     finger = std::make_unique<Finger>(device, app->Window());
     Settle();

@@ -106,6 +106,12 @@ TEST_F(SignIn, ANewFamilyConfirmsItsAddressSetsItsPasscodeAndPayPeriodAndReaches
   finger->Tap("Save");
   for (int i = 0; i < 3; ++i) Settle();
   EXPECT_EQ(ProfileManager::Instance().CurrentUser()->allowanceperiod, AllowanceRepeatTypes::Daily);
+  // The first tip of the day greets the new family, and closes.
+  const auto* greeting = BaseScreen::FromTransform(app->Screens().ScreenNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(greeting);
+  EXPECT_EQ(greeting->ScreenType(), PanelScreens::TipOfTheDay);
+  finger->Tap("Close");
+  Settle();
   EXPECT_EQ(app->Screens().ScreenNavigationPanel->CurrentPanel(), nullptr) << "nothing covers the main screens";
   const auto* home = BaseScreen::FromTransform(app->Screens().MainNavigationPanel->CurrentPanel());
   ASSERT_TRUE(home);

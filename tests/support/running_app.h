@@ -18,6 +18,11 @@ struct RunningApp {
     LocalDataKeeper::Instance().SetLogin(devserver::kSampleLogin);
     LocalDataKeeper::Instance().SetPassword(LocalService::kPassword);
     LocalDataKeeper::Instance().SetHasEverLoggedIn(true);
+    // As on a device that has greeted the family today already: no tip or feedback question comes up by itself
+    // unless a test asks for one.
+    const QString today = device.Time().LocalNow().date().toString(Qt::ISODate);
+    LocalDataKeeper::Instance().SetLastAskForReview(today);
+    LocalDataKeeper::Instance().SetTipOfDayLastShownDate(today);
   }
 
   void Start() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -253,6 +254,21 @@ class SendChoreReminderScreenSettings : public BaseScreenSettings {
   // The child's name, for the message offered.
   QString name;
   Callback<const QString&> ResultAction;
+};
+
+// The share panel's message, and a shorter one for a short post.
+class ShareItScreenSettings : public BaseScreenSettings {
+ public:
+  QString Message;
+  QString TwitterMsg;
+};
+
+// The pictures of the app for the store's pages, with where and when they were taken.
+class ScreenShotScreenSettings : public BaseScreenSettings {
+ public:
+  QString ScreenShotPath;
+  std::vector<QImage> Textures;
+  QDateTime SSTime;
 };
 
 class ChoreDefinition;

@@ -4,7 +4,7 @@ import Kelvo.Controls
 import Kelvo.Settings
 
 // The settings tab: the family's settings and this device's, each with a word on what it holds, then who is signed
-// in, signing out and the version.
+// in, signing out, the version and the credits.
 SettingsScreenBase {
     id: screen
 
@@ -54,6 +54,13 @@ SettingsScreenBase {
                 Layout.bottomMargin: Theme.spaceSmall
                 size: Theme.captionSize
                 color: Theme.textMuted
+            }
+        }
+        SettingsSection {
+            RowButton {
+                glyph: "info"
+                textKey: "MORE_SCREEN"
+                Component.onCompleted: Clicked.connect(screen.OnCreditsClick)
             }
         }
         Paragraph {

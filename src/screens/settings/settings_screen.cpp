@@ -60,4 +60,6 @@ void SettingsScreen::OnLogout() {
   Screens().ShowAlert(confirm);
 }
 
+void SettingsScreen::OnCreditsClick() { Screens().ShowScreenOnMainPanel(PanelScreens::More, ShowType::Right, true); }
+
 }  // namespace kelvo

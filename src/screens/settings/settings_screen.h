@@ -26,6 +26,8 @@ class SettingsScreen : public BaseScreen {
   bool CanDoBackAction() const override { return false; }
   std::optional<RequiredAccess> GetScreenRequiredAccess() const override { return RequiredAccess{true, false}; }
   std::vector<HelpInfo> GetHelpInfos() override;
+  // The credits, from the foot of the tab.
+  Q_INVOKABLE void OnCreditsClick();
 
   Label* AccountSettingsTitle = nullptr;
   Label* DeviceSettingsTitle = nullptr;

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvo.Controls
+import Kelvo.Settings
+
+// A letter to Kelvo's makers: the sender's address, the message and Send.
+FeedbackSendMessageScreenBase {
+    id: screen
+
+    buttonPanel: backPanel
+    back: backButton
+    sendUsAMessage: heading
+    email: address
+    message: messageField
+    send: sendButton
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ScrollPage {
+            spacing: Theme.margin
+
+            Item {
+                id: backPanel
+
+                Layout.fillWidth: true
+                implicitHeight: backButton.implicitHeight
+
+                Button {
+                    id: backButton
+
+                    kind: Button.Quiet
+                    glyph: "arrow_back"
+                }
+            }
+            Heading {
+                id: heading
+
+                centered: true
+            }
+            Card {
+                spacing: Theme.space
+
+                TQ_RichInputField {
+                    id: address
+
+                    Layout.fillWidth: true
+                    glyph: "mail"
+                    contentType: TQ_RichInputFieldBase.EmailAddress
+                    keyboardIMEAction: TQ_RichInputFieldBase.Next
+                    nextIMESelectable: messageField
+                }
+                MultiLineField {
+                    id: messageField
+
+                    lines: 8
+                }
+            }
+        }
+        Divider { Layout.fillWidth: true }
+        Button {
+            id: sendButton
+
+            Layout.fillWidth: true
+            Layout.maximumWidth: Theme.pageWidth
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: Theme.margin
+            glyph: "send"
+        }
+    }
+}
