@@ -10,6 +10,10 @@
 
 namespace kelvo::SettingsCommon {
 
+QString FailureText(const ErrorResponsePtr& error) {
+  return error ? error->GetErrorMessage() : Tr("SETTINGS_SCREEN_GENERAL_ERROR");
+}
+
 void ShowFailure(const QString& title, const ErrorResponsePtr& error) { BaseScreen::ShowError(title, error); }
 
 void AskForWeekday(QObject* owner, DayOfWeekSelector* picker) {

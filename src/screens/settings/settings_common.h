@@ -17,6 +17,8 @@ namespace SettingsCommon {
 // A one-button alert with the error's message; accepting it ends the error's handling. A failure that came without
 // an error, because the app itself could not make the request, gets a general text.
 void ShowFailure(const QString& title, const ErrorResponsePtr& error);
+// The text shown for a failure.
+QString FailureText(const ErrorResponsePtr& error);
 
 // A weekly period needs its weekday: the alert's OK opens the picker again.
 void AskForWeekday(QObject* owner, DayOfWeekSelector* picker);
