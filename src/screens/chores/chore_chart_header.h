@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QColor>
+
+#include "controls/label.h"
+#include "controls/lists/base_scroll_item.h"
+#include "controls/lists/scroll_list.h"
+#include "screens/chores/chore_chart_data.h"
+
+namespace kelvo {
+
+// One day of the chart's header: the day of the month and the weekday's initial over a shade that marks today and
+// every second day, and the month's name where a month begins, which keeps to the left edge while its month shows.
+class ChoreChartDayHeaderItem : public BaseScrollItem {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(ChoreChartDayHeaderItemBase)
+  Q_PROPERTY(kelvo::Label* month MEMBER Month REQUIRED)
+  Q_PROPERTY(kelvo::Label* day MEMBER Day REQUIRED)
+  Q_PROPERTY(kelvo::Label* weekDay MEMBER WeekDay REQUIRED)
+  Q_PROPERTY(QColor shadeColor READ ShadeColor NOTIFY lookChanged)
+  Q_PROPERTY(QColor textColor READ TextColor NOTIFY lookChanged)
+  Q_PROPERTY(double monthShift READ MonthShift NOTIFY monthShiftChanged)
+
+ public:
+  using BaseScrollItem::BaseScrollItem;
+
+  QString ItemType() const override { return QStringLiteral("ChoreChartDayHeaderItem"); }
+  const ChoreChartDayHeaderInfo* Info() const { return DataAs<ChoreChartDayHeaderInfo>(); }
+  void DoScrollOffsetRange(double offset, double range) override;
+
+  QColor ShadeColor() const { return m_shade; }
+  QColor TextColor() const { return m_text; }
+  double MonthShift() const { return m_monthShift; }
+
+  Label* Month = nullptr;
+  Label* Day = nullptr;
+  Label* WeekDay = nullptr;
+
+ signals:
+  void lookChanged();
+  void monthShiftChanged();
+
+ protected:
+  void DoSetupContent() override;
+  void DoClear() override;
+
+ private:
+  void SetMonthShift(double shift);
+
+  QColor m_shade;
+  QColor m_text;
+  double m_monthShift = 0;
+};
+
+// The chart's header: a day for each column, scrolled sideways by the user; the rows follow it.
+class ChoreChartCalendarHeaderScrollList : public ScrollList {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(ChoreChartCalendarHeaderScrollListBase)
+
+ public:
+  using ScrollList::ScrollList;
+};
+
+// The bracket over the days of the current pay period.
+class ChoreChartPeriodBracket : public ComponentExt {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(ChoreChartPeriodBracketBase)
+  Q_PROPERTY(kelvo::Label* period MEMBER Period REQUIRED)
+
+ public:
+  using ComponentExt::ComponentExt;
+
+  Label* Period = nullptr;
+};
+
+}  // namespace kelvo
