@@ -38,6 +38,7 @@ void ChoreChartScreen::Init() {
   _showHelp = true;
   connect(HeaderScroll, &ScrollList::SetupDataDoneEvent, this, [this] {
     m_headerScrollFilled = true;
+    SlideMonths();
     RequestScrollToDate();
   });
   connect(HeaderScroll, &ScrollList::ValueChangedEvent, this, &ChoreChartScreen::UpdateHorizPosition);
@@ -77,6 +78,7 @@ void ChoreChartScreen::SetLocalization() {
   LoadingMessage->SetText(Tr("COMMON_LOADING"));
   if (m_bracket) m_bracket->Period->SetText(Tr("CHORE_CHART_SCREEN_CURRENT_PERIOD"));
   HeaderScroll->UpdateContent();
+  SlideMonths();
   ChoresScroll->UpdateContent();
   ChildrenScroll->UpdateContent();
 }
@@ -217,10 +219,17 @@ void ChoreChartScreen::CreateView() {
 
 void ChoreChartScreen::UpdateHorizPosition() {
   UpdateDateHeader();
+  SlideMonths();
   for (ScrollListAdvancedVertical* list :
        std::initializer_list<ScrollListAdvancedVertical*>{ChoresScroll, ChildrenScroll}) {
     list->ForEachItemDo([this](BaseScrollItem* view) { ApplyHorizPos(view); });
   }
+}
+
+// A day refilled since the last scroll has its month's name back at its own left edge.
+void ChoreChartScreen::SlideMonths() {
+  const double offset = -HeaderScroll->Content()->x();
+  for (BaseScrollItem* day : HeaderScroll->Items()) day->DoScrollOffsetRange(offset, 0);
 }
 
 void ChoreChartScreen::ApplyHorizPos(BaseScrollItem* view) {

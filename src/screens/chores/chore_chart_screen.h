@@ -140,6 +140,7 @@ class ChoreChartScreen : public BaseScreen {
   void OnGroupByOptionChanged(Toggle* toggle);
   void SetOptionsProgress(double progress);
   void ApplyHorizPos(BaseScrollItem* view);
+  void SlideMonths();
 
   // The group row of a group id, found again in the current build; null when the group has gone.
   std::shared_ptr<ChoreChartChoreInfo> GroupRow(int groupid) const;
