@@ -191,7 +191,7 @@ ChoreChartScreenBase {
         x: Math.max(Theme.spaceSmall, Math.min(parent.width - width - Theme.spaceSmall,
                                                optionsButton.mapToItem(screen, optionsButton.width, 0).x - width))
         y: optionsButton.mapToItem(screen, 0, optionsButton.height).y
-        width: Math.min(parent.width - 2 * Theme.spaceSmall, column.implicitWidth + 2 * Theme.space)
+        width: Math.min(parent.width - 2 * Theme.spaceSmall, Theme.dialogWidth * 0.8)
         height: column.implicitHeight + 2 * Theme.space
         visible: screen.optionsProgress > 0
         scale: Math.max(0.01, screen.optionsProgress)
@@ -213,16 +213,19 @@ ChoreChartScreenBase {
                 size: Theme.headingSize * 0.8
             }
             ColumnLayout {
+                Layout.fillWidth: true
                 spacing: 0
 
                 RadioRow {
                     id: byChores
 
+                    Layout.fillWidth: true
                     glyph: "checklist"
                 }
                 RadioRow {
                     id: byChildren
 
+                    Layout.fillWidth: true
                     glyph: "groups"
                 }
             }

@@ -10,6 +10,7 @@
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
+#include "model/locale.h"
 #include "model/model_delegate.h"
 #include "model/multi_assignment_details.h"
 #include "model/user_profile.h"
@@ -77,6 +78,10 @@ void ChoreChartScreen::SetLocalization() {
   NoChoresMessage->SetText(Tr("MULTICHORE_ASSIGN_SCREEN_NO_ASSIGNMENTS"));
   LoadingMessage->SetText(Tr("COMMON_LOADING"));
   if (m_bracket) m_bracket->Period->SetText(Tr("CHORE_CHART_SCREEN_CURRENT_PERIOD"));
+  // The rows are drawn again only for a new language: an alert or a passcode that has closed over the chart would
+  // otherwise hand its boxes to other chores while they are still being ticked.
+  const QString language = Locale::GetCurrentLanguage();
+  if (std::exchange(m_language, language) == language) return;
   HeaderScroll->UpdateContent();
   SlideMonths();
   ChoresScroll->UpdateContent();

@@ -175,6 +175,7 @@ class ChoreChartScreen : public BaseScreen {
   TQDate m_headerToday;
   QPointer<ChoreChartPeriodBracket> m_bracket;
   int m_rebuilds = 0;
+  QString m_language;
   Routine m_lateUpdate;
   Routine m_scrollToDate;
   std::vector<QMetaObject::Connection> m_subscriptions;
