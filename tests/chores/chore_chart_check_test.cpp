@@ -136,6 +136,9 @@ TEST_F(ChoreChartTicks, AParentsTickAsksForThePasscodeAndThenSaves) {
 TEST_F(ChoreChartTicks, TheFirstChildToTickAnUpForGrabsChoreGetsIt) {
   ChoreChartCheckBox* maya = Cell("Wash the car", "Maya", today);
   ASSERT_TRUE(maya);
+  const TQDate start = *TQDate::FromIsoDateString(maya->Data()->Date);
+  ASSERT_GT(today - start, 0);
+  EXPECT_DOUBLE_EQ(maya->TickX(), (today - start) * Chart()->ColumnWidth() + 6) << "the tick stands on today";
   app.finger.Tap(maya);
   app.Settle();
   EXPECT_TRUE(StoredDone("Wash the car", "Maya", today));

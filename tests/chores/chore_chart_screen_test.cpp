@@ -5,6 +5,7 @@
 #include "core/profile_manager.h"
 #include "model/model_delegate.h"
 #include "model/user_profile.h"
+#include "platform/text_table.h"
 #include "screens/chores/chore_chart_screen.h"
 #include "screens/framework/alert_screen.h"
 #include "support/running_app.h"
@@ -93,6 +94,24 @@ TEST_F(ChoreChart, OpensWithEveryGroupByNameAndTheWeekBracketedInView) {
   EXPECT_LE(todayX + chart.ColumnWidth(), scrolled + viewport) << "today is in view";
   EXPECT_NEAR(chart.Bracket()->x(), chart.ColumnWidth() * (*period.left - chart.FirstDate()) - scrolled, 0.5);
 
+  auto* todayCell = qobject_cast<ChoreChartDayHeaderItem*>(chart.HeaderScroll->Items()[today - chart.FirstDate()]);
+  ASSERT_TRUE(todayCell);
+  EXPECT_EQ(todayCell->ShadeColor(), QColor(90, 195, 185));
+  EXPECT_EQ(todayCell->TextColor(), QColor(Qt::white));
+  EXPECT_EQ(todayCell->WeekDay->Text().size(), 1);
+  EXPECT_EQ(todayCell->Day->Text(), QString::number(today.Day()));
+
+  // Behind the boxes, today and every second day from it are shaded.
+  ChoreChartChoreItem* row = Row("Make your bed");
+  ASSERT_TRUE(row);
+  ASSERT_FALSE(row->Shades().empty());
+  for (const ChoreChartShade* shade : row->Shades()) {
+    const int distance =
+        std::abs(static_cast<int>(std::lround(shade->x() / chart.ColumnWidth())) - (today - chart.FirstDate()));
+    EXPECT_EQ(distance % 2, 0);
+    EXPECT_EQ(shade->Color(), distance == 0 ? QColor(90, 195, 185) : QColor(0, 129, 129, 38));
+  }
+
   // The month's name keeps to the left edge while its days show.
   std::vector<BaseScrollItem*> days = chart.HeaderScroll->Items();
   auto* first = qobject_cast<ChoreChartDayHeaderItem*>(days.front());
@@ -146,7 +165,18 @@ TEST_F(ChoreChart, ADuplicateKeepsEveryTickWhileTheChoresLoadAgain) {
   }
   app.Settle();
   EXPECT_EQ(static_cast<int>(Screen()->GroupInfos().size()), groups + 1);
-  EXPECT_EQ(Names().count("Make your bed"), 2);
+  ASSERT_EQ(Names().count("Make your bed"), 2);
+  std::vector<std::vector<std::pair<int, Decimal>>> takers;
+  for (const auto& group : Screen()->GroupInfos()) {
+    if (group->Name() != "Make your bed") continue;
+    takers.emplace_back();
+    for (const ChoreAssignment& assignment : group->ChoreAssignments()) {
+      takers.back().emplace_back(assignment.allowancepk, assignment.valueDV);
+    }
+    std::ranges::sort(takers.back(), {}, &std::pair<int, Decimal>::first);
+  }
+  EXPECT_EQ(takers[0].size(), 3u);
+  EXPECT_EQ(takers[0], takers[1]) << "the copy goes to the same children, each with their own value";
   EXPECT_EQ(DoneOccurrences(), done);
   EXPECT_TRUE(AllowancesManager::Instance().AllAssignmentsAndEventsLoaded());
 }
@@ -237,8 +267,9 @@ TEST_F(ChoreChart, ChildRowsStayUnlessTheyChangeAndTheirBoxesKeepToTheDays) {
   const RowDataPtr shown = row->Data();
   const int rebuilds = chart.Rebuilds();
   emit ProfileManager::Instance().RefreshedProfile();
+  emit AllowancesManager::Instance().EventsUpdated(row->Info()->allowance()->allowancepk);
   app.device.Advance(0.1);
-  EXPECT_EQ(chart.Rebuilds(), rebuilds + 1);
+  EXPECT_EQ(chart.Rebuilds(), rebuilds + 1) << "two events of one frame make one rebuild";
   EXPECT_EQ(row->Data(), shown) << "an unchanged child is not filled again";
 
   // A stored chore of three months ago puts the first day back: the same child, other days.
@@ -265,6 +296,49 @@ TEST_F(ChoreChart, ChildRowsStayUnlessTheyChangeAndTheirBoxesKeepToTheDays) {
   }
   EXPECT_GT(checked, 0);
   EXPECT_NEAR(row->StripOffset(), chart.HeaderScroll->Content()->x(), 0.5);
+}
+
+TEST_F(ChoreChart, AFamilyWithoutChoresIsToldSo) {
+  for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
+    child->ChoreAssignments.clear();
+    child->ChoreEvents.clear();
+  }
+  emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+  app.device.Advance(0.1);
+  ChoreChartScreen& chart = *Screen();
+  EXPECT_TRUE(chart.NoChoresMessage->isVisible());
+  EXPECT_EQ(chart.NoChoresMessage->Text(), Tr("MULTICHORE_ASSIGN_SCREEN_NO_ASSIGNMENTS"));
+  for (QQuickItem* hidden : std::initializer_list<QQuickItem*>{
+           chart.HeaderScroll, chart.WidthControls, chart.ChoresScroll, chart.ChildrenScroll, chart.LoadingMessage}) {
+    EXPECT_FALSE(hidden->isVisible());
+  }
+}
+
+// A paused group is dimmed and marked, a row is as high as its lines, and a tap opens its details.
+TEST_F(ChoreChart, APausedGroupIsDimmedAndARowOpensOnATap) {
+  for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
+    for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments) {
+      if (assignment->chorename == "Feed the cat") assignment->paused = 1;
+    }
+  }
+  emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+  app.device.Advance(0.1);
+  ChoreChartChoreItem* paused = Row("Feed the cat");
+  ASSERT_TRUE(paused);
+  EXPECT_DOUBLE_EQ(paused->MainFader->opacity(), 0.65);
+  EXPECT_TRUE(paused->Paused->isVisible());
+  EXPECT_EQ(paused->Status->Text(), Tr("COMMON_PAUSED"));
+
+  ChoreChartChoreItem* row = Row("Make your bed");
+  ASSERT_TRUE(row);
+  EXPECT_DOUBLE_EQ(row->MainFader->opacity(), 1);
+  EXPECT_FALSE(row->Paused->isVisible());
+  EXPECT_DOUBLE_EQ(row->LinesHeight(), 3 * Screen()->RowHeight() + 20);
+  EXPECT_DOUBLE_EQ(row->height(), row->TopPanel->height() + row->LinesHeight());
+  app.finger.Tap(row->Name);
+  app.device.Advance(1);
+  EXPECT_DOUBLE_EQ(row->Expansion(), 1);
+  EXPECT_TRUE(row->Info()->IsExpanded());
 }
 
 // Names are shown as they are written, however much they look like markup.

@@ -6,13 +6,9 @@ import Kelvo.Chores
 ChoreChartDayHeaderItemBase {
     id: cell
 
-    property real columnWidth: Theme.touchSize
-
     month: monthLabel
     day: dayLabel
     weekDay: weekdayLabel
-    width: columnWidth
-    implicitWidth: columnWidth
 
     Rectangle {
         id: shade
@@ -23,6 +19,7 @@ ChoreChartDayHeaderItemBase {
         height: dayLabel.implicitHeight + weekdayLabel.implicitHeight + Theme.spaceSmall
         radius: Theme.radiusSmall
         color: cell.shadeColor
+        visible: cell.shadeColor.a > 0
     }
     Label {
         id: monthLabel
@@ -30,6 +27,7 @@ ChoreChartDayHeaderItemBase {
         x: cell.monthShift + Theme.spaceTiny
         anchors.bottom: shade.top
         width: implicitWidth
+        visible: text !== ""
         size: Theme.smallSize
         bold: true
         color: Theme.buttonPressed

@@ -102,7 +102,7 @@ ChoreChartScreenBase {
                 autoSnapMethod: ScrollListBase.TopLeftSnap
                 scrollSensitivity: screen.columnWidth
                 horizontalScrollbar: bar
-                viewTemplate: Component { ChoreChartDayHeaderItem { columnWidth: screen.columnWidth } }
+                viewTemplate: Component { ChoreChartDayHeaderItem {} }
             }
         }
         Rectangle {

@@ -123,24 +123,26 @@ class ChoreChartChildInfo : public BaseScrollData<ChoreChartChildInfo> {
 // One day of the chart's header.
 class ChoreChartDayHeaderInfo : public BaseScrollData<ChoreChartDayHeaderInfo> {
  public:
-  ChoreChartDayHeaderInfo(int index, const TQDate& date, int indexToday, const TQDate& dateToday)
-      : m_index(index), m_date(date), m_indexToday(indexToday), m_dateToday(dateToday) {}
+  ChoreChartDayHeaderInfo(int index, const TQDate& date, int indexToday, const TQDate& dateToday, double columnWidth)
+      : m_index(index), m_date(date), m_indexToday(indexToday), m_dateToday(dateToday), m_columnWidth(columnWidth) {}
 
   bool operator==(const ChoreChartDayHeaderInfo& other) const {
     return m_index == other.m_index && m_date == other.m_date && m_indexToday == other.m_indexToday &&
-           m_dateToday == other.m_dateToday;
+           m_dateToday == other.m_dateToday && m_columnWidth == other.m_columnWidth;
   }
 
   int Index() const { return m_index; }
   const TQDate& Date() const { return m_date; }
   int IndexToday() const { return m_indexToday; }
   const TQDate& DateToday() const { return m_dateToday; }
+  double ColumnWidth() const { return m_columnWidth; }
 
  private:
   int m_index;
   TQDate m_date;
   int m_indexToday;
   TQDate m_dateToday;
+  double m_columnWidth;
 };
 
 // What the chart is built from: every child's occurrences, at most one for a group, child and day, and the days that

@@ -9,6 +9,8 @@ namespace kelvo {
 void ChoreChartDayHeaderItem::DoSetupContent() {
   const ChoreChartDayHeaderInfo* info = Info();
   if (!info) return;
+  setImplicitWidth(info->ColumnWidth());
+  setWidth(info->ColumnWidth());
   const int distance = std::abs(info->Index() - info->IndexToday());
   m_shade = distance == 0       ? ChoreChartColors::ShadeToday
             : distance % 2 == 1 ? ChoreChartColors::ShadeAlt2
@@ -18,7 +20,8 @@ void ChoreChartDayHeaderItem::DoSetupContent() {
                                : ChoreChartColors::HeaderTextAlt;
   emit lookChanged();
   const TQDate& date = info->Date();
-  if (info->Index() == 0 || date.Day() == 1) {
+  m_hasMonth = info->Index() == 0 || date.Day() == 1;
+  if (m_hasMonth) {
     Month->SetText(date.MonthName());
     SetMonthShift(0);
   } else {
@@ -29,15 +32,33 @@ void ChoreChartDayHeaderItem::DoSetupContent() {
 }
 
 void ChoreChartDayHeaderItem::DoClear() {
+  m_hasMonth = false;
   for (Label* label : {Month, Day, WeekDay}) label->SetText({});
 }
 
 void ChoreChartDayHeaderItem::DoScrollOffsetRange(double offset, double) {
+  // Called for every day after every scroll: most days have nothing to do.
+  if (!m_hasMonth) return;
   const ChoreChartDayHeaderInfo* info = Info();
-  if (!info || Month->Text().isEmpty()) return;
+  if (!info) return;
   double shift = x() < offset ? offset - x() : 0;
   shift = std::min(shift, width() * (26 - info->Date().Day()));
   SetMonthShift(shift);
+}
+
+ChoreChartCalendarHeaderScrollList::ChoreChartCalendarHeaderScrollList(QQuickItem* parent) : ScrollList(parent) {
+  const auto pending = [this] { m_layoutPending = true; };
+  connect(Content(), &QQuickItem::childrenChanged, this, pending);
+  connect(Content(), &QQuickItem::heightChanged, this, pending);
+}
+
+void ChoreChartCalendarHeaderScrollList::ForcePendingLayout() {
+  if (std::exchange(m_layoutPending, false)) ScrollList::ForcePendingLayout();
+}
+
+void ChoreChartCalendarHeaderScrollList::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  ScrollList::geometryChange(newGeometry, oldGeometry);
+  m_layoutPending = true;
 }
 
 void ChoreChartDayHeaderItem::SetMonthShift(double shift) {

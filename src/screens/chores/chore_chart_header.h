@@ -28,6 +28,8 @@ class ChoreChartDayHeaderItem : public BaseScrollItem {
   const ChoreChartDayHeaderInfo* Info() const { return DataAs<ChoreChartDayHeaderInfo>(); }
   void DoScrollOffsetRange(double offset, double range) override;
 
+  // Whether a month begins here, so that its name slides along.
+  bool HasMonth() const { return m_hasMonth; }
   QColor ShadeColor() const { return m_shade; }
   QColor TextColor() const { return m_text; }
   double MonthShift() const { return m_monthShift; }
@@ -50,6 +52,7 @@ class ChoreChartDayHeaderItem : public BaseScrollItem {
   QColor m_shade;
   QColor m_text;
   double m_monthShift = 0;
+  bool m_hasMonth = false;
 };
 
 // The chart's header: a day for each column, scrolled sideways by the user; the rows follow it.
@@ -58,7 +61,18 @@ class ChoreChartCalendarHeaderScrollList : public ScrollList {
   QML_NAMED_ELEMENT(ChoreChartCalendarHeaderScrollListBase)
 
  public:
-  using ScrollList::ScrollList;
+  explicit ChoreChartCalendarHeaderScrollList(QQuickItem* parent = nullptr);
+
+ protected:
+  // Every day is a column wide, so the header has something to lay out only once it has new days or a new size; a
+  // sideways scroll, which reads the header's extent twice, then doesn't walk through all of its days.
+  void ForcePendingLayout() override;
+  void DoSetup() override { m_layoutPending = true; }
+
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+ private:
+  bool m_layoutPending = true;
 };
 
 // The bracket over the days of the current pay period.

@@ -39,6 +39,7 @@ void ChoreChartScreen::Init() {
   _showHelp = true;
   connect(HeaderScroll, &ScrollList::SetupDataDoneEvent, this, [this] {
     m_headerScrollFilled = true;
+    FindMonthDays();
     SlideMonths();
     RequestScrollToDate();
   });
@@ -83,6 +84,7 @@ void ChoreChartScreen::SetLocalization() {
   const QString language = Locale::GetCurrentLanguage();
   if (std::exchange(m_language, language) == language) return;
   HeaderScroll->UpdateContent();
+  FindMonthDays();
   SlideMonths();
   ChoresScroll->UpdateContent();
   ChildrenScroll->UpdateContent();
@@ -225,16 +227,30 @@ void ChoreChartScreen::CreateView() {
 void ChoreChartScreen::UpdateHorizPosition() {
   UpdateDateHeader();
   SlideMonths();
+  // Only the rows in sight have views; a walk through everything under the lists would cost every box they show.
   for (ScrollListAdvancedVertical* list :
        std::initializer_list<ScrollListAdvancedVertical*>{ChoresScroll, ChildrenScroll}) {
-    list->ForEachItemDo([this](BaseScrollItem* view) { ApplyHorizPos(view); });
+    for (const ScrollListAdvancedVertical::ItemInfo& row : list->ItemInfos()) {
+      if (row.view) ApplyHorizPos(row.view);
+    }
   }
 }
 
 // A day refilled since the last scroll has its month's name back at its own left edge.
 void ChoreChartScreen::SlideMonths() {
   const double offset = -HeaderScroll->Content()->x();
-  for (BaseScrollItem* day : HeaderScroll->Items()) day->DoScrollOffsetRange(offset, 0);
+  for (const QPointer<ChoreChartDayHeaderItem>& day : m_monthDays) {
+    if (day) day->DoScrollOffsetRange(offset, 0);
+  }
+}
+
+// The days on which a month begins, the only ones whose names slide.
+void ChoreChartScreen::FindMonthDays() {
+  m_monthDays.clear();
+  for (BaseScrollItem* view : HeaderScroll->Items()) {
+    auto* day = static_cast<ChoreChartDayHeaderItem*>(view);
+    if (day->HasMonth()) m_monthDays.emplace_back(day);
+  }
 }
 
 void ChoreChartScreen::ApplyHorizPos(BaseScrollItem* view) {
@@ -247,13 +263,15 @@ void ChoreChartScreen::ApplyHorizPos(BaseScrollItem* view) {
 void ChoreChartScreen::UpdateDateHeader() {
   if (!m_mapGroup2AllowancePK2Date2ChoreEvent) return;
   const std::pair<TQDate, TQDate> days{m_firstDate, m_lastDate};
-  if (m_headerDays != days || m_headerToday != m_todayDate) {
+  if (m_headerDays != days || m_headerToday != m_todayDate || m_headerColumnWidth != m_ColumnWidth) {
+    m_headerColumnWidth = m_ColumnWidth;
     m_headerDays = days;
     m_headerToday = m_todayDate;
     std::vector<RowDataPtr> cells;
     const int columns = m_lastDate - m_firstDate;
     for (int index = 0; index <= columns; ++index) {
-      cells.push_back(std::make_shared<ChoreChartDayHeaderInfo>(index, m_firstDate + index, m_todayIndex, m_todayDate));
+      cells.push_back(std::make_shared<ChoreChartDayHeaderInfo>(index, m_firstDate + index, m_todayIndex, m_todayDate,
+                                                                m_ColumnWidth));
     }
     HeaderScroll->SetupData(std::move(cells), false, 0, 0);
   }

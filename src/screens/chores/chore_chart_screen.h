@@ -141,6 +141,7 @@ class ChoreChartScreen : public BaseScreen {
   void SetOptionsProgress(double progress);
   void ApplyHorizPos(BaseScrollItem* view);
   void SlideMonths();
+  void FindMonthDays();
 
   // The group row of a group id, found again in the current build; null when the group has gone.
   std::shared_ptr<ChoreChartChoreInfo> GroupRow(int groupid) const;
@@ -173,9 +174,11 @@ class ChoreChartScreen : public BaseScreen {
   // The days that the header was last filled with.
   std::optional<std::pair<TQDate, TQDate>> m_headerDays;
   TQDate m_headerToday;
+  double m_headerColumnWidth = 0;
   QPointer<ChoreChartPeriodBracket> m_bracket;
   int m_rebuilds = 0;
   QString m_language;
+  std::vector<QPointer<ChoreChartDayHeaderItem>> m_monthDays;
   Routine m_lateUpdate;
   Routine m_scrollToDate;
   std::vector<QMetaObject::Connection> m_subscriptions;
