@@ -77,7 +77,6 @@ ChoreChartScreenBase {
                 id: addButton
 
                 glyph: "add"
-                implicitHeight: Theme.touchSize
             }
         }
         RowLayout {
