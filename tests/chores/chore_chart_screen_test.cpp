@@ -272,8 +272,19 @@ TEST_F(ChoreChart, ChildRowsStayUnlessTheyChangeAndTheirBoxesKeepToTheDays) {
   EXPECT_EQ(chart.Rebuilds(), rebuilds + 1) << "two events of one frame make one rebuild";
   EXPECT_EQ(row->Data(), shown) << "an unchanged child is not filled again";
 
+  // The manager renumbers a child's chores in place: the row shows them in their new order.
+  const AllowancePtr child = AllowancesManager::Instance().GetAllowance(row->Info()->allowance()->allowancepk);
+  ASSERT_GE(child->ChoreAssignments.size(), 2u);
+  int order = static_cast<int>(child->ChoreAssignments.size());
+  for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments) assignment->order = --order;
+  emit AllowancesManager::Instance().AssignmentsRefreshed(child->allowancepk);
+  app.device.Advance(0.1);
+  row = qobject_cast<ChoreChartChildItem*>(chart.ChildrenScroll->GetViewItemForIndex(0));
+  ASSERT_TRUE(row && row->Info());
+  ASSERT_NE(row->Data(), shown);
+  EXPECT_EQ(row->Info()->ChoreAssignments().front()->chorename, child->ChoreAssignments.back()->chorename);
+
   // A stored chore of three months ago puts the first day back: the same child, other days.
-  const AllowancePtr child = row->Info()->allowance();
   auto old = std::make_shared<ChoreEvent>(*child->ChoreEvents.front());
   old->pk = 999999;
   old->date = old->enddate = (FamilyToday() - 90).ToIsoDateString();
@@ -283,7 +294,8 @@ TEST_F(ChoreChart, ChildRowsStayUnlessTheyChangeAndTheirBoxesKeepToTheDays) {
   emit AllowancesManager::Instance().EventsUpdated(child->allowancepk);
   app.device.Advance(0.1);
   ASSERT_EQ(chart.FirstDate(), FamilyToday() - 90);
-  EXPECT_NE(row->Data(), shown);
+  row = qobject_cast<ChoreChartChildItem*>(chart.ChildrenScroll->GetViewItemForIndex(0));
+  ASSERT_TRUE(row);
   chart.HeaderScroll->SelectIndex(FamilyToday() - 2 - chart.FirstDate(), false);
   app.device.Advance(0.1);
   int checked = 0;

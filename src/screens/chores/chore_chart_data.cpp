@@ -77,21 +77,28 @@ void ChoreChartChoreInfo::editAssignment(const QRectF& rect) const { ChorePopupM
 
 ChoreChartChildInfo::ChoreChartChildInfo(AllowancePtr allowance, ChoreChartGroupsPtr groups,
                                          const ChoreChartFrame& frame)
-    : m_frame(frame), m_allowance(std::move(allowance)), m_groups(std::move(groups)) {}
+    : m_frame(frame), m_allowance(std::move(allowance)), m_groups(std::move(groups)) {
+  if (!m_allowance) return;
+  m_shown = Allowance::BasicDisplayInfo(*m_allowance);
+  for (const ChoreAssignmentPtr& assignment : m_allowance->ChoreAssignments) {
+    if (assignment) m_assignments.push_back(assignment);
+  }
+  std::ranges::stable_sort(m_assignments, {}, [](const ChoreAssignmentPtr& a) { return a->order; });
+  for (const ChoreAssignmentPtr& assignment : m_assignments) {
+    m_lines.push_back({assignment->groupid, assignment->chorename, assignment->IsPaused()});
+  }
+}
 
 bool ChoreChartChildInfo::operator==(const ChoreChartChildInfo& other) const {
   if (m_frame != other.m_frame || !m_allowance || !other.m_allowance) return false;
-  return m_allowance == other.m_allowance || m_allowance->Equals(other.m_allowance.get());
-}
-
-std::vector<ChoreAssignmentPtr> ChoreChartChildInfo::ChoreAssignments() const {
-  std::vector<ChoreAssignmentPtr> assignments;
-  if (!m_allowance) return assignments;
-  for (const ChoreAssignmentPtr& assignment : m_allowance->ChoreAssignments) {
-    if (assignment) assignments.push_back(assignment);
+  if (!(m_shown == other.m_shown) || m_lines != other.m_lines) return false;
+  const auto same = [](const auto& a, const auto& b) {
+    return a.first == b.first && a.second && b.second && a.second->Equals(b.second.get());
+  };
+  for (const Line& line : m_lines) {
+    if (!std::ranges::equal(GetGroupEvents(line.groupid), other.GetGroupEvents(line.groupid), same)) return false;
   }
-  std::ranges::stable_sort(assignments, {}, [](const ChoreAssignmentPtr& a) { return a->order; });
-  return assignments;
+  return true;
 }
 
 ChoreChartDays& ChoreChartChildInfo::GetGroupEvents(int groupid) const {
@@ -136,6 +143,12 @@ ChoreChartAssembly AssembleChoreChart(const std::vector<AllowancePtr>& children,
         days[start] = ChoreEventInfo::Make(*assignment, start, start + period->k, child->allowancepk,
                                            GetWhenType(start, today), nothing);
       }
+    }
+  }
+  // The day each box has its tick on, fixed now so that two builds of the same chores compare equal.
+  for (auto& [group, children] : groups) {
+    for (auto& [child, days] : children) {
+      for (auto& [day, occurrence] : days) occurrence->CheckedDate = ChoreChartCheckedDate(*occurrence, today);
     }
   }
   return chart;

@@ -102,12 +102,14 @@ class ChoreChartChildInfo : public BaseScrollData<ChoreChartChildInfo> {
  public:
   ChoreChartChildInfo(AllowancePtr allowance, ChoreChartGroupsPtr groups, const ChoreChartFrame& frame);
 
-  // An unchanged child on unchanged days is equal, so its row is neither filled again nor moved against the days.
+  // A child whose name, picture, chores and occurrences are as they were, on the same days, is equal, so that its row
+  // is neither filled again nor left with boxes that no longer fit the days. What the row shows of the child is taken
+  // when the record is made, since the manager changes its records in place.
   bool operator==(const ChoreChartChildInfo& other) const;
 
   const AllowancePtr& allowance() const { return m_allowance; }
-  // By the child's own order.
-  std::vector<ChoreAssignmentPtr> ChoreAssignments() const;
+  // By the child's own order, as it was when the record was made.
+  const std::vector<ChoreAssignmentPtr>& ChoreAssignments() const { return m_assignments; }
   // The child's occurrences in a group, made empty when missing.
   ChoreChartDays& GetGroupEvents(int groupid) const;
 
@@ -115,8 +117,19 @@ class ChoreChartChildInfo : public BaseScrollData<ChoreChartChildInfo> {
   void SetLeftSideWidth(double width) { m_frame.leftSideWidth = width; }
 
  private:
+  struct Line {
+    bool operator==(const Line&) const = default;
+
+    int groupid;
+    QString chorename;
+    bool paused;
+  };
+
   ChoreChartFrame m_frame;
   AllowancePtr m_allowance;
+  Allowance::BasicDisplayInfo m_shown;
+  std::vector<ChoreAssignmentPtr> m_assignments;
+  std::vector<Line> m_lines;
   ChoreChartGroupsPtr m_groups;
 };
 

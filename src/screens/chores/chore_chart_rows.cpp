@@ -374,7 +374,7 @@ void ChoreChartChildItem::DoSetupContent() {
   const Allowance& child = *info->allowance();
   Name->SetText(child.name);
   Picture->Show(Allowance::BasicDisplayInfo(child));
-  const std::vector<ChoreAssignmentPtr> assignments = info->ChoreAssignments();
+  const std::vector<ChoreAssignmentPtr>& assignments = info->ChoreAssignments();
   SetFrame(info->Frame(), static_cast<int>(assignments.size()));
   const std::vector<ChoreChartLineName*> names = TakeNames(static_cast<int>(assignments.size()));
   for (size_t line = 0; line < names.size(); ++line) {
@@ -402,7 +402,7 @@ std::vector<ChoreChartRow::Line> ChoreChartChildItem::Lines() const {
 
 int ChoreChartChildItem::LineCountFor(const RowData* data) const {
   const auto* info = dynamic_cast<const ChoreChartChildInfo*>(data);
-  return info && info->allowance() ? static_cast<int>(info->allowance()->ChoreAssignments.size()) : 0;
+  return info ? static_cast<int>(info->ChoreAssignments().size()) : 0;
 }
 
 double ChoreChartChildItem::RowHeightFor(const RowData* data) const {

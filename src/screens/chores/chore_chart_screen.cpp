@@ -197,6 +197,7 @@ void ChoreChartScreen::CreateView() {
   const bool hasRows = occurrences && (!occurrences->empty() || !m_listGroupInfos.empty());
   if (!hasRows) {
     ChoresScroll->SetupData({});
+    ChildrenScroll->SetupData({});
     for (QQuickItem* item :
          std::initializer_list<QQuickItem*>{WidthControls, HeaderScroll, ChoresScroll, ChildrenScroll}) {
       item->setVisible(false);
