@@ -1,5 +1,8 @@
 #include "screens/chores/chore_chart_rows.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "controls/lists/pool.h"
 #include "controls/tq_tween.h"
 #include "controls/ui_set_extensions.h"
@@ -122,6 +125,7 @@ void ChoreChartRow::PrepareLines() {
       if (!start || !end) continue;
       prepared.cells.push_back({day, *start, occurrence, *start - m_frame.firstDate, *end - m_frame.firstDate});
     }
+    std::ranges::stable_sort(prepared.cells, {}, &PreparedCell::start);
     m_lines.push_back(std::move(prepared));
   }
 }
@@ -143,7 +147,10 @@ void ChoreChartRow::DrawShades() {
   const int columns = m_frame.lastDate - m_frame.firstDate;
   const int today = m_frame.todayDate - m_frame.firstDate;
   size_t used = 0;
-  for (int column = 0; column <= columns && w > 0; ++column) {
+  // Only the columns in sight are looked at.
+  const int from = w > 0 ? std::max(0, static_cast<int>(std::floor(-o / w)) - 1) : 0;
+  const int to = w > 0 ? std::min(columns, static_cast<int>(std::ceil((v - o) / w)) + 1) : -1;
+  for (int column = from; column <= to; ++column) {
     const double x = w * column;
     if (x + w < -o || x > v - o) continue;
     const std::optional<QColor> color = ChoreChartColors::ColumnShade(std::abs(column - today));
@@ -194,7 +201,9 @@ void ChoreChartRow::UpdateVisibleCheckBoxes() {
     for (const PreparedCell& placed : prepared.cells) {
       const double right = w * (placed.end + 1) - m;
       const double left = w * placed.start + m;
-      if (right < -o || left > v - o) continue;
+      // The cells of a line come by their first day: past the strip's right edge, none is in sight.
+      if (left > v - o) break;
+      if (right < -o) continue;
       ChoreChartCheckBox* cell = nullptr;
       if (const auto found = old.find(placed.day); found != old.end()) {
         cell = found->second;
