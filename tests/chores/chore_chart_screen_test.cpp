@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QBuffer>
+
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
@@ -9,6 +11,7 @@
 #include "screens/chores/chore_chart_screen.h"
 #include "screens/framework/alert_screen.h"
 #include "support/running_app.h"
+#include "support/scripted_server.h"
 
 namespace kelvo {
 namespace {
@@ -351,6 +354,38 @@ TEST_F(ChoreChart, APausedGroupIsDimmedAndARowOpensOnATap) {
   app.device.Advance(1);
   EXPECT_DOUBLE_EQ(row->Expansion(), 1);
   EXPECT_TRUE(row->Info()->IsExpanded());
+}
+
+// A group's picture that arrives after its row has moved on to show something else is dropped.
+TEST_F(ChoreChart, APictureThatArrivesLateIsDropped) {
+  ScriptedServer pictures;
+  pictures.Script("/cat.png", {ScriptedAnswer::Hold()});
+  const auto picture = [](const QString& address) {
+    for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
+      for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments) {
+        if (assignment->chorename == "Feed the cat") assignment->image = address;
+      }
+    }
+    emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+  };
+  picture(pictures.Url("/cat.png"));
+  app.device.Advance(0.1);
+  ASSERT_TRUE(Row("Feed the cat"));
+  ASSERT_TRUE(app.device.WaitUntil([&] { return pictures.HeldCount() > 0; }));
+  picture({});
+  app.device.Advance(0.1);
+  QImage cat(64, 64, QImage::Format_RGB32);
+  cat.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  cat.save(&buffer, "PNG");
+  pictures.Release(ScriptedAnswer::Content("image/png", png));
+  app.device.WaitForAnswers();
+  app.device.Advance(0.1);
+  ChoreChartChoreItem* row = Row("Feed the cat");
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(row->GotPicture());
 }
 
 // Names are shown as they are written, however much they look like markup.
