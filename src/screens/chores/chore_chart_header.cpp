@@ -46,6 +46,28 @@ void ChoreChartDayHeaderItem::DoScrollOffsetRange(double offset, double) {
   SetMonthShift(shift);
 }
 
+ChoreChartCalendarHeader::ChoreChartCalendarHeader(QQuickItem* parent) : ComponentExt(parent) {
+  setImplicitWidth(kWidth);
+}
+
+void ChoreChartCalendarHeader::componentComplete() {
+  ComponentExt::componentComplete();
+  connect(ClickButton, &Button::Clicked, this, [this] { m_OnClickBlock(m_allowancePk); });
+}
+
+void ChoreChartCalendarHeader::setAllowance(const Allowance& child, Callback<int> onClick) {
+  NameText->SetText(child.name);
+  m_allowancePk = child.allowancepk;
+  m_OnClickBlock = std::move(onClick);
+}
+
+double ChoreChartCalendarHeader::getPreferredHeightFromText() const { return NameText->implicitWidth() + 2 * Padding; }
+
+void ChoreChartCalendarHeader::OnRectDimensionsChange() {
+  ComponentExt::OnRectDimensionsChange();
+  emit textLengthChanged();
+}
+
 ChoreChartCalendarHeaderScrollList::ChoreChartCalendarHeaderScrollList(QQuickItem* parent) : ScrollList(parent) {
   const auto pending = [this] { m_layoutPending = true; };
   connect(Content(), &QQuickItem::childrenChanged, this, pending);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "controls/button.h"
 #include "controls/label.h"
 #include "controls/lists/base_scroll_item.h"
 #include "controls/lists/scroll_list.h"
@@ -73,6 +74,44 @@ class ChoreChartCalendarHeaderScrollList : public ScrollList {
 
  private:
   bool m_layoutPending = true;
+};
+
+// A cell with a child's name running upwards, which a template may put in a layout as a column heading; a tap on it
+// hands the child's key to its opener.
+class ChoreChartCalendarHeader : public ComponentExt {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(ChoreChartCalendarHeaderBase)
+  Q_PROPERTY(kelvo::Label* nameText MEMBER NameText REQUIRED)
+  Q_PROPERTY(kelvo::Button* button MEMBER ClickButton REQUIRED)
+  Q_PROPERTY(int padding MEMBER Padding)
+  // Along the name, which runs across the cell's height.
+  Q_PROPERTY(double textLength READ TextLength NOTIFY textLengthChanged)
+
+ public:
+  static constexpr double kWidth = 90;
+
+  explicit ChoreChartCalendarHeader(QQuickItem* parent = nullptr);
+
+  void setAllowance(const Allowance& child, Callback<int> onClick);
+  int AllowancePk() const { return m_allowancePk; }
+  // How high the cell must be for the whole name.
+  double getPreferredHeightFromText() const;
+  double TextLength() const { return std::max(0.0, height() - 2 * Padding); }
+
+  Label* NameText = nullptr;
+  Button* ClickButton = nullptr;
+  int Padding = 0;
+
+ signals:
+  void textLengthChanged();
+
+ protected:
+  void componentComplete() override;
+  void OnRectDimensionsChange() override;
+
+ private:
+  int m_allowancePk = -1;
+  Callback<int> m_OnClickBlock;
 };
 
 // The bracket over the days of the current pay period.
