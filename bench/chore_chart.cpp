@@ -98,7 +98,7 @@ double StepSeconds(int children, int chores, int days, bool sideways) {
 
 // The least time of a few rounds of each, taken in turns.
 double RatioOfBest(int children, int chores, int days, bool sideways) {
-  constexpr int kRounds = 3;
+  constexpr int kRounds = 5;
   double large = std::numeric_limits<double>::infinity();
   double small = large;
   for (int round = 0; round < kRounds; ++round) {
