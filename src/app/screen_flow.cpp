@@ -95,6 +95,7 @@ void RegisterScreens(ScreenManager& screens) {
       {PanelScreens::Chores, "Chores/ChoresScreen"},
       {PanelScreens::DefinitionsChore, "Chores/ChoreDefinitionScreen"},
       {PanelScreens::ChoreEditPopupMenu, "Chores/ChoreEditPopupMenuScreen"},
+      {PanelScreens::ChoreChart, "Chores/ChoreChartScreen"},
       {PanelScreens::AllowanceAccountsGoals, "Children/AllowanceAccountsGoalsScreen"},
       {PanelScreens::AdditionalAccountUpdate, "Children/AdditionalAccountUpdateScreen"},
       {PanelScreens::AdditionalAccountEditPopupMenu, "Children/AdditionalAccountEditPopupMenuScreen"},

@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <limits>
+
+#include "core/allowances_manager.h"
+#include "core/profile_manager.h"
+#include "figure.h"
+#include "model/events.h"
+#include "model/model_delegate.h"
+#include "screens/chores/chore_chart_screen.h"
+#include "support/running_app.h"
+
+namespace kelvo::bench {
+namespace {
+
+// A step moves the chart by half a line either way, back and forth over this distance.
+constexpr double kStep = 84;
+constexpr double kSpan = 600;
+
+// A family of `children` children and `chores` daily chores, each for two of them, with a done or open instance on
+// every day of the `days` that end a fortnight from today.
+std::vector<AllowancePtr> MakeFamily(int children, int chores, int days) {
+  const TQDate today = FamilyToday();
+  const TQDate first = today + 14 - (days - 1);
+  std::vector<AllowancePtr> family;
+  for (int index = 0; index < children; ++index) {
+    auto child = std::make_shared<Allowance>();
+    child->allowancepk = 1000 + index;
+    child->name = "Child " + QString::number(index);
+    child->IsEventsLoad = child->IsAssignmentsLoad = true;
+    family.push_back(child);
+  }
+  int key = 1;
+  for (int chore = 0; chore < chores; ++chore) {
+    for (const int taker : {chore % children, (chore + 1) % children}) {
+      Allowance& child = *family[taker];
+      auto assignment = std::make_shared<ChoreAssignment>();
+      assignment->pk = key++;
+      assignment->allowancepk = child.allowancepk;
+      assignment->groupid = chore;
+      assignment->grouporder = taker;
+      assignment->order = chore;
+      assignment->chorename = "Chore " + QString::number(chore);
+      assignment->choretype = ChoreTypes::Required;
+      assignment->repeattype = ChoreScheduleRepeatType::RepeatsDaily;
+      assignment->repeatperiod = 1;
+      for (TQDate day = first; day <= today + 14; day = day + 1) {
+        if (day >= today) {
+          auto period = std::make_shared<Assigned>();
+          period->d = day.ToIsoDateString();
+          period->startDate = period->endDate = day;
+          assignment->assigned.push_back(period);
+          continue;
+        }
+        auto instance = std::make_shared<ChoreEvent>();
+        instance->pk = key++;
+        instance->allowancepk = child.allowancepk;
+        instance->choreassignmentpk = assignment->pk;
+        instance->groupid = chore;
+        instance->chorename = assignment->chorename;
+        instance->choretype = ChoreTypes::Required;
+        instance->date = instance->enddate = day.ToIsoDateString();
+        instance->done = (day - first + chore) % 3 != 0;
+        if (instance->done) instance->donedate = instance->date;
+        child.ChoreEvents.push_back(instance);
+      }
+      child.ChoreAssignments.push_back(assignment);
+      child.chorecount = static_cast<int>(child.ChoreAssignments.size());
+    }
+  }
+  return family;
+}
+
+// The seconds that one scroll step of the chart takes: the move and the frame in which the rows and their boxes follow.
+double StepSeconds(int children, int chores, int days, bool sideways) {
+  RunningApp app;
+  app.Start();
+  ProfileManager::Instance().Unlock(QString("1234"));
+  AllowancesManager::Instance().SetAllowances(MakeFamily(children, chores, days));
+  app.screens->ShowScreenAloneOnContentPanel(PanelScreens::ChoreChart, ShowType::Right, false, true);
+  app.Settle();
+  auto* chart = qobject_cast<ChoreChartScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  if (!chart) return std::numeric_limits<double>::quiet_NaN();
+  QQuickItem* content = sideways ? chart->HeaderScroll->Content() : chart->ChoresScroll->Content();
+  const double start = sideways ? -content->x() : -content->y();
+  double offset = 0;
+  double direction = 1;
+  return SecondsPerCall([&] {
+    if (offset + direction * kStep > kSpan || offset + direction * kStep < 0) direction = -direction;
+    offset += direction * kStep;
+    if (sideways) {
+      content->setX(-std::max(0.0, start - offset));
+    } else {
+      content->setY(-(start + offset));
+    }
+    app.device.RunFrames();
+  });
+}
+
+// The least time of a few rounds of each, taken in turns.
+double RatioOfBest(int children, int chores, int days, bool sideways) {
+  constexpr int kRounds = 5;
+  double large = std::numeric_limits<double>::infinity();
+  double small = large;
+  for (int round = 0; round < kRounds; ++round) {
+    large = std::min(large, StepSeconds(children, chores, days, sideways));
+    // Four chores on the chart's least days, a week back and a fortnight on, just fill a phone.
+    small = std::min(small, StepSeconds(3, 4, 22, sideways));
+  }
+  return large / small;
+}
+
+// A step costs the rows and days in sight, however many chores and days the chart holds.
+const Figure kChart("chart_scroll_large_vs_small", 2.0, [] {
+  const double down = RatioOfBest(8, 100, 60, false);
+  const double sideways = RatioOfBest(8, 100, 60, true);
+  return std::max(down, sideways);
+});
+
+}  // namespace
+}  // namespace kelvo::bench

@@ -1,0 +1,72 @@
+import QtQuick
+import Kelvo.Controls
+import Kelvo.Chores
+
+// A chore on the chart: a rounded box over the days it lasts, ticked on the day it was checked, with a camera when a
+// photo was taken.
+ChoreChartCheckBoxBase {
+    id: cell
+
+    checkBox: toggle
+    background: tick
+    fader: fade
+    backgroundFader: tickFade
+    camera: cameraMark
+
+    Item {
+        id: fade
+
+        anchors.fill: parent
+
+        ToggleControl {
+            id: toggle
+
+            anchors.fill: parent
+            textKey: "CHORE_ITEM_DONE"
+
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radiusSmall
+                color: toggle.pressed ? Theme.tintPressed : Theme.field
+                border.width: Theme.borderWidth
+                border.color: toggle.isOn ? Theme.buttonNormal : Theme.buttonSelected
+            }
+            Item {
+                id: tickFade
+
+                anchors.fill: parent
+
+                Rectangle {
+                    id: tick
+
+                    x: cell.tickX
+                    y: 6
+                    width: Math.max(0, cell.dayWidth - 2 * 6 - 2 * Theme.spaceTiny)
+                    height: parent.height - 2 * 6
+                    radius: Theme.radiusSmall * 0.7
+                    color: toggle.isOn ? Theme.buttonNormal : Theme.tint
+
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: toggle.isOn
+                        scale: toggle.travel
+                        text: "check"
+                        size: Math.min(parent.width, parent.height) * 0.8
+                        color: Theme.textOnDark
+                    }
+                }
+            }
+            Icon {
+                id: cameraMark
+
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: Theme.spaceTiny
+                text: "photo_camera"
+                color: Theme.buttonNormal
+                size: Theme.captionSize
+                opacity: 0
+            }
+        }
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Kelvo.Chores
+
+// The shade of a day column behind a row's boxes.
+ChoreChartShadeBase {
+    id: shade
+
+    Rectangle {
+        anchors.fill: parent
+        color: shade.color
+    }
+}

@@ -1,0 +1,422 @@
+#include "screens/chores/chore_chart_rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "controls/lists/pool.h"
+#include "controls/tq_tween.h"
+#include "controls/ui_set_extensions.h"
+#include "core/allowances_manager.h"
+#include "core/profile_manager.h"
+#include "model/model_delegate.h"
+#include "robot/chore_themes.h"
+#include "screens/framework/screen_manager.h"
+
+namespace kelvo {
+namespace {
+
+// The tick's inset in its day.
+constexpr double kTickInset = 6;
+constexpr double kExpandSeconds = 0.3;
+
+bool Near(double a, double b) { return std::abs(a - b) < 0.01; }
+
+}  // namespace
+
+std::optional<QColor> ChoreChartColors::ColumnShade(int distance) {
+  if (distance == 0) return ShadeToday;
+  if (distance % 2 == 0) return ShadeAlt1;
+  return std::nullopt;
+}
+
+ChoreChartCheckBox::ChoreChartCheckBox(QQuickItem* parent) : ComponentExt(parent) {}
+
+void ChoreChartCheckBox::setData(const ChoreEventInfoPtr& data, const TQDate& start, double columnWidth) {
+  if (m_listener) disconnect(m_listener);
+  m_data = data;
+  Fader->setOpacity(1);
+  SetChecked(data && data->Done);
+  const int day = data && data->CheckedDate ? *data->CheckedDate - start : 0;
+  m_tickX = day <= 0 ? kTickInset : day * columnWidth + kTickInset;
+  m_dayWidth = columnWidth;
+  emit tickChanged();
+  m_checkOff.ApplyCamera();
+  const bool takenByOther =
+      data && data->ChoreType == ChoreTypes::UpForGrabs && data->DoneByPk > 0 && data->DoneByPk != data->AllowancePk;
+  Fader->setOpacity(takenByOther ? 0.75 : 1);
+  BackgroundFader->setOpacity(takenByOther ? 0 : 1);
+  m_listener = connect(CheckBox, &Toggle::onValueChanged, this, &ChoreChartCheckBox::OnDone);
+}
+
+void ChoreChartCheckBox::Clear() {
+  if (m_listener) disconnect(m_listener);
+  m_data.reset();
+  SetChecked(false);
+  SetCameraShown(false);
+}
+
+void ChoreChartCheckBox::SetChecked(bool done) { UISetExtensions::Set(CheckBox, done); }
+
+void ChoreChartCheckBox::SetCameraShown(bool shown) { Camera->setOpacity(shown ? 1 : 0); }
+
+void ChoreChartShade::SetColor(const QColor& color) {
+  if (std::exchange(m_color, color) != color) emit colorChanged();
+}
+
+void ChoreChartLineName::setAllowance(const Allowance* child, double height) {
+  Fader->setOpacity(1);
+  NameText->SetText(child ? child->name : QStringLiteral("---"));
+  m_allowancePk = child ? child->allowancepk : 0;
+  SetLineHeight(height);
+}
+
+void ChoreChartLineName::setAssignment(const ChoreAssignment* assignment, double height) {
+  Fader->setOpacity(assignment && assignment->IsPaused() ? 0.6 : 1);
+  NameText->SetText(assignment ? assignment->chorename : QStringLiteral("---"));
+  SetLineHeight(height);
+}
+
+void ChoreChartLineName::SetLineHeight(double height) {
+  if (std::exchange(m_lineHeight, height) != height) emit lineChanged();
+}
+
+ChoreChartRow::ChoreChartRow(QQuickItem* parent) : BaseScrollItem(parent) {}
+
+ChoreChartRow::~ChoreChartRow() = default;
+
+double ChoreChartRow::GetItemHeightForData(const RowData* data) const {
+  const double top = TopPanel ? TopPanel->height() : 0;
+  return top + LineCountFor(data) * RowHeightFor(data) + kLinesPadding;
+}
+
+void ChoreChartRow::SetFrame(const ChoreChartFrame& frame, int lineCount) {
+  m_frame = frame;
+  m_lineCount = lineCount;
+  emit frameChanged();
+}
+
+std::vector<ChoreChartLineName*> ChoreChartRow::TakeNames(int count) {
+  std::erase_if(m_names, [](const QPointer<ChoreChartLineName>& name) { return !name; });
+  while (static_cast<int>(m_names.size()) > count) {
+    SceneObjectPool::Return(m_names.back());
+    m_names.pop_back();
+  }
+  while (static_cast<int>(m_names.size()) < count) {
+    auto* name = SceneObjectPool::Get<ChoreChartLineName>(NameTemplate, NameItemType(), NamesParent);
+    if (!name) break;
+    m_names.emplace_back(name);
+  }
+  std::vector<ChoreChartLineName*> names;
+  for (int line = 0; line < static_cast<int>(m_names.size()); ++line) {
+    m_names[line]->setY(line * m_frame.rowHeight);
+    names.push_back(m_names[line]);
+  }
+  return names;
+}
+
+void ChoreChartRow::PrepareLines() {
+  m_lines.clear();
+  for (const Line& line : Lines()) {
+    PreparedLine prepared{line.key, {}};
+    for (const auto& [day, occurrence] : *line.days) {
+      if (!occurrence) continue;
+      const std::optional<TQDate> start = TQDate::FromIsoDateString(occurrence->Date);
+      const std::optional<TQDate> end = TQDate::FromIsoDateString(occurrence->EndDate);
+      if (!start || !end) continue;
+      prepared.cells.push_back({day, *start, occurrence, *start - m_frame.firstDate, *end - m_frame.firstDate});
+    }
+    std::ranges::stable_sort(prepared.cells, {}, &PreparedCell::start);
+    m_lines.push_back(std::move(prepared));
+  }
+}
+
+void ChoreChartRow::SetHorizPos(double contentWidth, double viewportWidth, double horizOffset) {
+  if (Near(viewportWidth, m_viewportWidth) && Near(horizOffset, m_horizOffset) && Near(contentWidth, m_contentWidth))
+    return;
+  m_contentWidth = contentWidth;
+  m_viewportWidth = viewportWidth;
+  m_horizOffset = horizOffset;
+  emit stripChanged();
+  UpdateVisibleCheckBoxes();
+}
+
+void ChoreChartRow::DrawShades() {
+  const double w = m_frame.columnWidth;
+  const double o = m_horizOffset;
+  const double v = m_viewportWidth;
+  const int columns = m_frame.lastDate - m_frame.firstDate;
+  const int today = m_frame.todayDate - m_frame.firstDate;
+  size_t used = 0;
+  // Only the columns in sight are looked at.
+  const int from = w > 0 ? std::max(0, static_cast<int>(std::floor(-o / w)) - 1) : 0;
+  const int to = w > 0 ? std::min(columns, static_cast<int>(std::ceil((v - o) / w)) + 1) : -1;
+  for (int column = from; column <= to; ++column) {
+    const double x = w * column;
+    if (x + w < -o || x > v - o) continue;
+    const std::optional<QColor> color = ChoreChartColors::ColumnShade(std::abs(column - today));
+    if (!color) continue;
+    ChoreChartShade* shade = nullptr;
+    if (used < m_shades.size() && m_shades[used]) {
+      shade = m_shades[used];
+    } else {
+      shade = SceneObjectPool::Get<ChoreChartShade>(ShadeTemplate, ChoreChartShade::kItemType, ShadeParent);
+      if (!shade) return;
+      if (used < m_shades.size()) {
+        m_shades[used] = shade;
+      } else {
+        m_shades.emplace_back(shade);
+      }
+    }
+    ++used;
+    shade->SetColor(*color);
+    if (!Near(shade->x(), x) || !Near(shade->width(), w)) {
+      shade->setX(x);
+      shade->setWidth(w);
+    }
+    shade->setY(0);
+    shade->setHeight(ShadeParent->height());
+  }
+  while (m_shades.size() > used) {
+    if (m_shades.back()) SceneObjectPool::Return(m_shades.back());
+    m_shades.pop_back();
+  }
+}
+
+void ChoreChartRow::UpdateVisibleCheckBoxes() {
+  if (m_viewportWidth < 0) return;
+  DrawShades();
+  if (!ProfileManager::Instance().CurrentUser()) return;
+  const TQDate today = FamilyToday();
+  const double w = m_frame.columnWidth;
+  const double h = m_frame.rowHeight;
+  const double m = m_frame.checkBoxMargin;
+  const double o = m_horizOffset;
+  const double v = m_viewportWidth;
+
+  std::map<int, std::map<TQDate, QPointer<ChoreChartCheckBox>>> next;
+  for (int line = 0; line < static_cast<int>(m_lines.size()); ++line) {
+    const PreparedLine& prepared = m_lines[line];
+    std::map<TQDate, QPointer<ChoreChartCheckBox>>& old = m_cells[prepared.key];
+    std::map<TQDate, QPointer<ChoreChartCheckBox>>& shown = next[prepared.key];
+    for (const PreparedCell& placed : prepared.cells) {
+      const double right = w * (placed.end + 1) - m;
+      const double left = w * placed.start + m;
+      // The cells of a line come by their first day: past the strip's right edge, none is in sight.
+      if (left > v - o) break;
+      if (right < -o) continue;
+      ChoreChartCheckBox* cell = nullptr;
+      if (const auto found = old.find(placed.day); found != old.end()) {
+        cell = found->second;
+        old.erase(found);
+      }
+      if (!cell) {
+        cell =
+            SceneObjectPool::Get<ChoreChartCheckBox>(CheckBoxTemplate, ChoreChartCheckBox::kItemType, CheckBoxesParent);
+      }
+      if (!cell) return;
+      if (!Near(cell->x(), left) || !Near(cell->width(), right - left)) {
+        cell->setX(left);
+        cell->setWidth(right - left);
+      }
+      cell->setY(h * line + m);
+      cell->setHeight(h - 2 * m);
+      ChoreEventInfo& occurrence = *placed.occurrence;
+      if (!occurrence.CheckedDate) occurrence.CheckedDate = ChoreChartCheckedDate(occurrence, today);
+      if (cell->Data() != placed.occurrence) cell->setData(placed.occurrence, placed.startDate, w);
+      shown[placed.day] = cell;
+    }
+  }
+  for (auto& [key, cells] : m_cells) {
+    for (auto& [day, cell] : cells) {
+      if (cell) ReturnCell(cell);
+    }
+  }
+  m_cells = std::move(next);
+}
+
+void ChoreChartRow::ReturnCell(ChoreChartCheckBox* cell) {
+  cell->Clear();
+  SceneObjectPool::Return(cell);
+}
+
+void ChoreChartRow::ClearStrip() {
+  for (auto& [key, cells] : m_cells) {
+    for (auto& [day, cell] : cells) {
+      if (cell) ReturnCell(cell);
+    }
+  }
+  m_cells.clear();
+  for (const QPointer<ChoreChartShade>& shade : m_shades) {
+    if (shade) SceneObjectPool::Return(shade);
+  }
+  m_shades.clear();
+  for (const QPointer<ChoreChartLineName>& name : m_names) {
+    if (name) SceneObjectPool::Return(name);
+  }
+  m_names.clear();
+  m_lines.clear();
+}
+
+std::vector<ChoreChartShade*> ChoreChartRow::Shades() const {
+  std::vector<ChoreChartShade*> shades;
+  for (const QPointer<ChoreChartShade>& shade : m_shades) {
+    if (shade) shades.push_back(shade);
+  }
+  return shades;
+}
+
+ChoreChartChoreItem::ChoreChartChoreItem(QQuickItem* parent) : ChoreChartRow(parent) {}
+
+void ChoreChartChoreItem::componentComplete() {
+  ChoreChartRow::componentComplete();
+  connect(EditButton, &Button::Clicked, this, &ChoreChartChoreItem::OnEditClick);
+}
+
+void ChoreChartChoreItem::DoSetupContent() {
+  const ChoreChartChoreInfo* info = Info();
+  if (!info) return;
+  const ChoreThemes::ThemeInfo* theme = ChoreThemes::ThemeInfo::GetThemeInfo(info->Theme());
+  Thumb->setVisible(theme != nullptr);
+  if (theme) Thumb->SetSource(theme->ThumbSprite());
+  Name->SetText(info->Name());
+  Description->SetText(info->Description());
+  Picture->Show(info->Image());
+  Status->SetText(info->Status());
+  Schedule->SetText(info->Schedule());
+  const ChoreTypes type = info->ChoreType();
+  IconUpForGrabs->setVisible(type == ChoreTypes::UpForGrabs);
+  IconReward->setVisible(type == ChoreTypes::Reward);
+  IconRequired->setVisible(type == ChoreTypes::Required);
+  if (info->IsExpanded()) {
+    Expander->Expand(false);
+  } else {
+    Expander->Collapse(false);
+  }
+  SetExpansion(info->IsExpanded() ? 1 : 0);
+
+  const std::vector<ChoreAssignment>& assignments = info->ChoreAssignments();
+  SetFrame(info->Frame(), static_cast<int>(assignments.size()));
+  const std::vector<ChoreChartLineName*> names = TakeNames(static_cast<int>(assignments.size()));
+  for (size_t line = 0; line < names.size(); ++line) {
+    const AllowancePtr child = AllowancesManager::Instance().GetAllowance(assignments[line].allowancepk);
+    names[line]->setAllowance(child.get(), info->Frame().rowHeight);
+  }
+  PrepareLines();
+  UpdateVisibleCheckBoxes();
+
+  EditButton->setEnabled(true);
+  MainFader->setOpacity(info->isPaused() ? 0.65 : 1);
+  Paused->setVisible(info->isPaused());
+}
+
+void ChoreChartChoreItem::DoClear() {
+  TQTween::RemoveAll(this);
+  for (Label* label : {Name, Description, Status, Schedule}) label->SetText({});
+  Thumb->setVisible(false);
+  Picture->Clear();
+  SetExpansion(0);
+  Expander->Collapse(false);
+  MainFader->setOpacity(1);
+  Paused->setVisible(false);
+  ClearStrip();
+}
+
+std::vector<ChoreChartRow::Line> ChoreChartChoreItem::Lines() const {
+  std::vector<Line> lines;
+  const ChoreChartChoreInfo* info = Info();
+  if (!info) return lines;
+  for (const ChoreAssignment& assignment : info->ChoreAssignments()) {
+    lines.push_back({assignment.allowancepk, &info->GetChoreEventInfoForAllowance(assignment.allowancepk)});
+  }
+  return lines;
+}
+
+int ChoreChartChoreItem::LineCountFor(const RowData* data) const {
+  const auto* info = dynamic_cast<const ChoreChartChoreInfo*>(data);
+  return info ? static_cast<int>(info->ChoreAssignments().size()) : 0;
+}
+
+double ChoreChartChoreItem::RowHeightFor(const RowData* data) const {
+  const auto* info = dynamic_cast<const ChoreChartChoreInfo*>(data);
+  return info ? info->Frame().rowHeight : 0;
+}
+
+void ChoreChartChoreItem::OnEditClick() {
+  if (const ChoreChartChoreInfo* info = Info())
+    info->editAssignment(EditButton->mapRectToScene(EditButton->boundingRect()));
+}
+
+void ChoreChartChoreItem::OnExpandClicked() {
+  const ChoreChartChoreInfo* info = Info();
+  if (!info) return;
+  const bool open = !info->IsExpanded();
+  info->SetIsExpanded(open);
+  if (open) {
+    Expander->Expand(true);
+  } else {
+    Expander->Collapse(true);
+  }
+  TQTween::RemoveAll(this);
+  const double from = m_expansion;
+  const double to = open ? 1 : 0;
+  TQTween::Tween(this, 0, kExpandSeconds)
+      .EaseFunc(open ? TQTween::Ease::OutBack3 : TQTween::Ease::OutExpo)
+      .OnUpdate([this, from, to](double progress) { SetExpansion(from + (to - from) * progress); })
+      .OnComplete([this, to] { SetExpansion(to); });
+}
+
+void ChoreChartChoreItem::OnPictureClick() {
+  const ChoreChartChoreInfo* info = Info();
+  if (!info || !GotPicture()) return;
+  auto settings = std::make_shared<ImageScreenSettings>();
+  settings->ImagePath = info->Image();
+  ScreenManager::Instance().ShowScreenOnContentPanel(PanelScreens::Image, ShowType::Over, false, settings);
+}
+
+void ChoreChartChoreItem::SetExpansion(double expansion) {
+  if (std::exchange(m_expansion, expansion) != expansion) emit expansionChanged();
+}
+
+void ChoreChartChildItem::DoSetupContent() {
+  const ChoreChartChildInfo* info = Info();
+  if (!info || !info->allowance()) return;
+  const Allowance& child = *info->allowance();
+  Name->SetText(child.name);
+  Picture->Show(Allowance::BasicDisplayInfo(child));
+  const std::vector<ChoreAssignmentPtr>& assignments = info->ChoreAssignments();
+  SetFrame(info->Frame(), static_cast<int>(assignments.size()));
+  const std::vector<ChoreChartLineName*> names = TakeNames(static_cast<int>(assignments.size()));
+  for (size_t line = 0; line < names.size(); ++line) {
+    names[line]->setAssignment(assignments[line].get(), info->Frame().rowHeight);
+  }
+  PrepareLines();
+  UpdateVisibleCheckBoxes();
+}
+
+void ChoreChartChildItem::DoClear() {
+  Name->SetText({});
+  Picture->Clear();
+  ClearStrip();
+}
+
+std::vector<ChoreChartRow::Line> ChoreChartChildItem::Lines() const {
+  std::vector<Line> lines;
+  const ChoreChartChildInfo* info = Info();
+  if (!info) return lines;
+  for (const ChoreAssignmentPtr& assignment : info->ChoreAssignments()) {
+    lines.push_back({assignment->groupid, &info->GetGroupEvents(assignment->groupid)});
+  }
+  return lines;
+}
+
+int ChoreChartChildItem::LineCountFor(const RowData* data) const {
+  const auto* info = dynamic_cast<const ChoreChartChildInfo*>(data);
+  return info ? static_cast<int>(info->ChoreAssignments().size()) : 0;
+}
+
+double ChoreChartChildItem::RowHeightFor(const RowData* data) const {
+  const auto* info = dynamic_cast<const ChoreChartChildInfo*>(data);
+  return info ? info->Frame().rowHeight : 0;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "core/allowances_manager.h"
+#include "core/profile_manager.h"
+#include "model/model_delegate.h"
+#include "model/user_profile.h"
+#include "platform/text_table.h"
+#include "screens/chores/chore_chart_screen.h"
+#include "screens/framework/alert_screen.h"
+#include "support/running_app.h"
+
+namespace kelvo {
+namespace {
+
+// The sample family's chart on a phone, ticked by taps. Its week runs from Saturday 8 March; today is Wednesday 12.
+struct ChoreChartTicks : testing::Test {
+  void SetUp() override {
+    app.Start();
+    Profile().chorephotos = ChorePhotoType::NONE;
+    ProfileManager::Instance().Unlock(QString("1234"));
+    app.finger.Tap("Chore chart");
+    app.Settle();
+    ASSERT_TRUE(Chart());
+  }
+  ChoreChartScreen* Chart() const {
+    return qobject_cast<ChoreChartScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  }
+  UserProfile& Profile() const { return *ProfileManager::Instance().CurrentUser(); }
+  static int Key(const QString& name) {
+    for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
+      if (child->name == name) return child->allowancepk;
+    }
+    return -1;
+  }
+  // The box of a child's chore over `day`, with its row and that day scrolled into sight.
+  ChoreChartCheckBox* Cell(const QString& chore, const QString& child, const TQDate& day) {
+    Chart()->HeaderScroll->SelectIndex(day - 2 - Chart()->FirstDate(), false);
+    for (const auto& row : Chart()->GroupInfos()) {
+      if (row->Name() != chore) continue;
+      Chart()->ChoresScroll->SetScrollToIndex(row->Index());
+      app.device.Advance(0.2);
+      auto* view = qobject_cast<ChoreChartChoreItem*>(Chart()->ChoresScroll->GetViewItemForIndex(row->Index()));
+      if (!view || !view->Cells().contains(Key(child))) return nullptr;
+      for (const auto& [start, cell] : view->Cells().at(Key(child))) {
+        const ChoreEventInfo& info = *cell->Data();
+        if (*TQDate::FromIsoDateString(info.Date) <= day && day <= *TQDate::FromIsoDateString(info.EndDate)) {
+          return cell;
+        }
+      }
+    }
+    return nullptr;
+  }
+  // The text of the alert on top, which OK then closes; empty without one.
+  QString AlertText() {
+    auto* alert = qobject_cast<AlertScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
+    if (!alert) return {};
+    const QString texts = app.finger.Texts(alert).join('|');
+    app.finger.Tap("OK");
+    app.Settle();
+    return texts;
+  }
+  // What the service has stored of a child's chore on a day: whether it is done.
+  bool StoredDone(const QString& chore, const QString& child, const TQDate& day) {
+    for (const ChoreEventPtr& event : AllowancesManager::Instance().GetAllowance(Key(child))->ChoreEvents) {
+      if (event->chorename == chore && event->date <= day.ToIsoDateString() &&
+          day.ToIsoDateString() <= event->enddate) {
+        return event->done == 1;
+      }
+    }
+    return false;
+  }
+
+  RunningApp app;
+  const TQDate today = FamilyToday();
+};
+
+// Each family rule that refuses a tick, by taps on the chart: the box goes back and the alert says why.
+TEST_F(ChoreChartTicks, EachFamilyRuleRefusesItsTicks) {
+  struct Case {
+    const char* what;
+    std::function<void(UserProfile&)> rule;
+    bool locked;
+    QString chore, child;
+    TQDate day;
+    QString refusal;
+  };
+  const std::vector<Case> cases = {
+      {"a day gone by, locked", [](UserProfile& p) { p.allowpastchores = 0; }, true, "Make your bed", "Leo", today - 1,
+       "CHORES_PAST_NOT_ALLOWED"},
+      {"a day to come, locked", [](UserProfile& p) { p.allowfuturechores = 0; }, true, "Make your bed", "Leo",
+       today + 1, "CHORES_FUTURE_NOT_ALLOWED"},
+      {"a reward before the required chores, even unlocked", [](UserProfile& p) { p.requiredchoresfirst = 1; }, false,
+       "Empty the dishwasher", "Leo", today, "CHORES_MUST_DO_REQUIRED_FIRST"},
+      {"up for grabs ahead of its day", [](UserProfile&) {}, false, "Wash the car", "Nora", today + 4,
+       "CHORES_SCREEN_UP_FOR_GRABS_NO_FUTURE"},
+  };
+  for (const Case& c : cases) {
+    UserProfile& profile = Profile();
+    profile.allowpastchores = profile.allowfuturechores = 1;
+    profile.requiredchoresfirst = profile.parentcheckchores = profile.parentuncheckchores = 0;
+    c.rule(profile);
+    if (c.locked) ProfileManager::Instance().Lock();
+    ChoreChartCheckBox* cell = Cell(c.chore, c.child, c.day);
+    ASSERT_TRUE(cell) << c.what;
+    const bool was = cell->IsChecked();
+    app.finger.Tap(cell);
+    app.Settle();
+    EXPECT_THAT(AlertText().toStdString(), testing::HasSubstr(Tr(c.refusal).toStdString())) << c.what;
+    // The rows are drawn again once the alert has gone, with cells from the pool.
+    cell = Cell(c.chore, c.child, c.day);
+    ASSERT_TRUE(cell) << c.what;
+    EXPECT_EQ(cell->IsChecked(), was) << c.what;
+    EXPECT_EQ(StoredDone(c.chore, c.child, c.day), was) << c.what;
+    ProfileManager::Instance().Unlock(QString("1234"));
+  }
+}
+
+// Where only parents may tick, the locked chart asks for the passcode, and the right one ticks the chore.
+TEST_F(ChoreChartTicks, AParentsTickAsksForThePasscodeAndThenSaves) {
+  Profile().parentcheckchores = 1;
+  ProfileManager::Instance().Lock();
+  ASSERT_FALSE(StoredDone("Make your bed", "Leo", today));
+  app.finger.Tap(Cell("Make your bed", "Leo", today));
+  app.Settle();
+  ASSERT_EQ(app.Top(), PanelScreens::PasscodeEntry);
+  for (const char* digit : {"1", "2", "3", "4"}) app.finger.Tap(QString(digit));
+  app.Settle();
+  EXPECT_TRUE(StoredDone("Make your bed", "Leo", today));
+  ChoreChartCheckBox* cell = Cell("Make your bed", "Leo", today);
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(cell->IsChecked()) << "the chart was built again with the tick";
+  EXPECT_FALSE(ProfileManager::Instance().IsLock());
+}
+
+// Two children go for the car: the first to tick it gets it, and the other's box is dimmed and refused.
+TEST_F(ChoreChartTicks, TheFirstChildToTickAnUpForGrabsChoreGetsIt) {
+  ChoreChartCheckBox* maya = Cell("Wash the car", "Maya", today);
+  ASSERT_TRUE(maya);
+  const TQDate start = *TQDate::FromIsoDateString(maya->Data()->Date);
+  ASSERT_GT(today - start, 0);
+  EXPECT_DOUBLE_EQ(maya->TickX(), (today - start) * Chart()->ColumnWidth() + 6) << "the tick stands on today";
+  app.finger.Tap(maya);
+  app.Settle();
+  EXPECT_TRUE(StoredDone("Wash the car", "Maya", today));
+  ChoreChartCheckBox* leo = Cell("Wash the car", "Leo", today);
+  ASSERT_TRUE(leo);
+  EXPECT_EQ(leo->Data()->DoneByPk, Key("Maya"));
+  EXPECT_DOUBLE_EQ(leo->Fader->opacity(), 0.75);
+  EXPECT_DOUBLE_EQ(leo->BackgroundFader->opacity(), 0);
+  app.finger.Tap(leo);
+  app.Settle();
+  EXPECT_THAT(AlertText().toStdString(),
+              testing::HasSubstr(Tr("CHORES_SCREEN_UP_FOR_GRABS_ALREADY_DONE").toStdString()));
+  EXPECT_FALSE(Cell("Wash the car", "Leo", today)->IsChecked());
+  EXPECT_FALSE(StoredDone("Wash the car", "Leo", today));
+  EXPECT_DOUBLE_EQ(Cell("Wash the car", "Maya", today)->Fader->opacity(), 1) << "Maya's own is drawn as usual";
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,411 @@
+#include <gmock/gmock.h>
+
+#include <QBuffer>
+
+#include "core/allowances_manager.h"
+#include "core/local_data_keeper.h"
+#include "core/profile_manager.h"
+#include "model/model_delegate.h"
+#include "model/user_profile.h"
+#include "platform/text_table.h"
+#include "screens/chores/chore_chart_screen.h"
+#include "screens/framework/alert_screen.h"
+#include "support/running_app.h"
+#include "support/scripted_server.h"
+
+namespace kelvo {
+namespace {
+
+// The sample family's chart, opened from the home tab by a parent who has opened the lock.
+struct ChoreChart : testing::Test {
+  void SetUp() override { Open(0); }
+  void Open(int grouping) {
+    LocalDataKeeper::Instance().SetChoreChartGroupByOption(grouping);
+    app.Start();
+    Profile().chorephotos = ChorePhotoType::NONE;
+    ProfileManager::Instance().Unlock(QString("1234"));
+    app.finger.Tap("Chore chart");
+    app.Settle();
+    ASSERT_TRUE(Screen());
+  }
+  ChoreChartScreen* Screen() const {
+    return qobject_cast<ChoreChartScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  }
+  UserProfile& Profile() const { return *ProfileManager::Instance().CurrentUser(); }
+  AlertScreen* Alert() const { return qobject_cast<AlertScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel()); }
+  QStringList Names() const {
+    QStringList names;
+    for (const auto& row : Screen()->GroupInfos()) names << row->Name();
+    return names;
+  }
+  int IndexOf(const QString& name) const { return static_cast<int>(Names().indexOf(name)); }
+  // The row view of a chore group, scrolled into sight.
+  ChoreChartChoreItem* Row(const QString& name) {
+    const int index = IndexOf(name);
+    if (index < 0) return nullptr;
+    Screen()->ChoresScroll->SetScrollToIndex(index);
+    app.device.Advance(0.2);
+    return qobject_cast<ChoreChartChoreItem*>(Screen()->ChoresScroll->GetViewItemForIndex(index));
+  }
+  int DoneOccurrences() const {
+    int done = 0;
+    for (const auto& [group, children] : *Screen()->Occurrences()) {
+      for (const auto& [child, days] : children) {
+        for (const auto& [day, occurrence] : days) done += occurrence->Done ? 1 : 0;
+      }
+    }
+    return done;
+  }
+  void Answer(const QString& button) {
+    app.Settle();
+    ASSERT_TRUE(Alert());
+    app.finger.Tap(button);
+  }
+
+  RunningApp app;
+};
+
+TEST_F(ChoreChart, OpensWithEveryGroupByNameAndTheWeekBracketedInView) {
+  ChoreChartScreen& chart = *Screen();
+  QStringList sorted = Names();
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(Names(), sorted);
+  EXPECT_TRUE(Names().contains("Wash the car"));
+  EXPECT_EQ(chart.GroupInfos().front()->Index(), 0);
+  EXPECT_TRUE(chart.ChoresScroll->isVisible());
+  EXPECT_FALSE(chart.ChildrenScroll->isVisible());
+  EXPECT_FALSE(chart.NoChoresMessage->isVisible());
+
+  const TQDate today = FamilyToday();
+  EXPECT_LE(chart.FirstDate(), today - 7);
+  EXPECT_GE(chart.LastDate(), today + 7);
+  EXPECT_EQ(static_cast<int>(chart.HeaderScroll->Items().size()), chart.LastDate() - chart.FirstDate() + 1);
+
+  // Payday is Saturday: the bracket runs from the last one to the Friday after.
+  const ChoreChartPeriod& period = chart.Period();
+  ASSERT_TRUE(period.left && period.right);
+  EXPECT_EQ(period.left->WireWeekday(), Profile().allowanceoffset);
+  EXPECT_EQ(*period.right - *period.left, 6);
+  EXPECT_LE(*period.left, today);
+  EXPECT_GE(*period.right, today);
+  ASSERT_TRUE(chart.Bracket());
+  EXPECT_DOUBLE_EQ(chart.Bracket()->width(), 7 * chart.ColumnWidth());
+  const double scrolled = -chart.HeaderScroll->Content()->x();
+  const double viewport = chart.HeaderScroll->Viewport()->width();
+  const double todayX = chart.ColumnWidth() * (today - chart.FirstDate());
+  EXPECT_GE(todayX, scrolled);
+  EXPECT_LE(todayX + chart.ColumnWidth(), scrolled + viewport) << "today is in view";
+  EXPECT_NEAR(chart.Bracket()->x(), chart.ColumnWidth() * (*period.left - chart.FirstDate()) - scrolled, 0.5);
+
+  auto* todayCell = qobject_cast<ChoreChartDayHeaderItem*>(chart.HeaderScroll->Items()[today - chart.FirstDate()]);
+  ASSERT_TRUE(todayCell);
+  EXPECT_EQ(todayCell->ShadeColor(), QColor(90, 195, 185));
+  EXPECT_EQ(todayCell->TextColor(), QColor(Qt::white));
+  EXPECT_EQ(todayCell->WeekDay->Text().size(), 1);
+  EXPECT_EQ(todayCell->Day->Text(), QString::number(today.Day()));
+
+  // Behind the boxes, today and every second day from it are shaded.
+  ChoreChartChoreItem* row = Row("Make your bed");
+  ASSERT_TRUE(row);
+  ASSERT_FALSE(row->Shades().empty());
+  for (const ChoreChartShade* shade : row->Shades()) {
+    const int distance =
+        std::abs(static_cast<int>(std::lround(shade->x() / chart.ColumnWidth())) - (today - chart.FirstDate()));
+    EXPECT_EQ(distance % 2, 0);
+    EXPECT_EQ(shade->Color(), distance == 0 ? QColor(90, 195, 185) : QColor(0, 129, 129, 38));
+  }
+
+  // The month's name keeps to the left edge while its days show.
+  std::vector<BaseScrollItem*> days = chart.HeaderScroll->Items();
+  auto* first = qobject_cast<ChoreChartDayHeaderItem*>(days.front());
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Month->Text(), chart.FirstDate().MonthName());
+  EXPECT_NEAR(first->MonthShift(), std::min(scrolled, first->width() * (26 - chart.FirstDate().Day())), 0.5);
+}
+
+TEST_F(ChoreChart, TheNameColumnWidensAndNarrowsInStepsForEachGrouping) {
+  ChoreChartScreen& chart = *Screen();
+  EXPECT_EQ(chart.LeftSideWidth(), 200);
+  for (const double expected : {400, 600, 800, 800}) {
+    app.finger.Tap(chart.WidthPlus);
+    EXPECT_EQ(chart.LeftSideWidth(), expected);
+  }
+  EXPECT_EQ(chart.GroupInfos().front()->Frame().leftSideWidth, 800);
+  for (const double expected : {600, 400, 200, 200}) {
+    app.finger.Tap(chart.WidthMinus);
+    EXPECT_EQ(chart.LeftSideWidth(), expected);
+  }
+  app.finger.Tap(chart.Options);
+  app.device.Advance(1);
+  app.finger.Tap(chart.GroupByChild);
+  app.Settle();
+  EXPECT_EQ(LocalDataKeeper::Instance().ChoreChartGroupByOption(), 1);
+  EXPECT_FALSE(chart.OptionsVisible());
+  EXPECT_EQ(chart.LeftSideWidth(), 400);
+  EXPECT_TRUE(chart.ChildrenScroll->isVisible());
+  EXPECT_FALSE(chart.ChoresScroll->isVisible());
+  app.finger.Tap(chart.WidthPlus);
+  EXPECT_EQ(chart.LeftSideWidth(), 600);
+  EXPECT_EQ(LocalDataKeeper::Instance().ChoreChartChoresLeftSideMult(), 1) << "each grouping keeps its own";
+}
+
+// A duplicate's answer leaves the children without their chores until they are loaded again; the chart keeps showing
+// what it had meanwhile, and then shows the copy with every tick still there.
+TEST_F(ChoreChart, ADuplicateKeepsEveryTickWhileTheChoresLoadAgain) {
+  ChoreChartChoreItem* row = Row("Make your bed");
+  ASSERT_TRUE(row);
+  const int groups = static_cast<int>(Screen()->GroupInfos().size());
+  const int done = DoneOccurrences();
+  ASSERT_GT(done, 0);
+  app.finger.Tap(row->EditButton);
+  app.device.Advance(1);
+  app.finger.Tap("Duplicate");
+  Answer("Yes");
+  for (int step = 0; step < 30; ++step) {
+    app.device.WaitForAnswers();
+    app.device.RunFrames(1);
+    ASSERT_GE(DoneOccurrences(), done) << "frame " << step;
+  }
+  app.Settle();
+  EXPECT_EQ(static_cast<int>(Screen()->GroupInfos().size()), groups + 1);
+  ASSERT_EQ(Names().count("Make your bed"), 2);
+  std::vector<std::vector<std::pair<int, Decimal>>> takers;
+  for (const auto& group : Screen()->GroupInfos()) {
+    if (group->Name() != "Make your bed") continue;
+    takers.emplace_back();
+    for (const ChoreAssignment& assignment : group->ChoreAssignments()) {
+      takers.back().emplace_back(assignment.allowancepk, assignment.valueDV);
+    }
+    std::ranges::sort(takers.back(), {}, &std::pair<int, Decimal>::first);
+  }
+  EXPECT_EQ(takers[0].size(), 3u);
+  EXPECT_EQ(takers[0], takers[1]) << "the copy goes to the same children, each with their own value";
+  EXPECT_EQ(DoneOccurrences(), done);
+  EXPECT_TRUE(AllowancesManager::Instance().AllAssignmentsAndEventsLoaded());
+}
+
+// A rebuild while the menu is open moves the rows; the menu still acts on the group it was opened for.
+TEST_F(ChoreChart, TheRowMenuDeletesTheGroupItWasOpenedForAfterTheRowsMoved) {
+  ChoreChartChoreItem* row = Row("Walk the dog");
+  ASSERT_TRUE(row);
+  const int before = IndexOf("Walk the dog");
+  app.finger.Tap(row->EditButton);
+  app.device.Advance(1);
+  // Meanwhile a chore's new name puts it first.
+  const int renamed = Screen()->GroupInfos().back()->groupid() == Screen()->GroupInfos()[before]->groupid()
+                          ? Screen()->GroupInfos().front()->groupid()
+                          : Screen()->GroupInfos().back()->groupid();
+  for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
+    for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments) {
+      if (assignment->groupid == renamed) assignment->chorename = "Air the rooms";
+    }
+  }
+  emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+  app.device.Advance(0.1);
+  ASSERT_NE(IndexOf("Walk the dog"), before);
+  app.finger.Tap("Delete");
+  app.Settle();
+  ASSERT_TRUE(Alert());
+  EXPECT_THAT(app.finger.Texts(Alert()).join('|').toStdString(), testing::HasSubstr("Walk the dog"));
+  app.finger.Tap("Yes");
+  app.Settle();
+  EXPECT_FALSE(Names().contains("Walk the dog"));
+  EXPECT_EQ(static_cast<int>(Screen()->GroupInfos().size()), static_cast<int>(Names().size()));
+  for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
+    for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments) {
+      EXPECT_NE(assignment->chorename, "Walk the dog") << "the service still has it";
+    }
+  }
+  EXPECT_EQ(Names().size(), static_cast<qsizetype>(Screen()->GroupInfos().size()));
+}
+
+// Adding, editing, duplicating and deleting are a parent's: once the lock is closed again, each asks for the passcode.
+TEST_F(ChoreChart, ItsChangesAskForThePasscodeOnceLocked) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+  };
+  const auto fromMenu = [this](const char* choice) {
+    return [this, choice] {
+      app.finger.Tap(Row("Feed the cat")->EditButton);
+      app.device.Advance(1);
+      app.finger.Tap(choice);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"add", [this] { app.finger.Tap(Screen()->Add); }},
+      {"edit", fromMenu("Edit")},
+      {"duplicate", fromMenu("Duplicate")},
+      {"delete", fromMenu("Delete")},
+  };
+  for (const Case& c : cases) {
+    ProfileManager::Instance().Lock();
+    c.act();
+    app.Settle();
+    EXPECT_EQ(app.Top(), PanelScreens::PasscodeEntry) << c.what;
+    app.finger.Tap("Cancel");
+    app.Settle();
+    EXPECT_EQ(Screen() ? Screen()->ScreenType() : PanelScreens::Unknown, PanelScreens::ChoreChart) << c.what;
+  }
+  ProfileManager::Instance().Unlock(QString("1234"));
+  app.finger.Tap(Screen()->Add);
+  app.Settle();
+  EXPECT_NE(app.Top(), PanelScreens::PasscodeEntry);
+  const auto* editor = BaseScreen::FromTransform(app.screens->ContentNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->ScreenType(), PanelScreens::MultiChoreEdit);
+}
+
+// Grouped by children, a rebuild leaves a child's unchanged row alone, and a row built anew lines its boxes up with the
+// days of the header.
+TEST_F(ChoreChart, ChildRowsStayUnlessTheyChangeAndTheirBoxesKeepToTheDays) {
+  ChoreChartScreen& chart = *Screen();
+  app.finger.Tap(chart.Options);
+  app.device.Advance(1);
+  app.finger.Tap(chart.GroupByChild);
+  app.Settle();
+  ASSERT_TRUE(chart.ChildrenScroll->isVisible());
+  auto* row = qobject_cast<ChoreChartChildItem*>(chart.ChildrenScroll->GetViewItemForIndex(0));
+  ASSERT_TRUE(row);
+  const RowDataPtr shown = row->Data();
+  const int rebuilds = chart.Rebuilds();
+  emit ProfileManager::Instance().RefreshedProfile();
+  emit AllowancesManager::Instance().EventsUpdated(row->Info()->allowance()->allowancepk);
+  app.device.Advance(0.1);
+  EXPECT_EQ(chart.Rebuilds(), rebuilds + 1) << "two events of one frame make one rebuild";
+  EXPECT_EQ(row->Data(), shown) << "an unchanged child is not filled again";
+
+  // The manager renumbers a child's chores in place: the row shows them in their new order.
+  const AllowancePtr child = AllowancesManager::Instance().GetAllowance(row->Info()->allowance()->allowancepk);
+  ASSERT_GE(child->ChoreAssignments.size(), 2u);
+  int order = static_cast<int>(child->ChoreAssignments.size());
+  for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments) assignment->order = --order;
+  emit AllowancesManager::Instance().AssignmentsRefreshed(child->allowancepk);
+  app.device.Advance(0.1);
+  row = qobject_cast<ChoreChartChildItem*>(chart.ChildrenScroll->GetViewItemForIndex(0));
+  ASSERT_TRUE(row && row->Info());
+  ASSERT_NE(row->Data(), shown);
+  EXPECT_EQ(row->Info()->ChoreAssignments().front()->chorename, child->ChoreAssignments.back()->chorename);
+
+  // A stored chore of three months ago puts the first day back: the same child, other days.
+  auto old = std::make_shared<ChoreEvent>(*child->ChoreEvents.front());
+  old->pk = 999999;
+  old->date = old->enddate = (FamilyToday() - 90).ToIsoDateString();
+  old->donedate.clear();
+  old->done = 0;
+  child->ChoreEvents.push_back(old);
+  emit AllowancesManager::Instance().EventsUpdated(child->allowancepk);
+  app.device.Advance(0.1);
+  ASSERT_EQ(chart.FirstDate(), FamilyToday() - 90);
+  row = qobject_cast<ChoreChartChildItem*>(chart.ChildrenScroll->GetViewItemForIndex(0));
+  ASSERT_TRUE(row);
+  chart.HeaderScroll->SelectIndex(FamilyToday() - 2 - chart.FirstDate(), false);
+  app.device.Advance(0.1);
+  int checked = 0;
+  for (const auto& [group, cells] : row->Cells()) {
+    for (const auto& [day, cell] : cells) {
+      const TQDate start = *TQDate::FromIsoDateString(cell->Data()->Date);
+      EXPECT_NEAR(cell->x(), chart.ColumnWidth() * (start - chart.FirstDate()) + chart.CheckBoxMargin(), 0.5);
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+  EXPECT_NEAR(row->StripOffset(), chart.HeaderScroll->Content()->x(), 0.5);
+}
+
+TEST_F(ChoreChart, AFamilyWithoutChoresIsToldSo) {
+  for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
+    child->ChoreAssignments.clear();
+    child->ChoreEvents.clear();
+  }
+  emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+  app.device.Advance(0.1);
+  ChoreChartScreen& chart = *Screen();
+  EXPECT_TRUE(chart.NoChoresMessage->isVisible());
+  EXPECT_EQ(chart.NoChoresMessage->Text(), Tr("MULTICHORE_ASSIGN_SCREEN_NO_ASSIGNMENTS"));
+  for (QQuickItem* hidden : std::initializer_list<QQuickItem*>{
+           chart.HeaderScroll, chart.WidthControls, chart.ChoresScroll, chart.ChildrenScroll, chart.LoadingMessage}) {
+    EXPECT_FALSE(hidden->isVisible());
+  }
+}
+
+// A paused group is dimmed and marked, a row is as high as its lines, and a tap opens its details.
+TEST_F(ChoreChart, APausedGroupIsDimmedAndARowOpensOnATap) {
+  for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
+    for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments) {
+      if (assignment->chorename == "Feed the cat") assignment->paused = 1;
+    }
+  }
+  emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+  app.device.Advance(0.1);
+  ChoreChartChoreItem* paused = Row("Feed the cat");
+  ASSERT_TRUE(paused);
+  EXPECT_DOUBLE_EQ(paused->MainFader->opacity(), 0.65);
+  EXPECT_TRUE(paused->Paused->isVisible());
+  EXPECT_EQ(paused->Status->Text(), Tr("COMMON_PAUSED"));
+
+  ChoreChartChoreItem* row = Row("Make your bed");
+  ASSERT_TRUE(row);
+  EXPECT_DOUBLE_EQ(row->MainFader->opacity(), 1);
+  EXPECT_FALSE(row->Paused->isVisible());
+  EXPECT_DOUBLE_EQ(row->LinesHeight(), 3 * Screen()->RowHeight() + 20);
+  EXPECT_DOUBLE_EQ(row->height(), row->TopPanel->height() + row->LinesHeight());
+  app.finger.Tap(row->Name);
+  app.device.Advance(1);
+  EXPECT_DOUBLE_EQ(row->Expansion(), 1);
+  EXPECT_TRUE(row->Info()->IsExpanded());
+}
+
+// A group's picture that arrives after its row has moved on to show something else is dropped.
+TEST_F(ChoreChart, APictureThatArrivesLateIsDropped) {
+  ScriptedServer pictures;
+  pictures.Script("/cat.png", {ScriptedAnswer::Hold()});
+  const auto picture = [](const QString& address) {
+    for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
+      for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments) {
+        if (assignment->chorename == "Feed the cat") assignment->image = address;
+      }
+    }
+    emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+  };
+  picture(pictures.Url("/cat.png"));
+  app.device.Advance(0.1);
+  ASSERT_TRUE(Row("Feed the cat"));
+  ASSERT_TRUE(app.device.WaitUntil([&] { return pictures.HeldCount() > 0; }));
+  picture({});
+  app.device.Advance(0.1);
+  QImage cat(64, 64, QImage::Format_RGB32);
+  cat.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  cat.save(&buffer, "PNG");
+  pictures.Release(ScriptedAnswer::Content("image/png", png));
+  app.device.WaitForAnswers();
+  app.device.Advance(0.1);
+  ChoreChartChoreItem* row = Row("Feed the cat");
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(row->GotPicture());
+}
+
+// Names are shown as they are written, however much they look like markup.
+TEST_F(ChoreChart, NamesShowAsTheyAreWritten) {
+  const QString name = "<b>Tidy</b> & <i>sweep</i>";
+  const QString child = "Zoë <3";
+  for (const AllowancePtr& kid : AllowancesManager::Instance().Allowances()) {
+    if (kid->name == "Nora") kid->name = child;
+    for (const ChoreAssignmentPtr& assignment : kid->ChoreAssignments) {
+      if (assignment->chorename == "Feed the cat") assignment->chorename = name;
+    }
+  }
+  emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+  app.device.Advance(0.1);
+  ChoreChartChoreItem* row = Row(name);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Name->Text(), name);
+  EXPECT_FALSE(row->Name->HasMarkup());
+  EXPECT_TRUE(app.finger.Texts(row).contains(child));
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,40 @@
+#include "core/local_data_keeper.h"
+#include "core/profile_manager.h"
+#include "support/running_app.h"
+#include "tour/tour.h"
+
+namespace kelvo {
+namespace {
+
+// The sample family's chart as a parent opens it from the home tab.
+struct ChartTour {
+  explicit ChartTour(DeviceKind kind, int grouping = 0) : app(LocalService::Content::Sample, Options{.device = kind}) {
+    LocalDataKeeper::Instance().SetChoreChartGroupByOption(grouping);
+    app.Start();
+    ProfileManager::Instance().Unlock(QString("1234"));
+    app.finger.Tap("Chore chart");
+    app.Settle();
+  }
+
+  RunningApp app;
+};
+
+TEST_P(Tour, ChoreChart) {
+  ChartTour tour(GetParam());
+  Save(tour.app.finger, "ChoreChart");
+}
+
+TEST_P(Tour, ChoreChartByChild) {
+  ChartTour tour(GetParam(), 1);
+  Save(tour.app.finger, "ChoreChart-children");
+}
+
+TEST_P(Tour, ChoreChartOptions) {
+  ChartTour tour(GetParam());
+  tour.app.finger.Tap("Options");
+  tour.app.device.Advance(1);
+  Save(tour.app.finger, "ChoreChart-options");
+}
+
+}  // namespace
+}  // namespace kelvo
