@@ -36,6 +36,10 @@ int ShowHome(const QString& host, const QString& caFile) {
   settings.SetLogin(devserver::kSampleLogin);
   settings.SetPassword(LocalService::kPassword);
   settings.SetHasEverLoggedIn(true);
+  // A device that has greeted the family today: the home list, and no tip or question over it.
+  const QString today = device.Time().LocalNow().date().toString(Qt::ISODate);
+  settings.SetLastAskForReview(today);
+  settings.SetTipOfDayLastShownDate(today);
   app.Start();
   const auto filled = [&app] {
     auto* home = qobject_cast<AllowancesScreen*>(app.Screens().MainNavigationPanel->CurrentPanel());
