@@ -1,6 +1,8 @@
 #include "screens/ledger/graph_screen.h"
 
+#include <QJsonDocument>
 #include <QTest>
+#include <array>
 #include <set>
 
 #include "controls/canvas_utility.h"
@@ -113,6 +115,7 @@ TEST_F(Graph, OpensOnTodayAndEveryPastDayEndsWithTheLedgersBalance) {
     }
     ASSERT_TRUE(scale.Column(scale.TodayIndex()));
     EXPECT_EQ(scale.Column(scale.TodayIndex())->v2, now) << "account " << key;
+    EXPECT_EQ(HistoryAccountOptions(*screen->Child())[option].TotalDV(), now) << "the picker shows another balance";
     const GraphColumnData* tomorrow = scale.Column(scale.TodayIndex() + 1);
     ASSERT_TRUE(tomorrow && tomorrow->future);
     EXPECT_EQ(tomorrow->v1, now);
@@ -148,6 +151,25 @@ TEST_F(Graph, TwoFingersZoomAndOneDragsAndTaps) {
   pinch(300, 60);
   EXPECT_GT(screen->Chart->ItemCount(), days);
   EXPECT_FALSE(screen->Tooltip());
+  // Three fingers neither move nor zoom it.
+  const int shown = screen->Chart->CurrentIndex();
+  const double wide = screen->Chart->Scale().ItemWidth();
+  const auto three = [&](double dx) {
+    return std::array{at(middle + QPointF(dx - 150, 0)), at(middle + QPointF(dx, 40)),
+                      at(middle + QPointF(1.5 * dx + 150, 0))};
+  };
+  QTest::touchEvent(&app.window, touch).press(0, three(0)[0]).press(1, three(0)[1]).press(2, three(0)[2]);
+  for (int step = 1; step <= 4; ++step) {
+    const auto points = three(60.0 * step);
+    QTest::touchEvent(&app.window, touch).move(0, points[0]).move(1, points[1]).move(2, points[2]);
+    app.device.RunFrames();
+  }
+  const auto last = three(240);
+  QTest::touchEvent(&app.window, touch).release(0, last[0]).release(1, last[1]).release(2, last[2]);
+  app.Settle();
+  EXPECT_EQ(screen->Chart->CurrentIndex(), shown);
+  EXPECT_EQ(screen->Chart->Scale().ItemWidth(), wide);
+  EXPECT_FALSE(screen->Tooltip());
 
   app.finger.UseTouch();
   const int first = screen->Chart->CurrentIndex();
@@ -176,6 +198,36 @@ TEST_F(Graph, SwitchingAccountsKeepsTheFirstDayInView) {
   app.Settle();
   ASSERT_TRUE(screen->Child());
   EXPECT_EQ(FirstVisibleDate(screen), first);
+}
+
+TEST_F(Graph, AnAccountOpensNoMoreThanTwoDaysBeforeItsFirstDay) {
+  // A new account, begun today on another device.
+  QJsonArray accounts = app.service.Child("Maya")["extraaccounts"].toArray();
+  accounts.push_back(QJsonObject{
+      {"pk", 0}, {"name", "Kite"}, {"goal", "0.00"}, {"autodeposit", "0.00"}, {"image", ""}, {"stopatgoal", 0}});
+  app.service.Do("/setallowanceparams",
+                 {{"allowancepk", QString::number(MayaKey())},
+                  {"extraaccounts", QJsonDocument(QJsonObject{{"accounts", accounts}}).toJson()}});
+  app.Settle();
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  const int options = static_cast<int>(HistoryAccountOptions(*screen->Child()).size());
+  ASSERT_GE(options, 4);
+  ASSERT_EQ(screen->Child()->extraaccounts.back()->name, "Kite");
+  // From the graph's first day, which lies before every account's first day, to each account in turn.
+  for (int option : {1, 2, options - 1, 0}) {
+    screen->Chart->SetCurrentIndex(1);
+    app.Settle();
+    DragChart(screen, 300);
+    ASSERT_EQ(screen->Chart->CurrentIndex(), 0);
+    Pick(screen, option);
+    const std::optional<TQDate> first = screen->Child()->GetDataStartDate(screen->GetSelectedAccountPK());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(screen->Chart->CurrentIndex(), std::max(*first - *screen->StartDate() - 2, 0)) << "option " << option;
+    if (option == options - 1) {
+      EXPECT_EQ(screen->Chart->CurrentIndex(), screen->Chart->TodayIndex() - 2);
+    }
+  }
 }
 
 TEST_F(Graph, ATooltipTellsTheDayAndGoesWithALateTap) {
