@@ -6,6 +6,7 @@
 #include <set>
 
 #include "controls/canvas_utility.h"
+#include "controls/templates.h"
 #include "screens/ledger/ledger_book.h"
 #include "support/model_values.h"
 #include "tests/ledger/ledger_family.h"
@@ -258,6 +259,94 @@ TEST_F(Graph, ATooltipTellsTheDayAndGoesWithALateTap) {
   ASSERT_TRUE(screen->Tooltip());
   app.finger.Tap(beside);
   EXPECT_FALSE(screen->Tooltip());
+}
+
+TEST_F(Graph, ADaysTooltipTellsTransfersAndApprovedPaymentsAndWithholdingsLast) {
+  const QJsonArray goals = app.service.Child("Maya")["extraaccounts"].toArray();
+  ASSERT_FALSE(goals.isEmpty());
+  app.service.Do("/allowancetransfer", {{"allowancepk", QString::number(MayaKey())},
+                                        {"frompk", "0"},
+                                        {"topk", QString::number(goals[0]["pk"].toInt())},
+                                        {"amount", "2.00"},
+                                        {"description", "For the kite"}});
+  app.service.Do("/allowancesetlevel",
+                 {{"allowancepk", QString::number(MayaKey())}, {"newlevel", "-2"}, {"description", "Messy room"}});
+  app.Settle();
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  Pick(screen, 1);
+  const int today = screen->Chart->TodayIndex();
+  app.finger.Tap(OnCanvas(screen, *screen->Chart->DotOf(today)));
+  ASSERT_TRUE(screen->Tooltip());
+  const std::vector<GraphTooltipEntry*>& entries = screen->Tooltip()->Entries();
+  ASSERT_GE(entries.size(), 4u);
+  // A transfer tells where the money went and why, on two lines.
+  const auto transfer = std::ranges::find_if(entries, [](GraphTooltipEntry* e) { return e->Text() == "Transfer"; });
+  ASSERT_NE(transfer, entries.end()) << TooltipLines(screen).join('\n').toStdString();
+  EXPECT_EQ((*transfer)->Subtext(), "To " + goals[0]["name"].toString() + "\nFor the kite");
+  EXPECT_EQ((*transfer)->Value(), ProfileLocale::AsCurrency(Amount("-2.00")));
+  EXPECT_EQ(entries.back()->Text(), "Payments held back");
+  EXPECT_EQ(entries.back()->Value(), "2");
+  EXPECT_EQ(entries.back()->Subtext(), "Messy room");
+  EXPECT_EQ(entries.back()->TopPadding(), 20);
+  EXPECT_EQ(entries.end()[-2]->Text(), "Balance");
+  // The newest day with a payment that waits for approval: only the approved ones tell.
+  using Code = AllowanceEvent::EventCodes;
+  const auto payments = [&](int column, bool approved) {
+    const auto day = screen->DayAllowanceEvents().find(column);
+    if (day == screen->DayAllowanceEvents().end()) return 0L;
+    return std::ranges::count_if(day->second, [&](const AllowanceEventPtr& entry) {
+      const bool payment = entry->code == Code::DAILY_ALLOWANCE || entry->code == Code::WEEKLY_ALLOWANCE ||
+                           entry->code == Code::MONTHLY_ALLOWANCE;
+      return payment && (entry->approved == 1 && !entry->valueDV.IsZero()) == approved;
+    });
+  };
+  int waiting = today;
+  while (waiting >= 0 && payments(waiting, false) == 0) --waiting;
+  ASSERT_GE(waiting, 0) << "Maya has payments to approve";
+  screen->Chart->SetCurrentIndex(std::max(waiting - 3, 0));
+  app.Settle();
+  app.finger.Tap(OnCanvas(screen, *screen->Chart->DotOf(waiting)));
+  ASSERT_TRUE(screen->Tooltip());
+  const QStringList lines = TooltipLines(screen);
+  EXPECT_EQ(std::ranges::count_if(lines, [](const QString& line) { return line.startsWith("Allowance | "); }),
+            payments(waiting, true))
+      << lines.join('\n').toStdString();
+}
+
+TEST_F(Graph, ATooltipStaysOnTheScreenPointsAtItsDotAndScrollsWhenTall) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  const double w = screen->width();
+  const double h = screen->height();
+  struct Case {
+    double x, y;
+    int lines;
+    bool below;
+  };
+  // By the left and the right edge in the upper half, and a tall one in the lower half.
+  for (const Case& c :
+       std::vector<Case>{{20, h * 0.3, 3, true}, {w - 15, h * 0.3, 3, true}, {w / 2, h * 0.8, 40, false}}) {
+    auto* tip = Templates::Make<GraphTooltip>(screen->TooltipTemplate, screen);
+    ASSERT_TRUE(tip);
+    tip->ClearText();
+    for (int i = 0; i < c.lines; ++i)
+      tip->AddEntry(QString("Chore number %1").arg(i), {}, "$1.00", false, false, false, 0, 0, 0);
+    tip->Show(c.x, c.y);
+    app.device.RunFrames();
+    const QRectF panel = tip->mapRectToItem(screen, tip->boundingRect());
+    EXPECT_TRUE(QRectF(0, 0, w, h).contains(panel)) << c.x;
+    EXPECT_NEAR(panel.x() + tip->ArrowX(), c.x, 0.5) << "the arrow points at the dot";
+    EXPECT_EQ(panel.top() > c.y, c.below) << c.x;
+    EXPECT_EQ(panel.bottom() < c.y, !c.below) << c.x;
+    EXPECT_EQ(tip->TooltipArrowTop->isVisible(), c.below);
+    EXPECT_EQ(tip->TooltipArrowBottom->isVisible(), !c.below);
+    if (c.lines > 10) {
+      EXPECT_NEAR(tip->Scroll->height(), 0.4 * h, 0.5);
+      EXPECT_GT(tip->TextParent->implicitHeight(), tip->Scroll->height());
+    }
+    tip->Dismiss();
+  }
 }
 
 TEST_F(Graph, APaymentsSharesFollowItInTheMainViewAndArriveBySourceInTheGoalsView) {
