@@ -182,6 +182,23 @@ TEST_F(Graph, TwoFingersZoomAndOneDragsAndTaps) {
   EXPECT_TRUE(screen->Tooltip());
 }
 
+TEST_F(Graph, DraggingToTheEndOfTheProjectionProjectsAtLeastAMonthMore) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  const GraphScale& scale = screen->Chart->Scale();
+  const int today = scale.TodayIndex();
+  ASSERT_EQ(scale.Columns().rbegin()->first, today + 30);
+  for (int i = 0; i < 10 && scale.Columns().rbegin()->first == today + 30; ++i) DragChart(screen, -400);
+  const int last = scale.Columns().rbegin()->first;
+  EXPECT_GE(last, today + 60);
+  EXPECT_GE(last, scale.CurrentIndex() + scale.ItemCount());
+  for (int column = today + 1; column <= last; ++column) {
+    const GraphColumnData* day = scale.Column(column);
+    ASSERT_TRUE(day && day->future) << column;
+    EXPECT_EQ(day->v1, scale.Column(column - 1)->v2) << column;
+  }
+}
+
 TEST_F(Graph, SwitchingAccountsKeepsTheFirstDayInView) {
   GraphScreen* screen = OpenGraph();
   ASSERT_TRUE(screen);
