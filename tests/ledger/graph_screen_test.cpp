@@ -585,25 +585,33 @@ TEST_P(Month, TheServiceArrivesAtTheProjectedBalances) {
   ASSERT_TRUE(screen && screen->Child());
   ASSERT_EQ(screen->Child()->level, GetParam());
   constexpr int kDays = 30;
-  std::map<int, Decimal> promised;
+  // Each account's projected balance at the end of each of the next 30 days.
+  std::map<int, std::vector<Decimal>> promised;
   const int options = static_cast<int>(HistoryAccountOptions(*screen->Child()).size());
   for (int option = 0; option < options; ++option) {
     screen->SelectAccount->SetValue(option);
     app.Settle();
-    const GraphColumnData* day = screen->Chart->Scale().Column(screen->Chart->TodayIndex() + kDays);
-    ASSERT_TRUE(day && day->future);
-    promised[screen->GetSelectedAccountPK()] = day->v2;
+    std::vector<Decimal>& days = promised[screen->GetSelectedAccountPK()];
+    for (int day = 1; day <= kDays; ++day) {
+      const GraphColumnData* column = screen->Chart->Scale().Column(screen->Chart->TodayIndex() + day);
+      ASSERT_TRUE(column && column->future);
+      days.push_back(column->v2);
+    }
   }
 
-  app.service.NextDay(kDays);
-  app.Settle();
-  std::map<int, Decimal> reached;
+  // Day by day, so that a payment on the wrong day can't be made up for by another.
+  std::map<int, std::vector<Decimal>> reached;
   Decimal all;
-  for (const auto& [key, total] : AgreedBalances(app.service, "Maya")) {
-    reached[key] = Amount(total);
-    all += Amount(total);
+  for (int day = 1; day <= kDays; ++day) {
+    app.service.NextDay();
+    app.Settle();
+    all = Decimal();
+    for (const auto& [key, total] : AgreedBalances(app.service, "Maya")) {
+      reached[key].push_back(Amount(total));
+      all += Amount(total);
+    }
+    reached[Allowance::ALL_ACCOUNTS_PK].push_back(all);
   }
-  reached[Allowance::ALL_ACCOUNTS_PK] = all;
   EXPECT_EQ(reached, promised);
   EXPECT_GT(all, Decimal(0));
 }
