@@ -238,6 +238,12 @@ TEST_F(Graph, AnAccountOpensNoMoreThanTwoDaysBeforeItsFirstDay) {
     app.Settle();
     DragChart(screen, 300);
     ASSERT_EQ(screen->Chart->CurrentIndex(), 0);
+    if (option == 1) {
+      // Every archive page has come, back to the first day with data.
+      EXPECT_EQ(screen->Chart->Scale().Columns().begin()->first,
+                *screen->Child()->GetDataStartDate(Allowance::ALL_ACCOUNTS_PK) - *screen->StartDate());
+      EXPECT_EQ(screen->DayAllowanceEvents().begin()->first, screen->Chart->Scale().Columns().begin()->first);
+    }
     Pick(screen, option);
     const std::optional<TQDate> first = screen->Child()->GetDataStartDate(screen->GetSelectedAccountPK());
     ASSERT_TRUE(first);
