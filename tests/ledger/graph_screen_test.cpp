@@ -1,9 +1,12 @@
 #include "screens/ledger/graph_screen.h"
 
+#include <QJsonDocument>
 #include <QTest>
+#include <array>
 #include <set>
 
 #include "controls/canvas_utility.h"
+#include "controls/templates.h"
 #include "screens/ledger/ledger_book.h"
 #include "support/model_values.h"
 #include "tests/ledger/ledger_family.h"
@@ -113,6 +116,7 @@ TEST_F(Graph, OpensOnTodayAndEveryPastDayEndsWithTheLedgersBalance) {
     }
     ASSERT_TRUE(scale.Column(scale.TodayIndex()));
     EXPECT_EQ(scale.Column(scale.TodayIndex())->v2, now) << "account " << key;
+    EXPECT_EQ(HistoryAccountOptions(*screen->Child())[option].TotalDV(), now) << "the picker shows another balance";
     const GraphColumnData* tomorrow = scale.Column(scale.TodayIndex() + 1);
     ASSERT_TRUE(tomorrow && tomorrow->future);
     EXPECT_EQ(tomorrow->v1, now);
@@ -148,6 +152,25 @@ TEST_F(Graph, TwoFingersZoomAndOneDragsAndTaps) {
   pinch(300, 60);
   EXPECT_GT(screen->Chart->ItemCount(), days);
   EXPECT_FALSE(screen->Tooltip());
+  // Three fingers neither move nor zoom it.
+  const int shown = screen->Chart->CurrentIndex();
+  const double wide = screen->Chart->Scale().ItemWidth();
+  const auto three = [&](double dx) {
+    return std::array{at(middle + QPointF(dx - 150, 0)), at(middle + QPointF(dx, 40)),
+                      at(middle + QPointF(1.5 * dx + 150, 0))};
+  };
+  QTest::touchEvent(&app.window, touch).press(0, three(0)[0]).press(1, three(0)[1]).press(2, three(0)[2]);
+  for (int step = 1; step <= 4; ++step) {
+    const auto points = three(60.0 * step);
+    QTest::touchEvent(&app.window, touch).move(0, points[0]).move(1, points[1]).move(2, points[2]);
+    app.device.RunFrames();
+  }
+  const auto last = three(240);
+  QTest::touchEvent(&app.window, touch).release(0, last[0]).release(1, last[1]).release(2, last[2]);
+  app.Settle();
+  EXPECT_EQ(screen->Chart->CurrentIndex(), shown);
+  EXPECT_EQ(screen->Chart->Scale().ItemWidth(), wide);
+  EXPECT_FALSE(screen->Tooltip());
 
   app.finger.UseTouch();
   const int first = screen->Chart->CurrentIndex();
@@ -157,6 +180,23 @@ TEST_F(Graph, TwoFingersZoomAndOneDragsAndTaps) {
   ASSERT_TRUE(column);
   app.finger.Tap(OnCanvas(screen, *screen->Chart->DotOf(*column)));
   EXPECT_TRUE(screen->Tooltip());
+}
+
+TEST_F(Graph, DraggingToTheEndOfTheProjectionProjectsAtLeastAMonthMore) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  const GraphScale& scale = screen->Chart->Scale();
+  const int today = scale.TodayIndex();
+  ASSERT_EQ(scale.Columns().rbegin()->first, today + 30);
+  for (int i = 0; i < 10 && scale.Columns().rbegin()->first == today + 30; ++i) DragChart(screen, -400);
+  const int last = scale.Columns().rbegin()->first;
+  EXPECT_GE(last, today + 60);
+  EXPECT_GE(last, scale.CurrentIndex() + scale.ItemCount());
+  for (int column = today + 1; column <= last; ++column) {
+    const GraphColumnData* day = scale.Column(column);
+    ASSERT_TRUE(day && day->future) << column;
+    EXPECT_EQ(day->v1, scale.Column(column - 1)->v2) << column;
+  }
 }
 
 TEST_F(Graph, SwitchingAccountsKeepsTheFirstDayInView) {
@@ -176,6 +216,42 @@ TEST_F(Graph, SwitchingAccountsKeepsTheFirstDayInView) {
   app.Settle();
   ASSERT_TRUE(screen->Child());
   EXPECT_EQ(FirstVisibleDate(screen), first);
+}
+
+TEST_F(Graph, AnAccountOpensNoMoreThanTwoDaysBeforeItsFirstDay) {
+  // A new account, begun today on another device.
+  QJsonArray accounts = app.service.Child("Maya")["extraaccounts"].toArray();
+  accounts.push_back(QJsonObject{
+      {"pk", 0}, {"name", "Kite"}, {"goal", "0.00"}, {"autodeposit", "0.00"}, {"image", ""}, {"stopatgoal", 0}});
+  app.service.Do("/setallowanceparams",
+                 {{"allowancepk", QString::number(MayaKey())},
+                  {"extraaccounts", QJsonDocument(QJsonObject{{"accounts", accounts}}).toJson()}});
+  app.Settle();
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  const int options = static_cast<int>(HistoryAccountOptions(*screen->Child()).size());
+  ASSERT_GE(options, 4);
+  ASSERT_EQ(screen->Child()->extraaccounts.back()->name, "Kite");
+  // From the graph's first day, which lies before every account's first day, to each account in turn.
+  for (int option : {1, 2, options - 1, 0}) {
+    screen->Chart->SetCurrentIndex(1);
+    app.Settle();
+    DragChart(screen, 300);
+    ASSERT_EQ(screen->Chart->CurrentIndex(), 0);
+    if (option == 1) {
+      // Every archive page has come, back to the first day with data.
+      EXPECT_EQ(screen->Chart->Scale().Columns().begin()->first,
+                *screen->Child()->GetDataStartDate(Allowance::ALL_ACCOUNTS_PK) - *screen->StartDate());
+      EXPECT_EQ(screen->DayAllowanceEvents().begin()->first, screen->Chart->Scale().Columns().begin()->first);
+    }
+    Pick(screen, option);
+    const std::optional<TQDate> first = screen->Child()->GetDataStartDate(screen->GetSelectedAccountPK());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(screen->Chart->CurrentIndex(), std::max(*first - *screen->StartDate() - 2, 0)) << "option " << option;
+    if (option == options - 1) {
+      EXPECT_EQ(screen->Chart->CurrentIndex(), screen->Chart->TodayIndex() - 2);
+    }
+  }
 }
 
 TEST_F(Graph, ATooltipTellsTheDayAndGoesWithALateTap) {
@@ -206,6 +282,94 @@ TEST_F(Graph, ATooltipTellsTheDayAndGoesWithALateTap) {
   ASSERT_TRUE(screen->Tooltip());
   app.finger.Tap(beside);
   EXPECT_FALSE(screen->Tooltip());
+}
+
+TEST_F(Graph, ADaysTooltipTellsTransfersAndApprovedPaymentsAndWithholdingsLast) {
+  const QJsonArray goals = app.service.Child("Maya")["extraaccounts"].toArray();
+  ASSERT_FALSE(goals.isEmpty());
+  app.service.Do("/allowancetransfer", {{"allowancepk", QString::number(MayaKey())},
+                                        {"frompk", "0"},
+                                        {"topk", QString::number(goals[0]["pk"].toInt())},
+                                        {"amount", "2.00"},
+                                        {"description", "For the kite"}});
+  app.service.Do("/allowancesetlevel",
+                 {{"allowancepk", QString::number(MayaKey())}, {"newlevel", "-2"}, {"description", "Messy room"}});
+  app.Settle();
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  Pick(screen, 1);
+  const int today = screen->Chart->TodayIndex();
+  app.finger.Tap(OnCanvas(screen, *screen->Chart->DotOf(today)));
+  ASSERT_TRUE(screen->Tooltip());
+  const std::vector<GraphTooltipEntry*>& entries = screen->Tooltip()->Entries();
+  ASSERT_GE(entries.size(), 4u);
+  // A transfer tells where the money went and why, on two lines.
+  const auto transfer = std::ranges::find_if(entries, [](GraphTooltipEntry* e) { return e->Text() == "Transfer"; });
+  ASSERT_NE(transfer, entries.end()) << TooltipLines(screen).join('\n').toStdString();
+  EXPECT_EQ((*transfer)->Subtext(), "To " + goals[0]["name"].toString() + "\nFor the kite");
+  EXPECT_EQ((*transfer)->Value(), ProfileLocale::AsCurrency(Amount("-2.00")));
+  EXPECT_EQ(entries.back()->Text(), "Payments held back");
+  EXPECT_EQ(entries.back()->Value(), "2");
+  EXPECT_EQ(entries.back()->Subtext(), "Messy room");
+  EXPECT_EQ(entries.back()->TopPadding(), 20);
+  EXPECT_EQ(entries.end()[-2]->Text(), "Balance");
+  // The newest day with a payment that waits for approval: only the approved ones tell.
+  using Code = AllowanceEvent::EventCodes;
+  const auto payments = [&](int column, bool approved) {
+    const auto day = screen->DayAllowanceEvents().find(column);
+    if (day == screen->DayAllowanceEvents().end()) return 0L;
+    return std::ranges::count_if(day->second, [&](const AllowanceEventPtr& entry) {
+      const bool payment = entry->code == Code::DAILY_ALLOWANCE || entry->code == Code::WEEKLY_ALLOWANCE ||
+                           entry->code == Code::MONTHLY_ALLOWANCE;
+      return payment && (entry->approved == 1 && !entry->valueDV.IsZero()) == approved;
+    });
+  };
+  int waiting = today;
+  while (waiting >= 0 && payments(waiting, false) == 0) --waiting;
+  ASSERT_GE(waiting, 0) << "Maya has payments to approve";
+  screen->Chart->SetCurrentIndex(std::max(waiting - 3, 0));
+  app.Settle();
+  app.finger.Tap(OnCanvas(screen, *screen->Chart->DotOf(waiting)));
+  ASSERT_TRUE(screen->Tooltip());
+  const QStringList lines = TooltipLines(screen);
+  EXPECT_EQ(std::ranges::count_if(lines, [](const QString& line) { return line.startsWith("Allowance | "); }),
+            payments(waiting, true))
+      << lines.join('\n').toStdString();
+}
+
+TEST_F(Graph, ATooltipStaysOnTheScreenPointsAtItsDotAndScrollsWhenTall) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  const double w = screen->width();
+  const double h = screen->height();
+  struct Case {
+    double x, y;
+    int lines;
+    bool below;
+  };
+  // By the left and the right edge in the upper half, and a tall one in the lower half.
+  for (const Case& c :
+       std::vector<Case>{{20, h * 0.3, 3, true}, {w - 15, h * 0.3, 3, true}, {w / 2, h * 0.8, 40, false}}) {
+    auto* tip = Templates::Make<GraphTooltip>(screen->TooltipTemplate, screen);
+    ASSERT_TRUE(tip);
+    tip->ClearText();
+    for (int i = 0; i < c.lines; ++i)
+      tip->AddEntry(QString("Chore number %1").arg(i), {}, "$1.00", false, false, false, 0, 0, 0);
+    tip->Show(c.x, c.y);
+    app.device.RunFrames();
+    const QRectF panel = tip->mapRectToItem(screen, tip->boundingRect());
+    EXPECT_TRUE(QRectF(0, 0, w, h).contains(panel)) << c.x;
+    EXPECT_NEAR(panel.x() + tip->ArrowX(), c.x, 0.5) << "the arrow points at the dot";
+    EXPECT_EQ(panel.top() > c.y, c.below) << c.x;
+    EXPECT_EQ(panel.bottom() < c.y, !c.below) << c.x;
+    EXPECT_EQ(tip->TooltipArrowTop->isVisible(), c.below);
+    EXPECT_EQ(tip->TooltipArrowBottom->isVisible(), !c.below);
+    if (c.lines > 10) {
+      EXPECT_NEAR(tip->Scroll->height(), 0.4 * h, 0.5);
+      EXPECT_GT(tip->TextParent->implicitHeight(), tip->Scroll->height());
+    }
+    tip->Dismiss();
+  }
 }
 
 TEST_F(Graph, APaymentsSharesFollowItInTheMainViewAndArriveBySourceInTheGoalsView) {
@@ -427,25 +591,33 @@ TEST_P(Month, TheServiceArrivesAtTheProjectedBalances) {
   ASSERT_TRUE(screen && screen->Child());
   ASSERT_EQ(screen->Child()->level, GetParam());
   constexpr int kDays = 30;
-  std::map<int, Decimal> promised;
+  // Each account's projected balance at the end of each of the next 30 days.
+  std::map<int, std::vector<Decimal>> promised;
   const int options = static_cast<int>(HistoryAccountOptions(*screen->Child()).size());
   for (int option = 0; option < options; ++option) {
     screen->SelectAccount->SetValue(option);
     app.Settle();
-    const GraphColumnData* day = screen->Chart->Scale().Column(screen->Chart->TodayIndex() + kDays);
-    ASSERT_TRUE(day && day->future);
-    promised[screen->GetSelectedAccountPK()] = day->v2;
+    std::vector<Decimal>& days = promised[screen->GetSelectedAccountPK()];
+    for (int day = 1; day <= kDays; ++day) {
+      const GraphColumnData* column = screen->Chart->Scale().Column(screen->Chart->TodayIndex() + day);
+      ASSERT_TRUE(column && column->future);
+      days.push_back(column->v2);
+    }
   }
 
-  app.service.NextDay(kDays);
-  app.Settle();
-  std::map<int, Decimal> reached;
+  // Day by day, so that a payment on the wrong day can't be made up for by another.
+  std::map<int, std::vector<Decimal>> reached;
   Decimal all;
-  for (const auto& [key, total] : AgreedBalances(app.service, "Maya")) {
-    reached[key] = Amount(total);
-    all += Amount(total);
+  for (int day = 1; day <= kDays; ++day) {
+    app.service.NextDay();
+    app.Settle();
+    all = Decimal();
+    for (const auto& [key, total] : AgreedBalances(app.service, "Maya")) {
+      reached[key].push_back(Amount(total));
+      all += Amount(total);
+    }
+    reached[Allowance::ALL_ACCOUNTS_PK].push_back(all);
   }
-  reached[Allowance::ALL_ACCOUNTS_PK] = all;
   EXPECT_EQ(reached, promised);
   EXPECT_GT(all, Decimal(0));
 }

@@ -244,13 +244,17 @@ void GraphChart::paint(QPainter* painter) {
     painter->drawRoundedRect(bar.normalized().adjusted(0, -6, 0, 6), 9, 9);
   }
 
-  // Dots: grey for days to come, a sunny ring for days with entries to see.
+  // Dots: grey for days to come, a sunny ring for days with entries to see. With many days in view they shrink, so
+  // that neighbours stay apart.
+  const double across = m_scale.ItemWidth();
+  const double small = std::clamp(0.3 * across, 6.0, 13.0);
+  const double large = std::clamp(0.45 * across, 9.0, 20.0);
   for (const GraphScale::ActivePoint& point : drawing.points) {
     const GraphColumnData* column = m_scale.Column(point.column);
     const bool future = point.column > m_scale.TodayIndex();
     const bool info = !future && column && column->info;
     const QPointF at = ToItem(point.center);
-    const double radius = info ? 20 : 13;
+    const double radius = info ? large : small;
     painter->setPen(QPen(future ? Theme::Disabled_Grey : Theme::Outline, Theme::LineWidth * 1.5));
     painter->setBrush(future ? Theme::Background_Light : info ? Theme::Sun : Theme::Button_Normal);
     painter->drawEllipse(at, radius, radius);
