@@ -138,3 +138,22 @@ TEST_F(SideScreens, StorePicturesMustComeOneForEachShot) {
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(SideScreens, TheChoresQuestionKeepsExplainingTheChoiceOnceAnAlertHasGone) {
+  auto* screen = Show<ApproveChoresSetupScreen>(PanelScreens::SetupApproveChores);
+  ASSERT_TRUE(screen);
+  Tap(screen->Auto);
+  ASSERT_TRUE(screen->Auto->IsOn());
+  EXPECT_EQ(screen->InfoFirst->Text(), Tr("APPROVE_CHORES_SETUP_SCREEN_INFO_FIRST_AUTO"));
+  app.service.RefuseNext("/setuserdetails", -509);
+  Tap(screen->Save);
+  Tap(app.finger.Find(Tr("ALERT_SCREEN_OK")));
+  ASSERT_EQ(app.Top(), PanelScreens::SetupApproveChores);
+  EXPECT_EQ(screen->InfoFirst->Text(), Tr("APPROVE_CHORES_SETUP_SCREEN_INFO_FIRST_AUTO"));
+}
+
+}  // namespace
+}  // namespace kelvo
