@@ -157,3 +157,35 @@ TEST_F(SideScreens, TheChoresQuestionKeepsExplainingTheChoiceOnceAnAlertHasGone)
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(SideScreens, StoreCaptionsShareTheLargestSizeAtWhichEachOfThemFits) {
+  auto shots = std::make_shared<ScreenShotScreenSettings>();
+  for (int i = 0; i < 3; ++i) shots->Textures.push_back(QImage(20, 30, QImage::Format_ARGB32));
+  auto* screen = Show<ScreenShotScreen>(PanelScreens::ScreenShot, shots);
+  ASSERT_TRUE(screen);
+  const QList<Label*> labels = screen->BigTexts;
+  const QString texts[] = {"Chores", "Pocket money for everyone", "Goals"};
+  for (int i = 0; i < 3; ++i) labels[i]->SetText(texts[i]);
+  screen->SetCommonFontSize(labels);
+  const int size = labels[0]->property("size").toInt();
+  EXPECT_GE(size, 10);
+  for (const Label* label : labels) EXPECT_EQ(label->property("size").toInt(), size);
+  const auto* longest = labels[1]->property("textItem").value<QQuickItem*>();
+  ASSERT_TRUE(longest);
+  app.device.Advance(0.1);
+  EXPECT_LE(longest->property("contentWidth").toDouble(), labels[1]->width()) << "the longest caption fits";
+
+  screen->SetCommonFontSize({labels[0]});
+  EXPECT_GT(labels[0]->property("size").toInt(), size) << "a short caption alone takes a larger size";
+  screen->SetCommonFontSize(labels);
+
+  labels[2]->SetText(QString(400, 'W'));
+  screen->SetCommonFontSize(labels);
+  EXPECT_EQ(labels[0]->property("size").toInt(), size) << "a caption with room for no size changes nothing";
+}
+
+}  // namespace
+}  // namespace kelvo
