@@ -1,6 +1,8 @@
 #include "screens/settings/side_screens.h"
+#include "controls/templates.h"
 #include "platform/text_table.h"
 #include "screens/settings/approval_setup_screens.h"
+#include "screens/settings/check_box_string_item.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -185,6 +187,38 @@ TEST_F(SideScreens, StoreCaptionsShareTheLargestSizeAtWhichEachOfThemFits) {
   labels[2]->SetText(QString(400, 'W'));
   screen->SetCommonFontSize(labels);
   EXPECT_EQ(labels[0]->property("size").toInt(), size) << "a caption with room for no size changes nothing";
+}
+
+}  // namespace
+}  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(SideScreens, ATickedRowTellsItsCodeAndNameAndFillingItTellsNothing) {
+  auto* row = Templates::Make<CheckBoxStringItem>("Settings/CheckBoxStringItem", app.window.contentItem());
+  ASSERT_TRUE(row);
+  row->setWidth(app.window.contentItem()->width());
+  std::vector<std::pair<int, QString>> picked;
+  auto info = std::make_shared<CheckBoxStringInfo>();
+  info->m_code = 7;
+  info->m_name = "Weekly";
+  info->selected = true;
+  info->onSelect = [&picked](int code, const QString& name) { picked.emplace_back(code, name); };
+  row->SetupContent(info);
+  EXPECT_TRUE(row->Selected->IsOn());
+  EXPECT_TRUE(picked.empty()) << "filling reports nothing";
+
+  app.finger.LayOut();
+  Tap(row);
+  EXPECT_FALSE(row->Selected->IsOn());
+  EXPECT_TRUE(picked.empty()) << "only ticking reports";
+  Tap(row);
+  EXPECT_THAT(picked, testing::ElementsAre(std::pair(7, QString("Weekly"))));
+
+  row->Clear();
+  EXPECT_EQ(row->Name->Text(), "");
+  EXPECT_FALSE(row->Selected->IsOn());
 }
 
 }  // namespace
