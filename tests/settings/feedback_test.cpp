@@ -1,6 +1,7 @@
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
 #include "model/user_profile.h"
+#include "platform/screen_metrics.h"
 #include "platform/text_table.h"
 #include "screens/settings/feedback_screens.h"
 #include "service/auth_manager.h"
@@ -52,6 +53,8 @@ TEST_F(Feedback, AQuestionFromTheTabReachesTheMakersWithTheFactsThatHelpToAnswer
   const QString mail = app.service.LastMail();
   EXPECT_THAT(mail.toStdString(), HasSubstr("How do I pay weekly?\n\n\nMood: Question\nApp version: "));
   EXPECT_THAT(mail.toStdString(), HasSubstr("\nAccount Time Zone: " + profile->timezone.toStdString()));
+  EXPECT_THAT(mail.toStdString(),
+              HasSubstr("\nDevice: " + ScreenMetrics::Instance().deviceModel.toStdString() + "\nSystem: "));
   Tap(Tr("ALERT_SCREEN_OK"));
   EXPECT_FALSE(Form()) << "closed once sent";
 }
@@ -117,6 +120,21 @@ TEST_F(Feedback, AFailedSendWhileSignedOutKeepsTheFormAndTheMessage) {
   EXPECT_EQ(Form(), form) << "the form is still there";
   EXPECT_NE(app.Top(), PanelScreens::Login);
   EXPECT_EQ(form->Message->Text(), "I can't sign in");
+}
+
+TEST_F(Feedback, LeavingAWrittenMessageAsksAndYesSendsItBeforeTheFormCloses) {
+  app.screens->ShowTabScreen(PanelScreens::FeedbackQuestion);
+  app.Settle();
+  Tap(Tr("FEEDBACK_SCREEN_IM_NOT_HAPPY"));
+  ASSERT_TRUE(Form());
+  Write(Form()->Message, "The chart is too small");
+  Tap(Tr("COMMON_BACK"));
+  ASSERT_TRUE(app.finger.Texts().contains(Tr("COMMON_SAVE_CHANGES_QUESTION")));
+  Tap(Tr("ALERT_SCREEN_YES"));
+  EXPECT_THAT(app.service.LastMail().toStdString(), HasSubstr("The chart is too small\n\n\nMood: Not happy"));
+  ASSERT_TRUE(app.finger.Texts().contains(Tr("FEEDBACK_SCREEN_SENT")));
+  Tap(Tr("ALERT_SCREEN_OK"));
+  EXPECT_FALSE(Form()) << "left once sent";
 }
 
 }  // namespace

@@ -200,3 +200,27 @@ TEST_F(Notices, PickingARowOrALinkClosesTheListAndOpensThatChild) {
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(Notices, ANoticeThatComesWhileATappedBannerLeavesStillOpensTheList) {
+  app.screens->ShowNotificationScreen("Maya did a chore");
+  app.device.Advance(0.5);
+  ASSERT_TRUE(Banner());
+  app.finger.Tap(Banner()->Notification);
+  app.device.Advance(0.2);
+  app.screens->ShowNotificationScreen("Leo did a chore");
+  app.Settle();
+  ASSERT_TRUE(List()) << "the tap is kept";
+  EXPECT_FALSE(Banner());
+  List()->PressedCancel();
+  app.Settle();
+  app.screens->ShowNotificationScreen("Nora did a chore");
+  app.device.Advance(0.5);
+  ASSERT_TRUE(Banner()) << "the next notice has a banner of its own";
+  EXPECT_EQ(Banner()->Message(), "Nora did a chore");
+}
+
+}  // namespace
+}  // namespace kelvo

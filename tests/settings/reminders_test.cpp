@@ -193,3 +193,33 @@ TEST_F(Reminders, ARefusedRegistrationIsOnlyLoggedAndTheScreenStaysChanged) {
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(Reminders, AnAddedTimeComesRightAfterTheOneItCopies) {
+  ReminderOptions options = ReminderOptions::GetDefaultReminderOptions();
+  for (auto& notification : options.notifications) {
+    if (notification.type == Type::TYPE_PAYMENTS_WAITING) notification.times = {{8, 0}, {21, 30}};
+  }
+  Store().SetReminderOptions(options);
+  Reopen();
+  ReminderTypeTimesItem* row = screen->RowOf(Type::TYPE_PAYMENTS_WAITING);
+  ASSERT_EQ(row->TimeItems().size(), 2U);
+  app.finger.LayOut();
+  Tap(row->TimeItems().front()->addButton);
+  app.finger.LayOut();
+  app.device.Advance(1);
+  const std::vector<ReminderTimeItem*> times = row->TimeItems();
+  ASSERT_EQ(times.size(), 3U);
+  const int hours[] = {8, 8, 21};
+  for (size_t i = 0; i < times.size(); ++i) {
+    EXPECT_EQ(times[i]->Hour(), hours[i]) << i;
+    if (i > 0) {
+      EXPECT_GT(times[i]->y(), times[i - 1]->y()) << "shown in the order in which they are saved";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvo

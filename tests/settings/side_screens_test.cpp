@@ -1,6 +1,8 @@
 #include "screens/settings/side_screens.h"
+#include "controls/templates.h"
 #include "platform/text_table.h"
 #include "screens/settings/approval_setup_screens.h"
+#include "screens/settings/check_box_string_item.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -134,6 +136,89 @@ TEST_F(SideScreens, StorePicturesMustComeOneForEachShot) {
   EXPECT_EQ(screen->ShotImages.size(), 3);
   EXPECT_TRUE(app.device.LogLines().join("\n").contains("the number of textures must match the number of shots"));
   EXPECT_EQ(screen->BigTexts.front()->Text(), ScreenShotScreen::SplitCaption(Tr("SCREENSHOT_TEXT_01")).first);
+}
+
+}  // namespace
+}  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(SideScreens, TheChoresQuestionKeepsExplainingTheChoiceOnceAnAlertHasGone) {
+  auto* screen = Show<ApproveChoresSetupScreen>(PanelScreens::SetupApproveChores);
+  ASSERT_TRUE(screen);
+  Tap(screen->Auto);
+  ASSERT_TRUE(screen->Auto->IsOn());
+  EXPECT_EQ(screen->InfoFirst->Text(), Tr("APPROVE_CHORES_SETUP_SCREEN_INFO_FIRST_AUTO"));
+  app.service.RefuseNext("/setuserdetails", -509);
+  Tap(screen->Save);
+  Tap(app.finger.Find(Tr("ALERT_SCREEN_OK")));
+  ASSERT_EQ(app.Top(), PanelScreens::SetupApproveChores);
+  EXPECT_EQ(screen->InfoFirst->Text(), Tr("APPROVE_CHORES_SETUP_SCREEN_INFO_FIRST_AUTO"));
+}
+
+}  // namespace
+}  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(SideScreens, StoreCaptionsShareTheLargestSizeAtWhichEachOfThemFits) {
+  auto shots = std::make_shared<ScreenShotScreenSettings>();
+  for (int i = 0; i < 3; ++i) shots->Textures.push_back(QImage(20, 30, QImage::Format_ARGB32));
+  auto* screen = Show<ScreenShotScreen>(PanelScreens::ScreenShot, shots);
+  ASSERT_TRUE(screen);
+  const QList<Label*> labels = screen->BigTexts;
+  const QString texts[] = {"Chores", "Pocket money for everyone", "Goals"};
+  for (int i = 0; i < 3; ++i) labels[i]->SetText(texts[i]);
+  screen->SetCommonFontSize(labels);
+  const int size = labels[0]->property("size").toInt();
+  EXPECT_GE(size, 10);
+  for (const Label* label : labels) EXPECT_EQ(label->property("size").toInt(), size);
+  const auto* longest = labels[1]->property("textItem").value<QQuickItem*>();
+  ASSERT_TRUE(longest);
+  app.device.Advance(0.1);
+  EXPECT_LE(longest->property("contentWidth").toDouble(), labels[1]->width()) << "the longest caption fits";
+
+  screen->SetCommonFontSize({labels[0]});
+  EXPECT_GT(labels[0]->property("size").toInt(), size) << "a short caption alone takes a larger size";
+  screen->SetCommonFontSize(labels);
+
+  labels[2]->SetText(QString(400, 'W'));
+  screen->SetCommonFontSize(labels);
+  EXPECT_EQ(labels[0]->property("size").toInt(), size) << "a caption with room for no size changes nothing";
+}
+
+}  // namespace
+}  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST_F(SideScreens, ATickedRowTellsItsCodeAndNameAndFillingItTellsNothing) {
+  auto* row = Templates::Make<CheckBoxStringItem>("Settings/CheckBoxStringItem", app.window.contentItem());
+  ASSERT_TRUE(row);
+  row->setWidth(app.window.contentItem()->width());
+  std::vector<std::pair<int, QString>> picked;
+  auto info = std::make_shared<CheckBoxStringInfo>();
+  info->m_code = 7;
+  info->m_name = "Weekly";
+  info->selected = true;
+  info->onSelect = [&picked](int code, const QString& name) { picked.emplace_back(code, name); };
+  row->SetupContent(info);
+  EXPECT_TRUE(row->Selected->IsOn());
+  EXPECT_TRUE(picked.empty()) << "filling reports nothing";
+
+  app.finger.LayOut();
+  Tap(row);
+  EXPECT_FALSE(row->Selected->IsOn());
+  EXPECT_TRUE(picked.empty()) << "only ticking reports";
+  Tap(row);
+  EXPECT_THAT(picked, testing::ElementsAre(std::pair(7, QString("Weekly"))));
+
+  row->Clear();
+  EXPECT_EQ(row->Name->Text(), "");
+  EXPECT_FALSE(row->Selected->IsOn());
 }
 
 }  // namespace

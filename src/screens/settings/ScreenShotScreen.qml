@@ -36,8 +36,11 @@ ScreenShotScreenBase {
             id: littleLabel
 
             Layout.fillWidth: true
+            // As tall as the longest of the three, so that the frames line up.
+            Layout.preferredHeight: screen.littleHeight
             centered: true
             wrap: true
+            verticalAlignment: Text.AlignTop
             color: Theme.highlight1
         }
         Rectangle {
@@ -85,6 +88,8 @@ ScreenShotScreenBase {
             color: Theme.sun
         }
     }
+    readonly property real littleHeight: Math.max(first.little.implicitHeight, second.little.implicitHeight,
+                                                  third.little.implicitHeight)
     readonly property Item big0: first.big
     readonly property Item big1: second.big
     readonly property Item big2: third.big

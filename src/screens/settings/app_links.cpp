@@ -2,14 +2,13 @@
 
 #include <QUrl>
 
-#include "core/application_controller.h"
 #include "platform/address_opener.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 
 namespace kelvo::AppLinks {
 
-QString StorePage() { return QString::fromLatin1(ApplicationController::APP_STORE_LINK); }
+QString StorePage() { return QStringLiteral("market://details?id=" KELVO_PACKAGE_ID); }
 
 QString MakersSite() {
   const QString host = Platform::HasInstance() ? Platform::Instance().options.webHost : QString();

@@ -8,7 +8,7 @@ namespace kelvo {
 // started with, so a test or a local build points them at its own service.
 namespace AppLinks {
 
-// The app's page in the store.
+// The app's page in the store, by the identifier that the build was made with.
 QString StorePage();
 QString MakersSite();
 // The page of one of the licences that the credits name, by its link id; empty for an id it doesn't know.

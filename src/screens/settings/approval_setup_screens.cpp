@@ -68,7 +68,11 @@ void ApproveChoresSetupScreen::SetLocalization() {
   Caption->SetText(Tr("APPROVE_CHORES_SETUP_SCREEN_TITLE"));
   SetToggleTitle(Auto, Tr("APPROVE_CHORES_SETUP_SCREEN_AUTOMATICALLY"));
   SetToggleTitle(Manual, Tr("APPROVE_CHORES_SETUP_SCREEN_MANUAL"));
-  InfoFirst->SetText(Tr("APPROVE_CHORES_SETUP_SCREEN_INFO_FIRST"));
+  // The general words come with a new language; the screen showing again, say once an alert has gone, keeps the
+  // words for the choice that is made.
+  if (std::exchange(m_language, TextTable::Instance().Language()) != m_language) {
+    InfoFirst->SetText(Tr("APPROVE_CHORES_SETUP_SCREEN_INFO_FIRST"));
+  }
   InfoSecond->SetText(Tr("APPROVE_CHORES_SETUP_SCREEN_INFO_SECOND"));
   SetButtonTitle(Save, Tr("APPROVE_CHORES_SETUP_SCREEN_SAVE"));
 }

@@ -81,6 +81,10 @@ class ApproveChoresSetupScreen : public ApprovalQuestionScreen {
   void OnStart() override;
   UserDetails Answer() const override;
   void UpdateControls() override;
+
+ private:
+  // The language the texts were last set in.
+  QString m_language;
 };
 
 }  // namespace kelvo

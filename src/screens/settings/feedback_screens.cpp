@@ -10,6 +10,7 @@
 #include "model/string_ext.h"
 #include "model/user_profile.h"
 #include "platform/clock.h"
+#include "platform/screen_metrics.h"
 #include "platform/text_table.h"
 #include "screens/framework/screen_manager.h"
 #include "screens/settings/app_links.h"
@@ -181,7 +182,7 @@ QString FeedbackSendMessageScreen::BuildFeedbackText(const QString& message, Con
   const QTimeZone zone = Clock::Instance().LocalZone();
   text += "\n\n\nMood: " + Mood(context);
   text += "\nApp version: " + ApplicationController::getAppVersion();
-  text += "\nDevice: " + QSysInfo::currentCpuArchitecture() + " " + QSysInfo::kernelType();
+  text += "\nDevice: " + (ScreenMetrics::HasInstance() ? ScreenMetrics::Instance().deviceModel : QString());
   text += "\nSystem: " + QSysInfo::prettyProductName();
   text += "\nSystem Locale: " + Locale::GetLocale();
   text += "\nSystem Currency: " + Locale::GetSystemCurrencyCode();
@@ -194,7 +195,9 @@ QString FeedbackSendMessageScreen::BuildFeedbackText(const QString& message, Con
   return text;
 }
 
-void FeedbackSendMessageScreen::SendConfirmed() {
+void FeedbackSendMessageScreen::SaveChanges(Callback<> onSaved) { SendConfirmed(std::move(onSaved)); }
+
+void FeedbackSendMessageScreen::SendConfirmed(Callback<> onSent) {
   const QString address = Email->Text();
   if (!StringExt::IsValidEmail(address)) {
     return ShowAlert(Tr("FEEDBACK_SCREEN"), Tr("FEEDBACK_SCREEN_INVALID_EMAIL"));
@@ -205,13 +208,16 @@ void FeedbackSendMessageScreen::SendConfirmed() {
   Screens().ShowLoadingScreen();
   AllowanceServer::Instance().SendFeedback(address, text,
                                            {this,
-                                            [this](const EmptyResponse&) {
+                                            [this, onSent](const EmptyResponse&) {
                                               Screens().HideLoadingScreen();
                                               SetChangesMade(false);
                                               auto alert = std::make_shared<AlertScreenSettings>();
                                               alert->Title = Tr("FEEDBACK_SCREEN");
                                               alert->Text = Tr("FEEDBACK_SCREEN_SENT");
-                                              alert->AcceptAction = {this, [this] { PopPanel(true); }};
+                                              alert->AcceptAction = {this, [this, onSent] {
+                                                                       if (onSent) return onSent();
+                                                                       PopPanel(true);
+                                                                     }};
                                               Screens().ShowAlert(alert);
                                             }},
                                            {this, [this](const ErrorResponsePtr& error) {

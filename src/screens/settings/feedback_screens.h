@@ -110,6 +110,8 @@ class FeedbackSendMessageScreen : public BaseScreen {
   bool IsEditScreen() const override { return true; }
   Q_INVOKABLE void PressedBack() { PopPanel(true); }
   Q_INVOKABLE void PressedSend();
+  // A message typed and not sent is what leaving the screen asks about: keeping it means sending it.
+  void SaveChanges(Callback<> onSaved) override;
 
   // What goes to the makers: the message, cut to its longest, and the facts. `profile` may be null.
   static QString BuildFeedbackText(const QString& message, ContextType context, const UserProfile* profile);
@@ -128,7 +130,8 @@ class FeedbackSendMessageScreen : public BaseScreen {
   void SetLocalization() override;
 
  private:
-  void SendConfirmed();
+  // `onSent` runs once the user has read that the message went out; without it the screen closes.
+  void SendConfirmed(Callback<> onSent = {});
 
   ContextType m_context = ContextType::UNKNOWN;
 };

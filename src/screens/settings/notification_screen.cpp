@@ -16,12 +16,13 @@ void NotificationScreen::Init() {
 }
 
 void NotificationScreen::SetMessage(const QString& message) {
+  // A banner that was tapped is on its way to the list, which shows the new notice too.
+  if (m_pressed) return;
   MessageText->SetText(message);
   polish();
   ResetTime();
   if (!m_dismissed) return;
   m_dismissed = false;
-  m_pressed = false;
   SlideTo(RestingY(), [this] { ResetTime(); });
   WaitToLeave();
 }

@@ -1,8 +1,10 @@
 #include "screens/settings/side_screens.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 
 #include "controls/animation_helper.h"
+#include "controls/theme.h"
 #include "controls/tq_tween.h"
 #include "platform/log.h"
 #include "platform/text_table.h"
@@ -88,6 +90,58 @@ std::pair<QString, QString> ScreenShotScreen::SplitCaption(const QString& captio
   const qsizetype blank = caption.indexOf(' ', 1);
   if (blank < 0) return {caption, {}};
   return {caption.left(blank), caption.mid(blank + 1)};
+}
+
+namespace {
+
+constexpr int kSmallestFont = 10;
+constexpr int kLargestFont = 1000;
+constexpr double kUsableShare = 0.95;
+
+// The largest size at which the label's text fits most of its box, wrapped as the label wraps; 0 for none.
+int BestFitFontSize(const Label& label) {
+  double scale = 1;
+  for (const QQuickItem* item = &label; item; item = item->parentItem()) scale *= item->scale();
+  const QSizeF room = label.size() * kUsableShare / (scale > 0 ? scale : 1);
+  if (room.isEmpty()) return 0;
+  const bool bold = label.property("bold").toBool();
+  QFont font{QString(bold ? Theme::BoldFont : Theme::Font)};
+  font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  const int flags = label.property("wrap").toBool() ? Qt::TextWordWrap : 0;
+  const auto fits = [&](int size) {
+    font.setPixelSize(size);
+    const QSizeF needed =
+        QFontMetricsF(font).boundingRect(QRectF(QPointF(), QSizeF(room.width(), 1e9)), flags, label.Text()).size();
+    return needed.width() <= room.width() && needed.height() <= room.height();
+  };
+  if (!fits(kSmallestFont)) return 0;
+  int low = kSmallestFont;
+  int high = kLargestFont;
+  while (low < high) {
+    const int middle = (low + high + 1) / 2;
+    if (fits(middle)) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return low;
+}
+
+}  // namespace
+
+void ScreenShotScreen::SetCommonFontSize(const QList<Label*>& labels) {
+  for (QQuickItem* item : findChildren<QQuickItem*>()) item->ensurePolished();
+  int common = 0;
+  for (const Label* label : labels) {
+    const int size = label ? BestFitFontSize(*label) : 0;
+    if (size > 0 && (common == 0 || size < common)) common = size;
+  }
+  if (common == 0) return;
+  for (Label* label : labels) {
+    if (label) label->setProperty("size", common);
+  }
 }
 
 void ScreenShotScreen::SetLocalization() {

@@ -102,6 +102,9 @@ class ScreenShotScreen : public BaseScreen {
   PanelScreens ScreenType() const override { return PanelScreens::ScreenShot; }
   // The first word of a caption and the rest; a caption without a blank after its first character stays whole.
   static std::pair<QString, QString> SplitCaption(const QString& caption);
+  // Lays the screen out, then gives every one of `labels` the same font size: the largest at which each of their
+  // texts still fits its box. Nothing changes when no label has room for any size.
+  void SetCommonFontSize(const QList<Label*>& labels);
   void SetDirty() { m_needsLayout = true; }
   bool NeedsLayout() const { return m_needsLayout; }
 
