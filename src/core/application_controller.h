@@ -19,8 +19,6 @@ class ApplicationController : public QObject, public SingleInstance<ApplicationC
   Q_OBJECT
 
  public:
-  static constexpr char APP_STORE_LINK[] = "market://details?id=com.tolvane.Kelvo";
-  static constexpr const char* WRITE_REVIEW_LINK = APP_STORE_LINK;
   // Minutes in the background after which the app signs in afresh and asks for passcodes again.
   static constexpr double DROP_TIME = 5;
 
