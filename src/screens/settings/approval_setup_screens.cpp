@@ -1,7 +1,6 @@
 #include "screens/settings/approval_setup_screens.h"
 
 #include "core/profile_manager.h"
-#include "core/start_up_flow.h"
 #include "model/user_profile.h"
 #include "platform/text_table.h"
 #include "screens/framework/screen_manager.h"
@@ -15,19 +14,7 @@ void ApprovalQuestionScreen::Init() {
   _showHelp = false;
 }
 
-void ApprovalQuestionScreen::OnSaveClick() {
-  Screens().ShowLoadingScreen();
-  Profiles().UpdateProfile(Answer(),
-                           {this,
-                            [] {
-                              ScreenManager::Instance().HideLoadingScreen();
-                              StartUpFlow::Instance().MoveOnFlow();
-                            }},
-                           {this, [](const ErrorResponsePtr& error) {
-                              ScreenManager::Instance().HideLoadingScreen();
-                              SettingsCommon::ShowFailure(Tr("COMMON_SAVING_CHANGES_FAILED"), error);
-                            }});
-}
+void ApprovalQuestionScreen::OnSaveClick() { SettingsCommon::SaveSetUpStep(this, Answer()); }
 
 void ApprovalSetupScreen::SetLocalization() {
   Caption->SetText(Tr("APPROVAL_SETUP_SCREEN_TITLE"));

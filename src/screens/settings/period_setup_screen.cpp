@@ -2,7 +2,6 @@
 
 #include "controls/templates.h"
 #include "core/profile_manager.h"
-#include "core/start_up_flow.h"
 #include "model/forms.h"
 #include "model/user_profile.h"
 #include "platform/text_table.h"
@@ -96,17 +95,7 @@ void PeriodSetupScreen::OnSaveClick() {
     if (!DaysOfMonth || DaysOfMonth->Offsets().empty()) return SettingsCommon::AskForPayDays(this, DaysOfMonth);
     details.SetAllowanceOffsets(DaysOfMonth->Offsets());
   }
-  Screens().ShowLoadingScreen();
-  Profiles().UpdateProfile(details,
-                           {this,
-                            [] {
-                              ScreenManager::Instance().HideLoadingScreen();
-                              StartUpFlow::Instance().MoveOnFlow();
-                            }},
-                           {this, [](const ErrorResponsePtr& error) {
-                              ScreenManager::Instance().HideLoadingScreen();
-                              SettingsCommon::ShowFailure(Tr("COMMON_SAVING_CHANGES_FAILED"), error);
-                            }});
+  SettingsCommon::SaveSetUpStep(this, details);
 }
 
 }  // namespace kelvo

@@ -4,6 +4,9 @@
 
 #include "controls/day_of_week_selector.h"
 #include "controls/days_of_month_selector.h"
+#include "core/profile_manager.h"
+#include "core/start_up_flow.h"
+#include "model/forms.h"
 #include "platform/text_table.h"
 #include "screens/framework/base_screen.h"
 #include "screens/framework/screen_manager.h"
@@ -15,6 +18,20 @@ QString FailureText(const ErrorResponsePtr& error) {
 }
 
 void ShowFailure(const QString& title, const ErrorResponsePtr& error) { BaseScreen::ShowError(title, error); }
+
+void SaveSetUpStep(QObject* owner, const UserDetails& details) {
+  ScreenManager::Instance().ShowLoadingScreen();
+  ProfileManager::Instance().UpdateProfile(details,
+                                           {owner,
+                                            [] {
+                                              ScreenManager::Instance().HideLoadingScreen();
+                                              StartUpFlow::Instance().MoveOnFlow();
+                                            }},
+                                           {owner, [](const ErrorResponsePtr& error) {
+                                              ScreenManager::Instance().HideLoadingScreen();
+                                              ShowFailure(Tr("COMMON_SAVING_CHANGES_FAILED"), error);
+                                            }});
+}
 
 void AskForWeekday(QObject* owner, DayOfWeekSelector* picker) {
   auto alert = std::make_shared<AlertScreenSettings>();

@@ -9,6 +9,7 @@ namespace kelvo {
 
 class DayOfWeekSelector;
 class DaysOfMonthSelector;
+class UserDetails;
 
 // What the settings screens share: how a refused or failed change is told, and the pickers' refusals of a pay period
 // that has no pay day.
@@ -19,6 +20,10 @@ namespace SettingsCommon {
 void ShowFailure(const QString& title, const ErrorResponsePtr& error);
 // The text shown for a failure.
 QString FailureText(const ErrorResponsePtr& error);
+
+// A step of the first set-up: sends the family's answer behind the loading screen, then moves the set-up on; a
+// failure is told and the step stays.
+void SaveSetUpStep(QObject* owner, const UserDetails& details);
 
 // A weekly period needs its weekday: the alert's OK opens the picker again.
 void AskForWeekday(QObject* owner, DayOfWeekSelector* picker);
