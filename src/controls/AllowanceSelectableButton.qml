@@ -14,10 +14,13 @@ AllowanceSelectableButtonBase {
     Accessible.selected: selected
 
     TabFace { id: face; button: tab }
+    // Smaller than the home screen's bell, so that it sits on the pill's corner and leaves the tab's icon clear.
     BellButton {
         id: bell
 
-        x: face.pill.x + face.pill.width - width * 0.55
-        y: face.pill.y - height * 0.35
+        width: Math.round(Theme.iconSize * 0.75)
+        height: width
+        x: face.pill.x + face.pill.width - width * 0.6
+        y: face.pill.y - height * 0.45
     }
 }
