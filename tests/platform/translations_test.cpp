@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QMap>
+#include <QRegularExpression>
+#include <nlohmann/json.hpp>
+
+#include "support/environment.h"
+#include "support/printers.h"
+
+namespace kelvo {
+namespace {
+
+using Texts = QMap<QString, QString>;
+
+// Every text of one language folder, by key, over all of its files.
+Texts ReadLanguage(const QString& language) {
+  Texts texts;
+  const QDir folder(SourcePath("assets/texts/" + language));
+  for (const QString& name : folder.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+    const QByteArray bytes = ReadFile(folder.filePath(name));
+    const auto area = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    EXPECT_TRUE(area.is_object()) << "Unreadable " << language.toStdString() << "/" << name.toStdString();
+    if (!area.is_object()) continue;
+    for (const auto& [key, text] : area.items()) {
+      EXPECT_TRUE(text.is_string()) << key;
+      if (text.is_string()) texts.insert(QString::fromStdString(key), QString::fromStdString(text.get<std::string>()));
+    }
+  }
+  return texts;
+}
+
+// What a translation must carry over unchanged: the placeholders, and the ids of the links, sorted since grammar may
+// reorder them.
+QStringList Marks(const QString& text, const QRegularExpression& pattern, bool once) {
+  QStringList found;
+  for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) found << match.captured(1);
+  found.sort();
+  if (once) found.removeDuplicates();
+  return found;
+}
+
+QStringList Placeholders(const QString& text) {
+  static const QRegularExpression placeholder(R"(\{(\d+)\})");
+  return Marks(text, placeholder, true);
+}
+
+QStringList LinkIds(const QString& text) {
+  static const QRegularExpression link(R"re(<a href="([^"]*)">)re");
+  return Marks(text, link, false);
+}
+
+std::vector<std::string> Translations() {
+  std::vector<std::string> languages;
+  for (const QString& name : QDir(SourcePath("assets/texts")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (name != "en") languages.push_back(name.toStdString());
+  }
+  return languages;
+}
+
+class Translation : public testing::TestWithParam<std::string> {};
+
+TEST_P(Translation, KeepsTheKeysPlaceholdersAndLinksOfEnglish) {
+  static const Texts english = ReadLanguage("en");
+  const Texts texts = ReadLanguage(QString::fromStdString(GetParam()));
+  EXPECT_FALSE(texts.isEmpty());
+  for (auto it = texts.begin(); it != texts.end(); ++it) {
+    const auto source = english.find(it.key());
+    if (source == english.end()) {
+      ADD_FAILURE() << it.key() << " is not in English";
+      continue;
+    }
+    EXPECT_EQ(Placeholders(*it), Placeholders(*source)) << it.key();
+    EXPECT_EQ(LinkIds(*it), LinkIds(*source)) << it.key();
+  }
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Translation);
+INSTANTIATE_TEST_SUITE_P(Languages, Translation, testing::ValuesIn(Translations()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
+}  // namespace kelvo
