@@ -6,6 +6,7 @@
 #include "model/user_profile.h"
 #include "platform/text_table.h"
 #include "screens/chores/chore_chart_screen.h"
+#include "screens/chores/chore_item_check_screen.h"
 #include "screens/framework/alert_screen.h"
 #include "support/running_app.h"
 
@@ -130,6 +131,22 @@ TEST_F(ChoreChartTicks, AParentsTickAsksForThePasscodeAndThenSaves) {
   ASSERT_TRUE(cell);
   EXPECT_TRUE(cell->IsChecked()) << "the chart was built again with the tick";
   EXPECT_FALSE(ProfileManager::Instance().IsLock());
+}
+
+// A family that takes photos of chores is asked for one on the way: the tick waits for the photo check's Apply.
+TEST_F(ChoreChartTicks, UnderThePhotoRuleATickGoesThroughThePhotoCheck) {
+  Profile().chorephotos = ChorePhotoType::ALLOW_PHOTOS;
+  app.finger.Tap(Cell("Make your bed", "Leo", today));
+  app.Settle();
+  auto* check = qobject_cast<ChoreItemCheckScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(check);
+  EXPECT_FALSE(StoredDone("Make your bed", "Leo", today)) << "nothing is saved before Apply";
+  app.finger.Tap(check->ApplyButton);
+  app.Settle();
+  EXPECT_TRUE(StoredDone("Make your bed", "Leo", today));
+  ChoreChartCheckBox* cell = Cell("Make your bed", "Leo", today);
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(cell->IsChecked());
 }
 
 // Two children go for the car: the first to tick it gets it, and the other's box is dimmed and refused.
