@@ -438,3 +438,34 @@ TEST_F(GridScreen, TickBoxesMoveSidewaysWithTheChildrensNames) {
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// A row opened by a tap shows the whole of its description, on the grid, where it wraps on a phone, and on a child's
+// own list.
+TEST_F(GridScreen, AnOpenedRowShowsItsWholeDescription) {
+  MultiChoreAssignScreen* grid = Open();
+  ASSERT_TRUE(grid);
+  MultiChoreAssignItem* row = Row(grid, "Feed the cat");
+  ASSERT_TRUE(row);
+  Tap(row->Name);
+  ASSERT_GT(row->DetailsHeight(), 0);
+  EXPECT_GT(row->Description->height(), 1.5 * row->Name->implicitHeight()) << "it wraps on a phone";
+  EXPECT_GE(row->DetailsHeight(), row->Description->height());
+
+  Tap(grid->Headers()[2]->button);
+  auto* order = qobject_cast<AssignChoreScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(order);
+  AssignChoreItem* mine = nullptr;
+  for (AssignChoreItem* shown : order->AssignScroll->Items())
+    if (shown->Name->Text() == "Feed the cat") mine = shown;
+  ASSERT_TRUE(mine);
+  Tap(mine->Expander);
+  ASSERT_GT(mine->DetailsHeight(), 0);
+  EXPECT_GT(mine->Description->height(), 0);
+  EXPECT_GE(mine->DetailsHeight(), mine->Description->height());
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -6,7 +6,9 @@
 #include "model/user_profile.h"
 #include "platform/text_table.h"
 #include "screens/chores/chore_chart_screen.h"
+#include "screens/chores/chore_item_check_screen.h"
 #include "screens/framework/alert_screen.h"
+#include "screens/framework/passcode_screen.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -130,6 +132,42 @@ TEST_F(ChoreChartTicks, AParentsTickAsksForThePasscodeAndThenSaves) {
   ASSERT_TRUE(cell);
   EXPECT_TRUE(cell->IsChecked()) << "the chart was built again with the tick";
   EXPECT_FALSE(ProfileManager::Instance().IsLock());
+}
+
+// Where only parents may clear a tick, giving up at the passcode leaves the chore done and says why.
+TEST_F(ChoreChartTicks, AChildsUntickIsRefusedWhenThePasscodeIsNotGiven) {
+  Profile().parentuncheckchores = 1;
+  ProfileManager::Instance().Lock();
+  const TQDate day = today - 1;
+  ASSERT_TRUE(StoredDone("Do your homework", "Maya", day));
+  app.finger.Tap(Cell("Do your homework", "Maya", day));
+  app.Settle();
+  auto* passcode = qobject_cast<PasscodeScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(passcode);
+  app.finger.Tap(passcode->CancelBtn);
+  app.Settle();
+  EXPECT_THAT(AlertText().toStdString(), testing::HasSubstr(Tr("CHORES_MUST_BE_PARENT_UNCHECK_CHORES").toStdString()));
+  EXPECT_TRUE(StoredDone("Do your homework", "Maya", day));
+  ChoreChartCheckBox* cell = Cell("Do your homework", "Maya", day);
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(cell->IsChecked());
+  EXPECT_TRUE(ProfileManager::Instance().IsLock());
+}
+
+// A family that takes photos of chores is asked for one on the way: the tick waits for the photo check's Apply.
+TEST_F(ChoreChartTicks, UnderThePhotoRuleATickGoesThroughThePhotoCheck) {
+  Profile().chorephotos = ChorePhotoType::ALLOW_PHOTOS;
+  app.finger.Tap(Cell("Make your bed", "Leo", today));
+  app.Settle();
+  auto* check = qobject_cast<ChoreItemCheckScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(check);
+  EXPECT_FALSE(StoredDone("Make your bed", "Leo", today)) << "nothing is saved before Apply";
+  app.finger.Tap(check->ApplyButton);
+  app.Settle();
+  EXPECT_TRUE(StoredDone("Make your bed", "Leo", today));
+  ChoreChartCheckBox* cell = Cell("Make your bed", "Leo", today);
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(cell->IsChecked());
 }
 
 // Two children go for the car: the first to tick it gets it, and the other's box is dimmed and refused.

@@ -76,5 +76,64 @@ TEST(ChoreCheckOffRules, EachViewRefusesWhatItsFamilyForbids) {
   }
 }
 
+// A view that shows one occurrence at a time, as a recycled row or cell does.
+struct ShownOccurrence : QObject, ChoreCheckView {
+  std::shared_ptr<ChoreEventInfo> CheckInfo() const override { return shown; }
+  void SetChecked(bool done) override { checked = done; }
+  bool IsChecked() const override { return checked; }
+  void SetCameraShown(bool) override {}
+  QObject* CheckReceiver() override { return this; }
+
+  std::shared_ptr<ChoreEventInfo> shown;
+  bool checked = false;
+};
+
+// The view is rebuilt while the passcode screen is open, so another chore sits where the tapped one was: the tick
+// still goes to the tapped one, whichever view holds the check-off.
+TEST(ChoreCheckOffPasscode, TheTickStaysWithTheTappedOccurrence) {
+  for (const Kind kind : {Kind::DayRow, Kind::ChartCell, Kind::NextChoreCard}) {
+    RunningApp app;
+    app.Start();
+    UserProfile& profile = *ProfileManager::Instance().CurrentUser();
+    profile.chorephotos = ChorePhotoType::NONE;
+    profile.parentcheckchores = 1;
+    profile.requiredchoresfirst = 0;
+    ProfileManager::Instance().Lock();
+    AllowancesManager::Instance().LoadAllEventsAndChoreAssignments({}, {});
+    app.Settle();
+    const AllowancePtr child = AllowancesManager::Instance().SortedAllowances().front();
+    std::vector<ChoreEventInfoPtr> open;
+    ChoreDays days = CreateChoresForDays(*child, FamilyToday(), nullptr);
+    for (const ChoreEventInfoPtr& info : days.days[FamilyToday()]) {
+      if (!info->Done) open.push_back(info);
+    }
+    ASSERT_GE(open.size(), 2u);
+    const ChoreEventInfoPtr tapped = open[0], other = open[1];
+    const auto storedDone = [&](const ChoreEventInfo& info) {
+      for (const ChoreEventPtr& event : AllowancesManager::Instance().GetAllowance(child->allowancepk)->ChoreEvents) {
+        if (event->choreassignmentpk == info.ChoreAssignmentPk && event->date == info.Date) return event->done == 1;
+      }
+      return false;
+    };
+
+    ShownOccurrence view;
+    ChoreCheckOff checkOff(view, kind);
+    view.shown = tapped;
+    view.checked = true;
+    checkOff.OnDone(true);
+    app.Settle();
+    ASSERT_EQ(app.Top(), PanelScreens::PasscodeEntry);
+    view.shown = other;
+    view.checked = false;
+    for (const char* digit : {"1", "2", "3", "4"}) app.finger.Tap(QString(digit));
+    app.Settle();
+    EXPECT_TRUE(storedDone(*tapped)) << int(kind);
+    EXPECT_TRUE(tapped->Done) << int(kind);
+    EXPECT_FALSE(storedDone(*other)) << int(kind);
+    EXPECT_FALSE(other->Done) << int(kind);
+    EXPECT_FALSE(view.checked) << int(kind) << ": the box now shows the other chore";
+  }
+}
+
 }  // namespace
 }  // namespace kelvo

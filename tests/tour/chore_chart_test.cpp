@@ -29,6 +29,17 @@ TEST_P(Tour, ChoreChartByChild) {
   Save(tour.app.finger, "ChoreChart-children");
 }
 
+// A row opened by a tap on its name, showing its description.
+TEST_P(Tour, ChoreChartOpenedRow) {
+  ChartTour tour(GetParam());
+  tour.app.finger.Tap("Feed the cat");
+  tour.app.device.Advance(1);
+  // The opened row's new height reaches the list with a layout pass, and the rows below follow a frame later.
+  tour.app.finger.LayOut();
+  tour.app.device.Advance(1);
+  Save(tour.app.finger, "ChoreChart-opened");
+}
+
 TEST_P(Tour, ChoreChartOptions) {
   ChartTour tour(GetParam());
   tour.app.finger.Tap("Options");

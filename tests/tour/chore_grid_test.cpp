@@ -45,12 +45,16 @@ TEST_P(Tour, MultiChoreAssign) {
   MultiChoreAssignScreen* grid = tour.Grid();
   ASSERT_TRUE(grid);
   Save(tour.app.finger, "MultiChoreAssign");
-  // A pending tick, and the first row opened.
+  // A pending tick, and a row with a description opened below it.
   auto* row = qobject_cast<MultiChoreAssignItem*>(grid->AssignScroll->GetViewItemForIndex(1));
-  ASSERT_TRUE(row);
+  auto* described = qobject_cast<MultiChoreAssignItem*>(grid->AssignScroll->GetViewItemForIndex(2));
+  ASSERT_TRUE(row && described);
+  ASSERT_FALSE(described->Description->Text().isEmpty());
   tour.app.finger.Tap(row->CheckBoxes()[0]->CheckBox);
-  tour.app.finger.Tap(row->Name);
+  tour.app.finger.Tap(described->Name);
   tour.app.Settle();
+  // The rows below move down once the opened one has grown.
+  tour.app.device.Advance(1);
   Save(tour.app.finger, "MultiChoreAssign-changed");
 }
 

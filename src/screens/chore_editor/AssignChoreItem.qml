@@ -135,7 +135,8 @@ AssignChoreItemBase {
                 ColumnLayout {
                     id: details
 
-                    width: parent.width
+                    // Measured while folded away, when its holder has no width of its own yet.
+                    width: column.width
                     spacing: Theme.spaceSmall
 
                     Paragraph {

@@ -44,7 +44,7 @@ ChoreChartScreenBase {
         RowLayout {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.spaceSmall
-            Layout.rightMargin: Theme.spaceSmall
+            Layout.rightMargin: Theme.margin
             Layout.topMargin: Theme.spaceTiny
             spacing: Theme.spaceTiny
 

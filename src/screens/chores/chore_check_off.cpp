@@ -46,8 +46,9 @@ QString ChoreCheckOff::Refusal(const ChoreEventInfo& info, bool isDone, bool loc
   return {};
 }
 
-void ChoreCheckOff::OnDone(bool isDone) {
-  const std::shared_ptr<ChoreEventInfo> info = m_view.CheckInfo();
+void ChoreCheckOff::OnDone(bool isDone) { Check(m_view.CheckInfo(), isDone); }
+
+void ChoreCheckOff::Check(const std::shared_ptr<ChoreEventInfo>& info, bool isDone) {
   const UserProfilePtr profile = ProfileManager::Instance().CurrentUser();
   if (!info || !profile || isDone == info->Done) return;
   const bool locked = IsLocked();
@@ -57,11 +58,14 @@ void ChoreCheckOff::OnDone(bool isDone) {
   if (locked && parentOnly) {
     const QString denial = isDone ? "CHORES_MUST_BE_PARENT_CHECK_CHORES" : "CHORES_MUST_BE_PARENT_UNCHECK_CHORES";
     QObject* receiver = m_view.CheckReceiver();
-    return ScreenManager::Instance().DoWithPermission({receiver, [this, isDone] { OnDone(isDone); }},
-                                                      {receiver, [this, denial] { Refuse(denial); }}, {}, -1, true);
+    // The view may be rebuilt while the passcode is asked for; the tick stays with the occurrence that was tapped.
+    const std::weak_ptr<ChoreEventInfo> tapped = info;
+    return ScreenManager::Instance().DoWithPermission(
+        {receiver, [this, tapped, isDone] { Check(tapped.lock(), isDone); }},
+        {receiver, [this, denial] { Refuse(denial); }}, {}, -1, true);
   }
-  if (profile->IsAnyChorePhotos()) return OpenCheckScreen();
-  SetChoreEvent(isDone, info->ImageDone, {});
+  if (profile->IsAnyChorePhotos()) return OpenCheckScreen(info);
+  Save(info, isDone, info->ImageDone, {});
 }
 
 void ChoreCheckOff::Refuse(const QString& key) {
@@ -69,8 +73,7 @@ void ChoreCheckOff::Refuse(const QString& key) {
   BaseScreen::ShowAlert(Tr("COMMON_NOT_ALLOWED"), Tr(key));
 }
 
-void ChoreCheckOff::OpenCheckScreen() {
-  const std::shared_ptr<ChoreEventInfo> record = m_view.CheckInfo();
+void ChoreCheckOff::OpenCheckScreen(const std::shared_ptr<ChoreEventInfo>& record) {
   const ChoreEventInfo& info = *record;
   auto settings = std::make_shared<ChoreItemCheckScreenSettings>();
   settings->AllowancePk = info.AllowancePk;
@@ -81,9 +84,13 @@ void ChoreCheckOff::OpenCheckScreen() {
   settings->Done = neverDone ? true : info.Done;
   settings->Changes = settings->Done != info.Done;
   QObject* receiver = m_view.CheckReceiver();
-  settings->DoneClickedAction = {receiver, [this](bool done) { m_view.SetChecked(done); }};
-  settings->ApplyAction = {receiver, [this](bool done, const std::optional<QString>& path, const QImage& picture) {
-                             SetChoreEvent(done, path, picture);
+  const std::weak_ptr<ChoreEventInfo> opened = record;
+  settings->DoneClickedAction = {receiver, [this, opened](bool done) {
+                                   if (Shows(opened.lock())) m_view.SetChecked(done);
+                                 }};
+  settings->ApplyAction = {receiver,
+                           [this, opened](bool done, const std::optional<QString>& path, const QImage& picture) {
+                             Save(opened.lock(), done, path, picture);
                            }};
   settings->CancelAction = {receiver, [this] { ResetView(); }};
   ScreenManager::Instance().ShowScreenOnContentPanel(PanelScreens::ChoreItemCheck, ShowType::Over, false, settings);
@@ -109,7 +116,11 @@ ChoreEventDetails ChoreCheckOff::MakeDetails(const ChoreEventInfo& info, bool is
 }
 
 void ChoreCheckOff::SetChoreEvent(bool isDone, const std::optional<QString>& photoPath, const QImage& picture) {
-  const std::shared_ptr<ChoreEventInfo> info = m_view.CheckInfo();
+  Save(m_view.CheckInfo(), isDone, photoPath, picture);
+}
+
+void ChoreCheckOff::Save(const std::shared_ptr<ChoreEventInfo>& info, bool isDone,
+                         const std::optional<QString>& photoPath, const QImage& picture) {
   if (!info) {
     Log::Error("A chore was sent without its occurrence");
     return;

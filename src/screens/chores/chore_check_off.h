@@ -60,8 +60,12 @@ class ChoreCheckOff {
   static bool IsLocked();
 
  private:
+  // The check-off of `info`, which the view may no longer show by the time a passcode has been given.
+  void Check(const std::shared_ptr<ChoreEventInfo>& info, bool isDone);
   void Refuse(const QString& key);
-  void OpenCheckScreen();
+  void OpenCheckScreen(const std::shared_ptr<ChoreEventInfo>& record);
+  void Save(const std::shared_ptr<ChoreEventInfo>& info, bool isDone, const std::optional<QString>& photoPath,
+            const QImage& picture);
   // Whether the view still shows `record`.
   bool Shows(const std::shared_ptr<ChoreEventInfo>& record) const;
   void OnSaved(const std::shared_ptr<ChoreEventInfo>& record, bool isDone, const ChoreEventPtr& instance);
