@@ -2,12 +2,25 @@
 
 #include <QDir>
 
+#include "model/locale.h"
+#include "platform/text_table.h"
+
 namespace kelvo {
 namespace {
 
 QString NameOf(DeviceKind kind) { return kind == DeviceKind::Tablet ? "tablet" : "phone"; }
 
 }  // namespace
+
+void Tour::SetUp() {
+  Locale::FORCE_LANGUAGE = Language();
+  if (TextTable::HasInstance()) TextTable::Instance().SetLanguage(Language());
+}
+
+void Tour::TearDown() {
+  Locale::FORCE_LANGUAGE.clear();
+  if (TextTable::HasInstance()) TextTable::Instance().SetLanguage("EN");
+}
 
 QString Tour::Language() { return qEnvironmentVariable("KELVO_TOUR_LANGUAGE", "EN").toUpper(); }
 

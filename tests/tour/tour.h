@@ -10,6 +10,9 @@ namespace kelvo {
 // runs them with a folder to save their pictures in and a language to show.
 class Tour : public testing::TestWithParam<DeviceKind> {
  protected:
+  // Every app of the stop, and the texts of a stop without one, speak the tour's language.
+  void SetUp() override;
+  void TearDown() override;
   static QString Language();
   // Draws the window and saves it as <device>/<name>.png.
   static void Save(Finger& finger, const QString& name);
