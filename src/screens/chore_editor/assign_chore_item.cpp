@@ -3,7 +3,6 @@
 #include "controls/tq_tween.h"
 #include "core/allowances_manager.h"
 #include "model/profile_locale.h"
-#include "robot/chore_themes.h"
 #include "screens/chores/chore_schedule_text.h"
 #include "screens/framework/screen_manager.h"
 
@@ -40,68 +39,31 @@ void AssignChoreItem::DoSetupContent() {
   const auto* info = DataAs<AssignChoreInfo>();
   if (!info) return;
   TQTween::RemoveAll(this);
-  const ChoreThemes::ThemeInfo* theme = ChoreThemes::ThemeInfo::GetThemeInfo(info->Theme());
-  Thumb->setVisible(theme != nullptr);
-  if (theme) Thumb->SetSource(theme->ThumbSprite());
-  Name->SetText(info->Name());
-  Description->SetText(info->Description());
-  Picture->Show(info->Image());
-  Status->SetText(info->Status());
-  Schedule->SetText(info->Schedule());
-  IconRequired->setVisible(info->ChoreType() == ChoreTypes::Required);
-  IconReward->setVisible(info->ChoreType() == ChoreTypes::Reward);
-  IconUpForGrabs->setVisible(info->ChoreType() == ChoreTypes::UpForGrabs);
+  const ChoreSummaryView summary = Summary();
+  summary.Show(*info->ChoreAssignment(), info->Status(), info->Schedule(), info->IsExpanded());
   LayOutNow(DetailsPanel);
-  if (info->IsExpanded()) {
-    Expander->Expand(false);
-    SetDetailsHeight(OpenDetailsHeight());
-  } else {
-    Expander->Collapse(false);
-    SetDetailsHeight(0);
-  }
+  SetDetailsHeight(info->IsExpanded() ? summary.OpenHeight(DetailsPanel) : 0);
 }
 
 void AssignChoreItem::DoClear() {
   TQTween::RemoveAll(this);
-  Thumb->setVisible(false);
-  for (Label* label : {Name, Description, Status, Schedule}) label->SetText({});
-  Picture->Clear();
-  Expander->Collapse(false);
+  Summary().Clear();
   SetDetailsHeight(0);
-}
-
-double AssignChoreItem::OpenDetailsHeight() const {
-  const double height = DetailsPanel->implicitHeight();
-  return height < kMinPhotoDetails && GotPicture() ? kMinPhotoDetails : height;
 }
 
 void AssignChoreItem::OnExpandClicked() {
   const auto* info = DataAs<AssignChoreInfo>();
   if (!info) return;
-  const bool expanding = !Expander->Expanded();
-  if (expanding) {
-    Expander->Expand(true);
-  } else {
-    Expander->Collapse(true);
-  }
-  info->SetIsExpanded(expanding);
+  const bool opening = !info->IsExpanded();
+  info->SetIsExpanded(opening);
   LayOutNow(DetailsPanel);
-  const double open = OpenDetailsHeight();
-  const double from = expanding ? 0 : open;
-  const double to = expanding ? open : 0;
-  TQTween::RemoveAll(this);
-  TQTween::Tween(this, 0, kExpandSeconds)
-      .EaseFunc(expanding ? TQTween::Ease::OutBack3 : TQTween::Ease::OutExpo)
-      .OnUpdate([this, from, to](double p) { SetDetailsHeight(from + (to - from) * p); })
-      .OnComplete([this, to] { SetDetailsHeight(to); });
+  const ChoreSummaryView summary = Summary();
+  summary.Unfold(this, opening, m_detailsHeight, opening ? summary.OpenHeight(DetailsPanel) : 0,
+                 [this](double height) { SetDetailsHeight(height); });
 }
 
 void AssignChoreItem::OnPictureClick() {
-  const auto* info = DataAs<AssignChoreInfo>();
-  if (!info || !GotPicture()) return;
-  auto settings = std::make_shared<ImageScreenSettings>();
-  settings->ImagePath = info->Image();
-  ScreenManager::Instance().ShowScreenOnContentPanel(PanelScreens::Image, ShowType::Over, false, settings);
+  if (const auto* info = DataAs<AssignChoreInfo>()) Summary().OpenPhoto(info->Image());
 }
 
 void AssignChoreItem::OnEditClick() {

@@ -7,6 +7,7 @@
 #include "controls/lists/scroll_list.h"
 #include "model/chore_assignment.h"
 #include "robot/pictures/remote_picture.h"
+#include "screens/chores/chore_summary_view.h"
 
 namespace kelvo {
 
@@ -58,16 +59,16 @@ class AssignChoreItem : public BaseScrollItem {
   Q_PROPERTY(double detailsHeight READ DetailsHeight NOTIFY detailsHeightChanged)
 
  public:
-  static constexpr double kExpandSeconds = 0.3;
-  static constexpr double kMinPhotoDetails = 180;
-
   explicit AssignChoreItem(QQuickItem* parent = nullptr);
 
   QString ItemType() const override { return QStringLiteral("AssignChoreItem"); }
   double CollapsedHeight() const { return height() - m_detailsHeight; }
   int AssignmentPk() const;
-  bool GotPicture() const { return Picture && Picture->HasPhoto(); }
+  bool GotPicture() const { return Summary().GotPicture(); }
   double DetailsHeight() const { return m_detailsHeight; }
+  ChoreSummaryView Summary() const {
+    return {Expander, Thumb, Picture, Name, Description, Status, Schedule, IconRequired, IconReward, IconUpForGrabs};
+  }
 
   Q_INVOKABLE void OnExpandClicked();
   Q_INVOKABLE void OnPictureClick();
@@ -97,7 +98,6 @@ class AssignChoreItem : public BaseScrollItem {
 
  private:
   void SetDetailsHeight(double height);
-  double OpenDetailsHeight() const;
 
   double m_detailsHeight = 0;
 };

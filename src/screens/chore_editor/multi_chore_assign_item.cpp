@@ -6,7 +6,6 @@
 #include "controls/ui_set_extensions.h"
 #include "core/allowances_manager.h"
 #include "platform/text_table.h"
-#include "robot/chore_themes.h"
 #include "screens/framework/screen_manager.h"
 
 namespace kelvo {
@@ -90,13 +89,7 @@ void MultiChoreAssignItem::DoClear() {
   if (m_editListener) disconnect(m_editListener);
   TQTween::RemoveAll(this);
   Thumb->Clear();
-  Thumb->setVisible(false);
-  Name->SetText({});
-  Description->SetText({});
-  Picture->Clear();
-  Status->SetText({});
-  Schedule->SetText({});
-  Expander->Collapse(false);
+  Summary().Clear();
   SetDetailsHeight(0);
 }
 
@@ -106,28 +99,10 @@ void MultiChoreAssignItem::DoSetupContent() {
   if (!first) return;
   if (m_editListener) disconnect(m_editListener);
   TQTween::RemoveAll(this);
-
-  const ChoreThemes::ThemeInfo* theme = ChoreThemes::ThemeInfo::GetThemeInfo(first->theme);
-  Thumb->setVisible(theme != nullptr);
-  if (theme) Thumb->SetSource(theme->ThumbSprite());
-  Name->SetText(first->chorename);
-  Description->SetText(first->choredesc);
-  // A photo that comes after the row has been given another group is dropped by the picture itself.
-  Picture->Show(first->image);
-  Status->SetText(info->Status());
-  Schedule->SetText(info->Schedule());
-  IconRequired->setVisible(first->choretype == ChoreTypes::Required);
-  IconReward->setVisible(first->choretype == ChoreTypes::Reward);
-  IconUpForGrabs->setVisible(first->choretype == ChoreTypes::UpForGrabs);
-
+  const ChoreSummaryView summary = Summary();
+  summary.Show(*first, info->Status(), info->Schedule(), info->IsExpanded());
   LayOutNow(DetailsPanel);
-  if (info->IsExpanded()) {
-    Expander->Expand(false);
-    SetDetailsHeight(OpenDetailsHeight());
-  } else {
-    Expander->Collapse(false);
-    SetDetailsHeight(0);
-  }
+  SetDetailsHeight(info->IsExpanded() ? summary.OpenHeight(DetailsPanel) : 0);
 
   const std::vector<int>& keys = info->AllAllowancePKs();
   while (m_listCheckBoxes.size() > keys.size()) {
@@ -186,36 +161,18 @@ void MultiChoreAssignItem::OnEditClick() {
 
 void MultiChoreAssignItem::OnPictureClick() {
   const MultiChoreAssignInfo* info = Info();
-  if (!info || !GotPicture() || !info->FirstAssignment()) return;
-  auto settings = std::make_shared<ImageScreenSettings>();
-  settings->ImagePath = info->FirstAssignment()->image;
-  ScreenManager::Instance().ShowScreenOnContentPanel(PanelScreens::Image, ShowType::Over, false, settings);
-}
-
-double MultiChoreAssignItem::OpenDetailsHeight() const {
-  const double height = DetailsPanel->implicitHeight();
-  return height < kMinPhotoDetails && GotPicture() ? kMinPhotoDetails : height;
+  if (info && info->FirstAssignment()) Summary().OpenPhoto(info->FirstAssignment()->image);
 }
 
 void MultiChoreAssignItem::OnExpandClicked() {
   MultiChoreAssignInfo* info = Info();
   if (!info) return;
-  const bool expanding = !Expander->Expanded();
-  if (expanding) {
-    Expander->Expand(true);
-  } else {
-    Expander->Collapse(true);
-  }
-  info->SetIsExpanded(expanding);
+  const bool opening = !info->IsExpanded();
+  info->SetIsExpanded(opening);
   LayOutNow(DetailsPanel);
-  const double open = OpenDetailsHeight();
-  const double from = expanding ? 0 : open;
-  const double to = expanding ? open : 0;
-  TQTween::RemoveAll(this);
-  TQTween::Tween(this, 0, kExpandSeconds)
-      .EaseFunc(expanding ? TQTween::Ease::OutBack3 : TQTween::Ease::OutExpo)
-      .OnUpdate([this, from, to](double p) { SetDetailsHeight(from + (to - from) * p); })
-      .OnComplete([this, to] { SetDetailsHeight(to); });
+  const ChoreSummaryView summary = Summary();
+  summary.Unfold(this, opening, m_detailsHeight, opening ? summary.OpenHeight(DetailsPanel) : 0,
+                 [this](double height) { SetDetailsHeight(height); });
 }
 
 void MultiChoreAssignItem::SetHorizPos(double x) {

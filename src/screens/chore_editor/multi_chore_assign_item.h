@@ -14,6 +14,7 @@
 #include "model/allowance.h"
 #include "robot/pictures/remote_picture.h"
 #include "screens/chore_editor/multi_chore_assign_info.h"
+#include "screens/chores/chore_summary_view.h"
 
 namespace kelvo {
 
@@ -108,10 +109,6 @@ class MultiChoreAssignItem : public BaseScrollItem {
   Q_PROPERTY(double stripWidth READ StripWidth NOTIFY stripWidthChanged)
 
  public:
-  static constexpr double kExpandSeconds = 0.3;
-  // A photo opens the details at least this far, to show it whole.
-  static constexpr double kMinPhotoDetails = 180;
-
   explicit MultiChoreAssignItem(QQuickItem* parent = nullptr);
 
   QString ItemType() const override { return QStringLiteral("MultiChoreAssignItem"); }
@@ -126,7 +123,10 @@ class MultiChoreAssignItem : public BaseScrollItem {
   // The first box of the strip not scrolled off to the left; null when none is left.
   MultiChoreColumnCheckBox* GetFirstVisibleCheckbox() const;
   const std::vector<QPointer<MultiChoreColumnCheckBox>>& CheckBoxes() const { return m_listCheckBoxes; }
-  bool GotPicture() const { return Picture && Picture->HasPhoto(); }
+  bool GotPicture() const { return Summary().GotPicture(); }
+  ChoreSummaryView Summary() const {
+    return {Expander, Thumb, Picture, Name, Description, Status, Schedule, IconRequired, IconReward, IconUpForGrabs};
+  }
 
   double DetailsHeight() const { return m_detailsHeight; }
   double StripWidth() const { return m_stripWidth; }
@@ -164,7 +164,6 @@ class MultiChoreAssignItem : public BaseScrollItem {
   MultiChoreAssignInfo* Info() const;
   void OnToggleAction(int index, bool ticked);
   void SetDetailsHeight(double height);
-  double OpenDetailsHeight() const;
 
   double m_horizOffset = 0;
   double m_detailsHeight = 0;

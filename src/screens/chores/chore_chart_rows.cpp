@@ -17,7 +17,6 @@ namespace {
 
 // The tick's inset in its day.
 constexpr double kTickInset = 6;
-constexpr double kExpandSeconds = 0.3;
 
 bool Near(double a, double b) { return std::abs(a - b) < 0.01; }
 
@@ -275,22 +274,10 @@ void ChoreChartChoreItem::componentComplete() {
 void ChoreChartChoreItem::DoSetupContent() {
   const ChoreChartChoreInfo* info = Info();
   if (!info) return;
-  const ChoreThemes::ThemeInfo* theme = ChoreThemes::ThemeInfo::GetThemeInfo(info->Theme());
-  Thumb->setVisible(theme != nullptr);
-  if (theme) Thumb->SetSource(theme->ThumbSprite());
-  Name->SetText(info->Name());
-  Description->SetText(info->Description());
-  Picture->Show(info->Image());
-  Status->SetText(info->Status());
-  Schedule->SetText(info->Schedule());
-  const ChoreTypes type = info->ChoreType();
-  IconUpForGrabs->setVisible(type == ChoreTypes::UpForGrabs);
-  IconReward->setVisible(type == ChoreTypes::Reward);
-  IconRequired->setVisible(type == ChoreTypes::Required);
-  if (info->IsExpanded()) {
-    Expander->Expand(false);
+  if (const ChoreAssignment* first = info->FirstAssignment()) {
+    Summary().Show(*first, info->Status(), info->Schedule(), info->IsExpanded());
   } else {
-    Expander->Collapse(false);
+    Summary().Clear();
   }
   SetExpansion(info->IsExpanded() ? 1 : 0);
 
@@ -311,11 +298,8 @@ void ChoreChartChoreItem::DoSetupContent() {
 
 void ChoreChartChoreItem::DoClear() {
   TQTween::RemoveAll(this);
-  for (Label* label : {Name, Description, Status, Schedule}) label->SetText({});
-  Thumb->setVisible(false);
-  Picture->Clear();
+  Summary().Clear();
   SetExpansion(0);
-  Expander->Collapse(false);
   MainFader->setOpacity(1);
   Paused->setVisible(false);
   ClearStrip();
@@ -351,26 +335,11 @@ void ChoreChartChoreItem::OnExpandClicked() {
   if (!info) return;
   const bool open = !info->IsExpanded();
   info->SetIsExpanded(open);
-  if (open) {
-    Expander->Expand(true);
-  } else {
-    Expander->Collapse(true);
-  }
-  TQTween::RemoveAll(this);
-  const double from = m_expansion;
-  const double to = open ? 1 : 0;
-  TQTween::Tween(this, 0, kExpandSeconds)
-      .EaseFunc(open ? TQTween::Ease::OutBack3 : TQTween::Ease::OutExpo)
-      .OnUpdate([this, from, to](double progress) { SetExpansion(from + (to - from) * progress); })
-      .OnComplete([this, to] { SetExpansion(to); });
+  Summary().Unfold(this, open, m_expansion, open ? 1 : 0, [this](double expansion) { SetExpansion(expansion); });
 }
 
 void ChoreChartChoreItem::OnPictureClick() {
-  const ChoreChartChoreInfo* info = Info();
-  if (!info || !GotPicture()) return;
-  auto settings = std::make_shared<ImageScreenSettings>();
-  settings->ImagePath = info->Image();
-  ScreenManager::Instance().ShowScreenOnContentPanel(PanelScreens::Image, ShowType::Over, false, settings);
+  if (const ChoreChartChoreInfo* info = Info()) Summary().OpenPhoto(info->Image());
 }
 
 void ChoreChartChoreItem::SetExpansion(double expansion) {

@@ -14,6 +14,7 @@
 #include "robot/pictures/remote_picture.h"
 #include "screens/chores/chore_chart_data.h"
 #include "screens/chores/chore_check_off.h"
+#include "screens/chores/chore_summary_view.h"
 
 class QQmlComponent;
 
@@ -269,8 +270,11 @@ class ChoreChartChoreItem : public ChoreChartRow {
   Q_INVOKABLE void OnExpandClicked();
   Q_INVOKABLE void OnPictureClick();
   void OnEditClick();
-  bool GotPicture() const { return Picture && Picture->HasPhoto(); }
+  bool GotPicture() const { return Summary().GotPicture(); }
   double Expansion() const { return m_expansion; }
+  ChoreSummaryView Summary() const {
+    return {Expander, Thumb, Picture, Name, Description, Status, Schedule, IconRequired, IconReward, IconUpForGrabs};
+  }
 
   ExpanderDots* Expander = nullptr;
   kelvo::Picture* Thumb = nullptr;
