@@ -30,8 +30,6 @@ void Polish(QQuickItem* item) {
   }
 }
 
-bool IsInWindow(const QQuickItem* item) { return CanvasUtility::Instance().contains(Finger::Middle(item)); }
-
 }  // namespace
 
 Finger::Finger(TestDevice& device, QQuickWindow& window) : m_device(device), m_window(window) {
@@ -83,7 +81,7 @@ void Finger::Tap(QPointF point) {
 void Finger::Tap(QQuickItem* item) {
   ASSERT_NE(item, nullptr);
   ScrollTo(item);
-  ASSERT_TRUE(item->isVisible() && IsInWindow(item)) << item->metaObject()->className() << " is out of sight";
+  ASSERT_TRUE(item->isVisible() && InSight(item)) << item->metaObject()->className() << " is out of sight";
   Tap(Middle(item));
 }
 
@@ -140,6 +138,8 @@ void Finger::Resize(QSize pixels) {
   EXPECT_TRUE(m_device.WaitUntil([&] { return m_window.contentItem()->size() == pixels; }));
   m_device.RunFrames();
 }
+
+bool Finger::InSight(const QQuickItem* item) { return CanvasUtility::Instance().contains(Middle(item)); }
 
 QPointF Finger::Middle(const QQuickItem* item) {
   return item->mapToItem(&CanvasUtility::Instance(), item->boundingRect().center());

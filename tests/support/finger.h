@@ -40,6 +40,8 @@ class Finger {
   void Resize(QSize pixels);
 
   static QPointF Middle(const QQuickItem* item);
+  // Whether the middle of an item lies within the window.
+  static bool InSight(const QQuickItem* item);
   // The visible items of a type under `root` (by default the whole window), in the order in which they are painted.
   template <typename Item>
   std::vector<Item*> All(QQuickItem* root = nullptr) {

@@ -1,0 +1,174 @@
+// Another phone of the sample family, in a process of its own, for tests that need two devices at once. It runs the
+// whole app against the service given on its command line and is driven by lines on standard input; each command is
+// answered by one line on standard output:
+//
+//   tap TEXT     taps the first item in sight showing TEXT    -> "tapped TEXT" or "missing TEXT"
+//   tick CHORE   taps the box of a chore in the list on show   -> "ticked CHORE" or "missing CHORE"
+//   type TEXT    types into whatever has the focus             -> "typed"
+//   texts        the visible texts                             -> "texts" and the texts, separated by tabs
+//   wait TEXT    waits, without a tap, until TEXT is in sight  -> "shown TEXT", or "missing TEXT" after 30 s
+//   quit
+//
+// It says "ready" once the family is on its screen, and "warning TEXT" for any Qt or QML warning.
+//
+// Usage: kelvo-second-device HOST CERTIFICATE
+
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/app.h"
+#include "controls/canvas_window.h"
+#include "core/local_data_keeper.h"
+#include "screens/chores/chores_screen.h"
+#include "screens/framework/screen_manager.h"
+#include "support/environment.h"
+#include "support/finger.h"
+#include "support/local_service.h"
+#include "support/test_device.h"
+
+namespace kelvo {
+namespace {
+
+void Say(const QString& line) {
+  std::fprintf(stdout, "%s\n", qUtf8Printable(line));
+  std::fflush(stdout);
+}
+
+void ReportWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) Say("warning " + message.simplified());
+}
+
+class SecondDevice {
+ public:
+  SecondDevice(const QString& host, const QString& certificate) : device(MakeOptions(host, certificate)) {
+    finger.LayOut();
+    LocalDataKeeper::Instance().SetLogin(devserver::kSampleLogin);
+    LocalDataKeeper::Instance().SetPassword(LocalService::kPassword);
+    LocalDataKeeper::Instance().SetHasEverLoggedIn(true);
+    const QString today = device.Time().LocalNow().date().toString(Qt::ISODate);
+    LocalDataKeeper::Instance().SetLastAskForReview(today);
+    LocalDataKeeper::Instance().SetTipOfDayLastShownDate(today);
+    app.Start();
+    m_waits.push_back({"ready", "Maya", QDeadlineTimer(kPatienceMs)});
+
+    QObject::connect(&m_input, &QSocketNotifier::activated, [this] { ReadInput(); });
+    // The app's time goes on at about the pace of the wall clock.
+    QObject::connect(&m_pump, &QTimer::timeout, [this] { Pump(); });
+    m_pump.start(20);
+  }
+
+ private:
+  static constexpr int kPatienceMs = 30'000;
+  struct Wait {
+    QString answer;
+    QString text;
+    QDeadlineTimer deadline;
+  };
+
+  static Options MakeOptions(const QString& host, const QString& certificate) {
+    Options options;
+    options.host = options.webHost = host;
+    options.caFile = certificate;
+    return options;
+  }
+
+  void ReadInput() {
+    char buffer[4096];
+    const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (count <= 0) return QCoreApplication::quit();
+    m_pending.append(buffer, static_cast<qsizetype>(count));
+    for (qsizetype end; (end = m_pending.indexOf('\n')) >= 0;) {
+      const QString line = QString::fromUtf8(m_pending.left(end));
+      m_pending.remove(0, end + 1);
+      Run(line);
+    }
+  }
+
+  void Run(const QString& line) {
+    const QString verb = line.section(' ', 0, 0);
+    const QString rest = line.section(' ', 1);
+    if (verb == "quit") return QCoreApplication::quit();
+    if (verb == "wait") return m_waits.push_back({"shown " + rest, rest, QDeadlineTimer(kPatienceMs)});
+    if (verb == "texts") return Say("texts " + finger.Texts().join('\t'));
+    if (verb == "type") {
+      finger.Type(rest);
+      return Say("typed");
+    }
+    // A finger waits for the screens to stop moving, as a person's would.
+    if (verb == "tap" || verb == "tick") {
+      device.WaitForAnswers();
+      device.Advance(1);
+    }
+    if (verb == "tap") {
+      if (!Shows(rest)) return Say("missing " + rest);
+      finger.Tap(finger.Find(rest));
+      return Say("tapped " + rest);
+    }
+    if (verb == "tick") {
+      ChoreEventItem* row = ChoreRow(rest);
+      if (!row) return Say("missing " + rest);
+      finger.Tap(row->Done);
+      return Say("ticked " + rest);
+    }
+    Say("unknown " + line);
+  }
+
+  // Whether an item showing `text` is in sight, and not on its way in or out.
+  bool Shows(const QString& text) {
+    QQuickItem* item = finger.Find(text);
+    return item && item->isVisible() && Finger::InSight(item);
+  }
+
+  ChoreEventItem* ChoreRow(const QString& name) {
+    auto* chores = qobject_cast<ChoresScreen*>(app.Screens().ContentNavigationPanel->CurrentPanel());
+    ChoreEventItem* found = nullptr;
+    if (!chores) return nullptr;
+    chores->ChoresScroll->ForEachItemDo([&](BaseScrollItem* item) {
+      if (auto* row = qobject_cast<ChoreEventItem*>(item); row && row->isVisible() && row->Title->Text() == name) {
+        found = row;
+      }
+    });
+    return found;
+  }
+
+  void Pump() {
+    device.Advance(0.02);
+    for (auto wait = m_waits.begin(); wait != m_waits.end();) {
+      if (Shows(wait->text)) {
+        Say(wait->answer);
+      } else if (wait->deadline.hasExpired()) {
+        Say("missing " + wait->text);
+      } else {
+        ++wait;
+        continue;
+      }
+      wait = m_waits.erase(wait);
+    }
+  }
+
+  TestDevice device;
+  App app;
+  Finger finger{device, app.Window()};
+  QSocketNotifier m_input{STDIN_FILENO, QSocketNotifier::Read};
+  QTimer m_pump;
+  QByteArray m_pending;
+  std::vector<Wait> m_waits;
+};
+
+}  // namespace
+}  // namespace kelvo
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "Usage: %s HOST CERTIFICATE\n", argv[0]);
+    return 2;
+  }
+  const kelvo::TestEnvironment environment(argc, argv);
+  qInstallMessageHandler(kelvo::ReportWarning);
+  kelvo::SecondDevice device(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+  return QCoreApplication::exec();
+}
