@@ -35,6 +35,16 @@ constexpr std::array kFileKinds{
     FileKind{""sv, "application/octet-stream", ".bin"},
 };
 
+// The map's extension for a type, in any case; empty when it has none.
+QString KnownExtension(const QString& mimeType) {
+  const QString name = mimeType.toLower();
+  for (const FileKind& kind : kFileKinds) {
+    if (name == kind.mimeType) return kind.extension;
+  }
+  const QString suffix = QMimeDatabase().mimeTypeForName(name).preferredSuffix();
+  return suffix.isEmpty() ? suffix : '.' + suffix;
+}
+
 }  // namespace
 
 QString MimeDetector::GetMimeType(const QByteArray& file) {
@@ -51,13 +61,14 @@ QString MimeDetector::GetMimeTypeOfExtension(const QString& extension) {
   return QMimeDatabase().mimeTypeForFile("file" + dotted, QMimeDatabase::MatchExtension).name();
 }
 
-QString MimeDetector::GetExtension(const QString& mimeType) {
-  const QString name = mimeType.toLower();
-  for (const FileKind& kind : kFileKinds) {
-    if (name == kind.mimeType) return kind.extension;
-  }
-  const QString suffix = QMimeDatabase().mimeTypeForName(name).preferredSuffix();
-  return suffix.isEmpty() ? suffix : '.' + suffix;
+QString MimeDetector::GetExtension(const QString& mimeType) { return GetExtension(mimeType, false).extension; }
+
+MimeDetector::Extension MimeDetector::GetExtension(const QString& mimeType, bool throwErrorIfNotFound) {
+  if (mimeType.isEmpty()) return {{}, "mimeType"};
+  if (mimeType.startsWith('.')) return {{}, "Requested mime type is not valid: " + mimeType};
+  const QString extension = KnownExtension(mimeType);
+  if (extension.isEmpty() && throwErrorIfNotFound) return {{}, "Requested mime type is not registered: " + mimeType};
+  return {extension, {}};
 }
 
 std::vector<qsizetype> ByteArrayRocks::Locate(const QByteArray& bytes, const QByteArray& pattern) {

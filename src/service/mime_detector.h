@@ -14,6 +14,15 @@ QString GetMimeTypeOfExtension(const QString& extension);
 // With its dot; empty for a type that has none.
 QString GetExtension(const QString& mimeType);
 
+// The extension of a type, or why there is none.
+struct Extension {
+  QString extension;
+  QString error;
+};
+// The strict form: no type, or an extension in place of one, is a mistake of the caller's; so is a type without an
+// extension when `throwErrorIfNotFound` is set.
+Extension GetExtension(const QString& mimeType, bool throwErrorIfNotFound);
+
 }  // namespace kelvo::MimeDetector
 
 namespace kelvo::ByteArrayRocks {

@@ -122,6 +122,26 @@ TEST(MimeDetector, MapsOtherTypesAndExtensionsInEitherCase) {
   EXPECT_EQ(MimeDetector::GetMimeTypeOfExtension("madeup"), "application/octet-stream");
 }
 
+TEST(MimeDetector, TheStrictFormSaysWhyThereIsNoExtension) {
+  const struct {
+    const char* type;
+    bool strict;
+    const char* extension;
+    const char* error;
+  } cases[] = {
+      {"image/jpeg", true, ".jpg", ""},
+      {"made/up", false, "", ""},
+      {"made/up", true, "", "Requested mime type is not registered: made/up"},
+      {".jpg", false, "", "Requested mime type is not valid: .jpg"},
+      {"", false, "", "mimeType"},
+  };
+  for (const auto& each : cases) {
+    const MimeDetector::Extension found = MimeDetector::GetExtension(each.type, each.strict);
+    EXPECT_EQ(found.extension, each.extension) << each.type;
+    EXPECT_EQ(found.error, each.error) << each.type;
+  }
+}
+
 TEST(ByteArrayRocks, LocatesOverlappingMatches) {
   EXPECT_THAT(ByteArrayRocks::Locate("aaabaa", "aa"), ElementsAre(0, 1, 4));
   EXPECT_THAT(ByteArrayRocks::Locate("aaa", ""), testing::IsEmpty());

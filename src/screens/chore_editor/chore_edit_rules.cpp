@@ -4,6 +4,7 @@
 
 #include "model/tq_date.h"
 #include "robot/chore_themes.h"
+#include "screens/framework/screen_settings.h"
 
 namespace kelvo {
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr int kMaxKeepDays = 30;
 constexpr int kMaxPeriod = 32;
-constexpr int kUpForGrabsCantRotate = 5;
-constexpr int kRotateCantBeUpForGrabs = 6;
 
 ChoreEditAlert MainAlert(const char* text, ChoreEditSection open = ChoreEditSection::None) {
   return {QString::fromLatin1("NEW_CHORE_SCREEN_MAIN_TITLE"), QString::fromLatin1(text), -1, open};
@@ -171,7 +170,7 @@ std::optional<ChoreEditAlert> ChoreEditRules::TurnOnUpForGrabs() {
   if (m_common.scheduletype == ChoreScheduleTypes::Rotating) {
     m_common.scheduletype = ChoreScheduleTypes::AllTheSame;
     alert = ChoreEditAlert{QStringLiteral("COMMON_ALERT"), QStringLiteral("NEW_CHORE_SCREEN_UPFORGRABS_CANT_ROTATE"),
-                           kUpForGrabsCantRotate, ChoreEditSection::None};
+                           static_cast<int>(DontShowAgainKey::UPFORGRABS_CANT_ROTATE_MESSAGE), ChoreEditSection::None};
   }
   m_common.choretype = ChoreTypes::UpForGrabs;
   m_changes = true;
@@ -349,8 +348,9 @@ std::optional<ChoreEditAlert> ChoreEditRules::TurnOnRotating() {
   std::optional<ChoreEditAlert> alert;
   if (m_common.choretype == ChoreTypes::UpForGrabs) {
     m_common.choretype = ChoreTypes::Reward;
-    alert = ChoreEditAlert{QStringLiteral("COMMON_ALERT"), QStringLiteral("NEW_CHORE_SCREEN_ROTATE_CANT_BE_UPFORGRABS"),
-                           kRotateCantBeUpForGrabs, ChoreEditSection::None};
+    alert =
+        ChoreEditAlert{QStringLiteral("COMMON_ALERT"), QStringLiteral("NEW_CHORE_SCREEN_ROTATE_CANT_BE_UPFORGRABS"),
+                       static_cast<int>(DontShowAgainKey::ROTATE_CANT_BE_UPFORGRABS_MESSAGE), ChoreEditSection::None};
   }
   m_common.scheduletype = ChoreScheduleTypes::Rotating;
   m_changes = true;
