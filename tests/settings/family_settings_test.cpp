@@ -1,4 +1,7 @@
+#include <QScopedValueRollback>
+
 #include "core/local_data_keeper.h"
+#include "model/locale.h"
 #include "model/user_profile.h"
 #include "screens/settings/account_settings_screen.h"
 #include "screens/settings/settings_screen.h"
@@ -252,6 +255,17 @@ TEST_F(FamilySettings, PaymentsByTheShareOfChoresDoneAreExplained) {
   Choose(screen->Percentage);
   EXPECT_EQ(HeldNumber("autoapprove"), 3);
   EXPECT_TRUE(Shows(Tr("ACCOUNT_SETTINGS_SCREEN_PERCENTAGE_CONFIRM_INFO")));
+}
+
+// The whole caption of the period in force is the language's own, the day that it names included.
+TEST(FamilySettingsCaptions, NameThePayDayWhollyInTheLanguageShown) {
+  const QScopedValueRollback<QString> language(Locale::FORCE_LANGUAGE, "DE");
+  SettingsTab tab;
+  tab.Tap(Tr("SEETINGS_SCREEN_ACCOUNT_SETTINGS"));
+  tab.app.Settle();
+  const auto* screen = tab.Main<AccountSettingsScreen>();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->Weekly->Text(), "Wöchentlich - am Samstag");
 }
 
 }  // namespace
