@@ -92,6 +92,7 @@ ApproveScreenBase {
                 size: Theme.smallSize
                 bold: true
                 centered: true
+                shrink: true
                 color: Theme.textMuted
             }
             Label {
@@ -101,6 +102,7 @@ ApproveScreenBase {
                 size: Theme.smallSize
                 bold: true
                 centered: true
+                shrink: true
                 color: Theme.textMuted
             }
         }
