@@ -88,7 +88,10 @@ ApproveScreenBase {
             Label {
                 id: approveHeader
 
-                Layout.preferredWidth: screen.boxColumn
+                // Centred over its column, with a gap to its neighbour when a long head shrinks to fit.
+                Layout.preferredWidth: screen.boxColumn - Theme.spaceTiny
+                Layout.leftMargin: Theme.spaceTiny / 2
+                Layout.rightMargin: Theme.spaceTiny / 2
                 size: Theme.smallSize
                 bold: true
                 centered: true
@@ -98,7 +101,9 @@ ApproveScreenBase {
             Label {
                 id: ignoreHeader
 
-                Layout.preferredWidth: screen.boxColumn
+                Layout.preferredWidth: screen.boxColumn - Theme.spaceTiny
+                Layout.leftMargin: Theme.spaceTiny / 2
+                Layout.rightMargin: Theme.spaceTiny / 2
                 size: Theme.smallSize
                 bold: true
                 centered: true

@@ -44,9 +44,9 @@ RemindersScreenBase {
                         anchors.fill: parent
                         spacing: Theme.spaceTiny
 
-                        DropDown { id: hour; Layout.preferredWidth: 1; Layout.minimumWidth: 1.7 * Theme.touchSize }
+                        DropDown { id: hour; Layout.preferredWidth: 1; Layout.minimumWidth: 1.5 * Theme.touchSize }
                         Label { text: ":"; bold: true; color: Theme.textMuted }
-                        DropDown { id: minute; Layout.preferredWidth: 1; Layout.minimumWidth: 1.7 * Theme.touchSize }
+                        DropDown { id: minute; Layout.preferredWidth: 1; Layout.minimumWidth: 1.5 * Theme.touchSize }
                         // The half of the day takes what the line has left, as some languages name it at length.
                         DropDown {
                             id: ampm
