@@ -8,6 +8,8 @@ TQDropDownBase {
 
     // Pictures show round, as avatars do.
     property bool roundPictures: true
+    // A caption too long for the box shrinks to fit instead of ending in an ellipsis.
+    property alias shrinkCaption: caption.shrink
 
     captionText: caption
     captionImage: picture

@@ -1,4 +1,7 @@
+#include <QScopedValueRollback>
+
 #include "core/local_data_keeper.h"
+#include "model/locale.h"
 #include "model/user_profile.h"
 #include "screens/settings/account_settings_screen.h"
 #include "screens/settings/settings_screen.h"
@@ -252,6 +255,29 @@ TEST_F(FamilySettings, PaymentsByTheShareOfChoresDoneAreExplained) {
   Choose(screen->Percentage);
   EXPECT_EQ(HeldNumber("autoapprove"), 3);
   EXPECT_TRUE(Shows(Tr("ACCOUNT_SETTINGS_SCREEN_PERCENTAGE_CONFIRM_INFO")));
+}
+
+// Captions that join a name to a value are the language's own, the joining words and marks included.
+TEST(FamilySettingsCaptions, JoinNamesToValuesInTheLanguageShown) {
+  struct Case {
+    const char* language;
+    QString weekly;
+    QString childOrder;
+  };
+  const Case cases[] = {
+      {"DE", "Wöchentlich - am Samstag", "Reihenfolge der Kinder: Eigene Reihenfolge"},
+      {"JA", "毎週（土曜日）", "子どもの並び順：自分で決めた順"},
+  };
+  for (const Case& want : cases) {
+    const QScopedValueRollback<QString> language(Locale::FORCE_LANGUAGE, want.language);
+    SettingsTab tab;
+    tab.Tap(Tr("SEETINGS_SCREEN_ACCOUNT_SETTINGS"));
+    tab.app.Settle();
+    const auto* screen = tab.Main<AccountSettingsScreen>();
+    ASSERT_TRUE(screen) << want.language;
+    EXPECT_EQ(screen->Weekly->Text(), want.weekly) << want.language;
+    EXPECT_EQ(screen->ChildOrderButton->Text(), want.childOrder) << want.language;
+  }
 }
 
 }  // namespace

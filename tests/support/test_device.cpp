@@ -4,11 +4,13 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include "model/locale.h"
 #include "platform/desktop/desktop_http_client.h"
 #include "platform/desktop/desktop_web_socket_client.h"
 #include "platform/frame_loop.h"
 #include "platform/image_worker.h"
 #include "platform/preferences.h"
+#include "platform/text_table.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_camera_and_gallery.h"
 #include "support/fake_web_socket_client.h"
@@ -39,6 +41,8 @@ TestDevice::TestDevice(Options given) : Platform(std::move(given)) {
   audio = std::make_shared<FakeAudioPlayer>();
   camera = std::make_shared<FakeCameraAndGallery>();
   addresses = std::make_shared<FakeAddressOpener>();
+  // A language forced on the culture holds for the texts too, so that a test without an app can show them in it.
+  if (!Locale::FORCE_LANGUAGE.isEmpty()) texts->SetLanguage(Locale::FORCE_LANGUAGE);
 }
 
 FakeAudioPlayer& TestDevice::Audio() { return static_cast<FakeAudioPlayer&>(*audio); }

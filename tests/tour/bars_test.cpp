@@ -42,7 +42,7 @@ struct Bars {
         R"({"userpk": 5, "adminpin": "1234", "allowances": [{"allowancepk": 1, "name": "Mia"}]})"));
     screens = Templates::Make<ScreenManager>("Framework/ScreenRoot", stage.window.Canvas());
     Offer(PanelScreens::Allowances, Bar::None, "BOTTOM_PANEL_ALLOWANCES", {}, false);
-    Offer(PanelScreens::Allowance, Bar::Back, "APP_NAME", "Edit", true);
+    Offer(PanelScreens::Allowance, Bar::Back, "APP_NAME", Tr("COMMON_EDIT"), true);
     stage.finger.LayOut();
     screens->ShowTabScreen(PanelScreens::Allowances);
     if (kind == DeviceKind::Tablet) AllowancesManager::Instance().SetSelectedAllowance(1, true);

@@ -24,7 +24,8 @@ TEST_P(Tour, Buttons) {
   const Services services;
   AllowanceServer::Instance().SetServerAddress(server.Url());
   ProfileManager::Instance().SetCurrentUser(RecordFrom<UserProfile>(
-      R"({"userpk": 5, "pollyvoicejson": "{'voices': [{'ID': 'Kevin', 'sex': 'Male', 'neural': 1, 'lang': 'en'}]}"})"));
+      R"({"userpk": 5, "pollyvoicejson": "{'voices': [{'ID': 'Kevin', 'sex': 'Male', 'neural': 1, 'lang': 'en'}, )"
+      R"({'ID': 'Vicki', 'sex': 'Female', 'neural': 1, 'lang': 'de'}, {'ID': 'Takumi', 'sex': 'Male', 'neural': 1, 'lang': 'ja'}]}"})"));
 
   // Three notices, all seen, so that the first bell stays empty.
   RecordingDelegate delegate;

@@ -38,7 +38,7 @@ TEST_P(Tour, Chores) {
   FamilyTour tour(GetParam());
   tour.app.finger.Tap("Maya");
   tour.app.device.Advance(2);
-  tour.app.finger.Tap("Chores");
+  tour.app.finger.Tap(Tr("ALLOWANCE_SCREEN_CHORES"));
   tour.app.Settle();
   Save(tour.app.finger, "Chores");
 }

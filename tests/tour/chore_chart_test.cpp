@@ -12,7 +12,7 @@ struct ChartTour {
     LocalDataKeeper::Instance().SetChoreChartGroupByOption(grouping);
     app.Start();
     ProfileManager::Instance().Unlock(QString("1234"));
-    app.finger.Tap("Chore chart");
+    app.finger.Tap(Tr("ALLOWANCES_SCREEN_CHORE_CHART"));
     app.Settle();
   }
 
@@ -42,7 +42,7 @@ TEST_P(Tour, ChoreChartOpenedRow) {
 
 TEST_P(Tour, ChoreChartOptions) {
   ChartTour tour(GetParam());
-  tour.app.finger.Tap("Options");
+  tour.app.finger.Tap(Tr("APPROVE_SCREEN_OPTIONS"));
   tour.app.device.Advance(1);
   Save(tour.app.finger, "ChoreChart-options");
 }

@@ -53,7 +53,8 @@ TEST_P(Tour, MultiChoreAssign) {
   tour.app.finger.Tap(row->CheckBoxes()[0]->CheckBox);
   tour.app.finger.Tap(described->Name);
   tour.app.Settle();
-  // The rows below move down once the opened one has grown.
+  // The opened row's new height reaches the list with a layout pass, and the rows below follow a frame later.
+  tour.app.finger.LayOut();
   tour.app.device.Advance(1);
   Save(tour.app.finger, "MultiChoreAssign-changed");
 }

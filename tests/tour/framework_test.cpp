@@ -33,7 +33,7 @@ TEST_P(Tour, Alert) {
   overlays.screens->ShowAlert(alert);
   overlays.stage.device.Advance(1);
   Save(overlays.stage.finger, "Alert");
-  overlays.stage.finger.Tap("OK");
+  overlays.stage.finger.Tap(Tr("ALERT_SCREEN_OK"));
   overlays.stage.device.Advance(1);
 
   auto question = std::make_shared<AlertConfirmationScreenSettings>();
@@ -75,7 +75,7 @@ TEST_P(Tour, Login) {
   settings.SetHasEverLoggedIn(true);
   screens->ShowScreenAloneOnFullScreen(PanelScreens::Login, ShowType::Below, false);
   stage.device.Advance(1);
-  stage.finger.Tap(stage.finger.Find("Email address"));
+  stage.finger.Tap(stage.finger.Find(Tr("LOGIN_SCREEN_EMAIL")));
   stage.finger.Type("maya.parent@example.com");
   Save(stage.finger, "Login");
 }

@@ -14,7 +14,7 @@ struct GraphTour {
     app.Start();
     app.finger.Tap("Maya");
     app.device.Advance(6);
-    app.finger.Tap("Graph");
+    app.finger.Tap(Tr("ALLOWANCE_SCREEN_GRAPH"));
     app.Settle();
     screen = qobject_cast<GraphScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
   }

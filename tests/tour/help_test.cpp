@@ -31,7 +31,7 @@ TEST_P(Tour, Help) {
   app.settings.SetHasEverLoggedIn(true);
   app.screens->ShowScreenAloneOnFullScreen(PanelScreens::Login, ShowType::Below, false);
   app.Settle();
-  app.stage.finger.Tap("Help");
+  app.stage.finger.Tap(Tr("LOGIN_SCREEN_HELP"));
   app.Settle();
   Save(app.stage.finger, "Help");
   auto* help = qobject_cast<HelpScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
@@ -72,7 +72,8 @@ TEST_P(Tour, SetupPeriod) {
   app.Settle();
   app.stage.finger.Tap(screen->Week);
   app.Settle();
-  app.stage.finger.Tap("Saturday");
+  // The picker's week starts on Monday.
+  app.stage.finger.Tap(screen->DayOfWeek->DaysOfWeekToggleGroup->Toggles().at(5));
   app.Settle();
   Save(app.stage.finger, "SetupPeriod");
   app.stage.finger.Tap(screen->ByDate);

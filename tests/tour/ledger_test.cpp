@@ -36,7 +36,7 @@ struct LedgerTour {
 
 TEST_P(Tour, Approve) {
   LedgerTour tour(GetParam());
-  ApproveScreen* screen = tour.Open<ApproveScreen>("Approve");
+  ApproveScreen* screen = tour.Open<ApproveScreen>(Tr("ALLOWANCE_SCREEN_APPROVE"));
   ASSERT_TRUE(screen);
   Save(tour.app.finger, "Approve");
 
@@ -53,7 +53,7 @@ TEST_P(Tour, Approve) {
 
 TEST_P(Tour, ApproveFilter) {
   LedgerTour tour(GetParam());
-  ApproveScreen* screen = tour.Open<ApproveScreen>("Approve");
+  ApproveScreen* screen = tour.Open<ApproveScreen>(Tr("ALLOWANCE_SCREEN_APPROVE"));
   ASSERT_TRUE(screen);
   tour.Tap(screen->Filter);
   Save(tour.app.finger, "ApproveFilter");
@@ -68,7 +68,7 @@ TEST_P(Tour, ApproveFilter) {
 
 TEST_P(Tour, ApproveOptions) {
   LedgerTour tour(GetParam());
-  ApproveScreen* screen = tour.Open<ApproveScreen>("Approve");
+  ApproveScreen* screen = tour.Open<ApproveScreen>(Tr("ALLOWANCE_SCREEN_APPROVE"));
   ASSERT_TRUE(screen);
   tour.Tap(screen->Options);
   Save(tour.app.finger, "ApproveOptions");
@@ -76,7 +76,7 @@ TEST_P(Tour, ApproveOptions) {
 
 TEST_P(Tour, Ledger) {
   LedgerTour tour(GetParam());
-  LedgerScreen* screen = tour.Open<LedgerScreen>("Ledger");
+  LedgerScreen* screen = tour.Open<LedgerScreen>(Tr("ALLOWANCE_SCREEN_LEDGER"));
   ASSERT_TRUE(screen);
   Save(tour.app.finger, "Ledger");
   tour.Tap(screen->FilterButton);
@@ -90,14 +90,14 @@ TEST_P(Tour, Ledger) {
 
 TEST_P(Tour, LedgerMenuAndEditor) {
   LedgerTour tour(GetParam());
-  LedgerScreen* screen = tour.Open<LedgerScreen>("Ledger");
+  LedgerScreen* screen = tour.Open<LedgerScreen>(Tr("ALLOWANCE_SCREEN_LEDGER"));
   ASSERT_TRUE(screen);
   for (LedgerItem* row : tour.app.finger.All<LedgerItem>()) {
     const AllowanceEvent* entry = row->Info() ? row->Info()->AsAllowanceEvent() : nullptr;
     if (!entry || entry->code != AllowanceEvent::EventCodes::SPEND || !row->ShowsControls()) continue;
     tour.Tap(row->EditButton);
     Save(tour.app.finger, "LedgerMenu");
-    tour.app.finger.Tap("Edit");
+    tour.app.finger.Tap(Tr("COMMON_EDIT"));
     tour.app.Settle();
     Save(tour.app.finger, "LedgerEditor");
     break;
@@ -106,7 +106,7 @@ TEST_P(Tour, LedgerMenuAndEditor) {
 
 TEST_P(Tour, LedgerArchive) {
   LedgerTour tour(GetParam());
-  LedgerScreen* screen = tour.Open<LedgerScreen>("Ledger");
+  LedgerScreen* screen = tour.Open<LedgerScreen>(Tr("ALLOWANCE_SCREEN_LEDGER"));
   ASSERT_TRUE(screen);
   for (int i = 0; i < 6; ++i) {
     screen->LedgerScroll->SetNormalizedPosition(0);

@@ -1,4 +1,5 @@
 #include "core/allowances_manager.h"
+#include "screens/children/punish_screen.h"
 #include "screens/children/spend_reward_screen.h"
 #include "screens/framework/screen_manager.h"
 #include "support/running_app.h"
@@ -43,7 +44,9 @@ TEST_P(Tour, SpendReward) {
 TEST_P(Tour, SpendRewardReward) {
   MoneyTour tour(GetParam());
   tour.OpenSpendReward(SpendRewardScreenSettings::ImpactScreenType::Reward);
-  tour.app.finger.Tap("Account");
+  auto* reward = qobject_cast<SpendRewardScreen*>(tour.app.screens->ContentNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(reward);
+  tour.app.finger.Tap(reward->AccountSelect);
   tour.app.device.Advance(1);
   Save(tour.app.finger, "SpendReward-Reward");
 }
@@ -57,9 +60,11 @@ TEST_P(Tour, Punish) {
 TEST_P(Tour, PunishWithhold) {
   MoneyTour tour(GetParam());
   tour.Open(PanelScreens::Punish);
-  tour.app.finger.Tap("Withhold allowance");
-  tour.app.finger.Tap("One more");
-  tour.app.finger.Tap("One more");
+  auto* punish = qobject_cast<PunishScreen*>(tour.app.screens->ContentNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(punish);
+  tour.app.finger.Tap(punish->WithholdButton);
+  tour.app.finger.Tap(punish->WithholdUp);
+  tour.app.finger.Tap(punish->WithholdUp);
   tour.app.device.Advance(1);
   Save(tour.app.finger, "Punish-Withhold");
 }

@@ -54,7 +54,7 @@ TEST_P(Tour, Reminders) {
 TEST_P(Tour, Notifications) {
   NoticesTour tour(GetParam(), LocalService::Content::SampleWithNotices);
   tour.app.device.Advance(5);
-  tour.app.screens->ShowNotificationScreen("Maya did a chore: Make your bed");
+  tour.app.screens->ShowNotificationScreen(Tr("NOTIFICATION_DID_A_CHORE", QString("Maya"), QString("Make your bed")));
   tour.app.device.Advance(1);
   Save(tour.app.finger, "Notification");
   tour.app.device.Advance(5);

@@ -105,9 +105,9 @@ TEST_P(Tour, SetupPasscode) {
 TEST_P(Tour, PasswordVerify) {
   Passcodes passcodes(GetParam());
   passcodes.Open(PasscodeScreenSettings::PasscodeType::Enter);
-  passcodes.stage.finger.Tap("Forgot the passcode?");
+  passcodes.stage.finger.Tap(Tr("PASSCODE_SCREEN_FORGOT"));
   passcodes.stage.device.Advance(1);
-  passcodes.stage.finger.Tap(passcodes.stage.finger.Find("Account password"));
+  passcodes.stage.finger.Tap(passcodes.stage.finger.Find(Tr("PASSWORD_VERIFY_SCREEN_PASSWORD")));
   passcodes.stage.finger.Type("secret");
   Save(passcodes.stage.finger, "PasswordVerify");
 }

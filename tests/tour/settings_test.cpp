@@ -1,6 +1,7 @@
 #include "core/profile_manager.h"
 #include "platform/text_table.h"
 #include "screens/framework/screen_manager.h"
+#include "screens/settings/account_settings_screen.h"
 #include "support/running_app.h"
 #include "tour/tour.h"
 
@@ -45,7 +46,9 @@ TEST_P(Tour, AccountSettingsSecurity) {
 TEST_P(Tour, AccountSettingsWeekday) {
   SettingsTour tour(GetParam());
   tour.Open(PanelScreens::AccountSettings, ShowType::Below);
-  tour.app.finger.Tap(Tr("ACCOUNT_SETTINGS_SCREEN_WEEKLY") + " - on Saturday");
+  const std::vector<AccountSettingsScreen*> screens = tour.app.finger.All<AccountSettingsScreen>();
+  ASSERT_EQ(screens.size(), 1U);
+  tour.app.finger.Tap(screens.front()->Weekly);
   tour.app.Settle();
   Save(tour.app.finger, "AccountSettingsWeekday");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text_table.h"
 #include "support/finger.h"
 
 namespace kelvo {

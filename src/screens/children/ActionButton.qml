@@ -35,7 +35,8 @@ ButtonBase {
         id: caption
 
         y: disc.height + Theme.spaceTiny
-        width: parent.width + Theme.spaceTiny
+        // Neighbouring captions keep a gap between them; a long one shrinks instead.
+        width: parent.width - Theme.spaceTiny
         height: size * 1.3
         anchors.horizontalCenter: parent.horizontalCenter
         text: button.text

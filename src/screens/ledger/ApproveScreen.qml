@@ -88,19 +88,26 @@ ApproveScreenBase {
             Label {
                 id: approveHeader
 
-                Layout.preferredWidth: screen.boxColumn
+                // Centred over its column, with a gap to its neighbour when a long head shrinks to fit.
+                Layout.preferredWidth: screen.boxColumn - Theme.spaceTiny
+                Layout.leftMargin: Theme.spaceTiny / 2
+                Layout.rightMargin: Theme.spaceTiny / 2
                 size: Theme.smallSize
                 bold: true
                 centered: true
+                shrink: true
                 color: Theme.textMuted
             }
             Label {
                 id: ignoreHeader
 
-                Layout.preferredWidth: screen.boxColumn
+                Layout.preferredWidth: screen.boxColumn - Theme.spaceTiny
+                Layout.leftMargin: Theme.spaceTiny / 2
+                Layout.rightMargin: Theme.spaceTiny / 2
                 size: Theme.smallSize
                 bold: true
                 centered: true
+                shrink: true
                 color: Theme.textMuted
             }
         }

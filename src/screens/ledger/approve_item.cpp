@@ -42,7 +42,7 @@ QString ApproveItem::NameText(const ApproveInfo& info) {
   Decimal amount = payment->wholeDV;
   if (info.isApproved() && info.ValueDV() > 0) amount = info.ValueDV();
   if (!info.isApproved() && payment->wholeDV <= 0 && info.ValueDV() > 0) amount = info.ValueDV();
-  return QStringLiteral("%1: %2").arg(GetNameForCode(payment->code), ProfileLocale::AsCurrency(amount));
+  return Tr("COMMON_NAME_AND_VALUE", GetNameForCode(payment->code), ProfileLocale::AsCurrency(amount));
 }
 
 QString ApproveItem::InfoText(const ApproveInfo& info) {

@@ -47,7 +47,15 @@ RemindersScreenBase {
                         DropDown { id: hour; Layout.preferredWidth: 1; Layout.minimumWidth: 1.7 * Theme.touchSize }
                         Label { text: ":"; bold: true; color: Theme.textMuted }
                         DropDown { id: minute; Layout.preferredWidth: 1; Layout.minimumWidth: 1.7 * Theme.touchSize }
-                        DropDown { id: ampm; Layout.preferredWidth: 1; Layout.minimumWidth: 1.7 * Theme.touchSize }
+                        // The half of the day takes what the line has left, as some languages name it at length.
+                        DropDown {
+                            id: ampm
+
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: 1.7 * Theme.touchSize
+                            Layout.maximumWidth: 2.5 * Theme.touchSize
+                            shrinkCaption: true
+                        }
                         IconButton { id: add; glyph: "add_circle"; textKey: "REMINDERS_SCREEN_ADD_TIME" }
                         IconButton { id: remove; glyph: "remove_circle"; textKey: "REMINDERS_SCREEN_REMOVE_TIME" }
                     }

@@ -94,9 +94,10 @@ void AccountSettingsScreen::UpdatePeriodCaptions() {
   SetToggleTitle(ByDate, byDate);
   // The fixed form names the day or days of the period in force.
   if (m_UserProfile->IsAllowanceWeekly()) {
-    SetToggleTitle(Weekly, QString("%1 - on %2").arg(weekly, DayOfWeek->SelectedDay().value_or(QString())));
+    SetToggleTitle(Weekly,
+                   Tr("ACCOUNT_SETTINGS_SCREEN_PERIOD_ON", weekly, DayOfWeek->SelectedDay().value_or(QString())));
   } else if (m_UserProfile->IsAllowanceMonthly()) {
-    SetToggleTitle(ByDate, QString("%1 - on %2").arg(byDate, DaysOfMonth->SelectedDays()));
+    SetToggleTitle(ByDate, Tr("ACCOUNT_SETTINGS_SCREEN_PERIOD_ON", byDate, DaysOfMonth->SelectedDays()));
   }
 }
 

@@ -180,7 +180,7 @@ void AccountSettingsScreen::UpdateCaptions() {
   // A sort that this version doesn't know gets no name.
   const int sort = copy.ChildSort();
   SetButtonTitle(ChildOrderButton, sort < static_cast<int>(_sortName.size())
-                                       ? QString("%1: %2").arg(m_childOrderName, _sortName.at(sort))
+                                       ? Tr("COMMON_NAME_AND_VALUE", m_childOrderName, _sortName.at(sort))
                                        : m_childOrderName);
   const ProfileLocale::Currency* currency = ProfileLocale::GetCurrency();
   const QString currencyTitle = currency ? Tr("ACCOUNT_SETTINGS_SCREEN_CURRENCY", currency->symbol, currency->plural())
