@@ -20,10 +20,14 @@
 namespace kelvo::fuzz {
 namespace {
 
+constexpr auto kPassword = "kelvo-sample";
+
+// The error's text goes into reports and the log, so it must not give away the password that the call sent.
 void ShowError(const ErrorResponsePtr& error) {
   if (!error) return;
   error->GetErrorMessage();
-  error->ToString();
+  const QString report = error->ToString();
+  Require(!report.contains(QLatin1String(kPassword)), "an error's report holds the password", report);
 }
 
 const FailureCallback kOnFailure = ShowError;
@@ -85,7 +89,7 @@ const std::array kCalls{
          [] { AllowancesManager::Instance().Spend(1, 0, Decimal::FromUnits(250, 2), "Comic", {}, kOnFailure); }},
     Call{"definitions", [] { ChoreDefinitionsManager::Instance().LoadDefinitions({}, kOnFailure); }},
     Call{"timezones", [] { ProfileManager::Instance().GetTimeZones({}, kOnFailure); }},
-    Call{"login", [] { AuthManager::Instance().Login("family@example.com", "kelvo-sample", {}, kOnFailure); }},
+    Call{"login", [] { AuthManager::Instance().Login("family@example.com", kPassword, {}, kOnFailure); }},
     Call{"deletecode", [] { ProfileManager::Instance().GetCodeToDeleteAccount({}, kOnFailure); }},
     Call{"imagesearch", [] { ProfileManager::Instance().ImageSearch("kite", {}, kOnFailure); }},
     Call{"history",
