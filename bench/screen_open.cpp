@@ -191,7 +191,9 @@ std::vector<double> ResidentAfterRounds(const Options& app, const QStringList& r
 const Figure reopenMemory("reopen_memory_growth", 1.1, [] {
   const LocalService service;
   const std::vector<double> resident = ResidentAfterRounds(service.AppOptions(), {"5", "50"});
-  return resident.size() == 2 ? resident[1] / resident[0] : std::numeric_limits<double>::infinity();
+  if (resident.size() != 2) return std::numeric_limits<double>::infinity();
+  std::fprintf(stderr, "resident after 5 rounds: %.0f kB, after 50: %.0f kB\n", resident[0], resident[1]);
+  return resident[1] / resident[0];
 });
 
 }  // namespace
