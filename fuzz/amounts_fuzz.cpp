@@ -40,7 +40,10 @@ void CheckTyped(const QString& text) {
   Decimal typed;
   if (!ProfileLocale::TryParse(text, typed)) return;
   ProfileLocale::AsCurrency(typed, "EUR");
-  ProfileLocale::AsLocaleString(typed);
+  const QString plain = ProfileLocale::AsLocaleString(typed);
+  Decimal plainAgain;
+  Require(ProfileLocale::TryParse(plain, plainAgain) && plainAgain == typed, "a plain number reads back as another",
+          text + " -> " + plain);
   // Finer amounts are shown to the cent.
   if (typed.Round(2) != typed) return;
   for (const bool useMinusSign : {true, false}) {
