@@ -78,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     "adding or multiplying depends on the order", text);
       fuzz::Require((*read <=> *previous) == 0 ? *read == *previous : *read != *previous,
                     "comparing disagrees with equality", text);
+      fuzz::Require((*read <=> *previous) == (*read - *previous <=> 0), "comparing disagrees with subtracting", text);
     }
     if (read) previous = read;
   }
