@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace kelvo::bench {
@@ -11,5 +12,8 @@ std::optional<int> RunChild(int argc, char** argv);
 long ResidentKilobytes();
 // The role that shows the sample family's home list from the service at `host`, and prints its resident memory.
 int ShowHome(const QString& host, const QString& caFile);
+// The role that opens and closes every screen of the sample family's app at the service at `host` for the given
+// numbers of rounds in all, and prints its resident memory after each.
+int ReopenScreens(const QString& host, const QString& caFile, const QStringList& rounds);
 
 }  // namespace kelvo::bench

@@ -20,6 +20,14 @@ if(KELVO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# For libFuzzer, which only clang has. Everything is instrumented for coverage; only the fuzz programs get its main().
+option(KELVO_FUZZ "Build the fuzz programs for libFuzzer, with AddressSanitizer and UBSan" OFF)
+if(KELVO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

@@ -104,7 +104,9 @@ std::vector<const Currency*> ProfileLocale::Currencies() {
   std::vector<const Currency*> currencies;
   for (const Currency& currency : CurrencyTable()) currencies.push_back(&currency);
   for (const Currency* first : {GetCurrencyForCode(Locale::GetSystemCurrencyCode()), GetCurrency()}) {
-    std::ranges::stable_partition(currencies, [first](const Currency* currency) { return currency == first; });
+    // The iterator form, because clang 14 cannot compile the range form with this standard library.
+    std::stable_partition(currencies.begin(), currencies.end(),
+                          [first](const Currency* currency) { return currency == first; });
   }
   return currencies;
 }

@@ -1,0 +1,219 @@
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QQuickWindow>
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "app/app.h"
+#include "controls/canvas_window.h"
+#include "core/allowances_manager.h"
+#include "core/local_data_keeper.h"
+#include "core/profile_manager.h"
+#include "figure.h"
+#include "model/allowance.h"
+#include "platform/http_client.h"
+#include "screens/framework/base_screen.h"
+#include "screens/framework/screen_manager.h"
+#include "screens/framework/screen_settings.h"
+#include "start_up.h"
+#include "support/local_service.h"
+#include "support/test_device.h"
+
+namespace kelvo::bench {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kRuns = 9;
+
+// What the screens that show one thing are opened with: Maya's records.
+ScreenSettingsPtr SettingsFor(PanelScreens type) {
+  const AllowancePtr child = AllowancesManager::Instance().CurrentAllowance();
+  switch (type) {
+    case PanelScreens::AssignChore: {
+      auto settings = std::make_shared<AssignChoreScreenSettings>();
+      settings->Allowance = child;
+      return settings;
+    }
+    case PanelScreens::MultiChoreEdit:
+      return std::make_shared<MultiChoreEditScreenSettings>(child->ChoreAssignments, true);
+    case PanelScreens::MultiChoreSelectAssignees: {
+      auto settings = std::make_shared<MultiChoreSelectAssigneesScreenSettings>();
+      settings->Allowances = AllowancesManager::Instance().Allowances();
+      return settings;
+    }
+    case PanelScreens::AdditionalAccountUpdate: {
+      auto settings = std::make_shared<AdditionalAccountUpdateScreenSettings>();
+      if (!child->extraaccounts.empty()) {
+        settings->AccountIndex = 0;
+        settings->Account = *child->extraaccounts.front();
+      }
+      return settings;
+    }
+    case PanelScreens::AllowanceEventEdit: {
+      auto settings = std::make_shared<LedgerAllowanceEventEditorScreenSettings>();
+      if (!child->Events.empty()) settings->Allowance_Event = child->Events.front();
+      return settings;
+    }
+    case PanelScreens::ChoreItemCheck: {
+      auto settings = std::make_shared<ChoreItemCheckScreenSettings>();
+      settings->AllowancePk = child->allowancepk;
+      if (!child->ChoreEvents.empty()) {
+        settings->ChoreEventPk = child->ChoreEvents.front()->pk;
+        settings->ChoreName = child->ChoreEvents.front()->chorename;
+      }
+      return settings;
+    }
+    default: return nullptr;
+  }
+}
+
+// The class that a screen's template is rooted in, without the name that QML gives the template's own type.
+QByteArray NameOf(const BaseScreen& screen) {
+  const QMetaObject* type = screen.metaObject();
+  while (type->superClass() && QByteArray(type->className()).contains("_QMLTYPE_")) type = type->superClass();
+  return QByteArray(type->className()).replace("kelvo::", "");
+}
+
+// The sample family's app on a phone, signed in at the service that `options` name, with Maya chosen and the parental
+// lock open. Every kind of screen is opened on the full-screen stack, over the home list.
+class SampleApp {
+ public:
+  explicit SampleApp(const Options& options) : m_device(options) {
+    LocalDataKeeper& settings = LocalDataKeeper::Instance();
+    settings.SetLogin(devserver::kSampleLogin);
+    settings.SetPassword(LocalService::kPassword);
+    settings.SetHasEverLoggedIn(true);
+    // A device that has greeted the family today: no tip or question comes up by itself.
+    const QString today = m_device.Time().LocalNow().date().toString(Qt::ISODate);
+    settings.SetLastAskForReview(today);
+    settings.SetTipOfDayLastShownDate(today);
+    m_app.Start();
+    Settle();
+    ProfileManager::Instance().Unlock(QStringLiteral("1234"));
+    AllowancesManager& children = AllowancesManager::Instance();
+    if (!children.Allowances().empty())
+      children.SetSelectedAllowanceNoNotify(children.Allowances().front()->allowancepk);
+    Settle();
+  }
+
+  // Every kind of screen, by the number of its kind; some numbers name none.
+  static std::vector<PanelScreens> AllKinds() {
+    std::vector<PanelScreens> kinds;
+    for (int number = 1; number <= static_cast<int>(PanelScreens::AllowanceEventEdit); ++number) {
+      kinds.push_back(static_cast<PanelScreens>(number));
+    }
+    return kinds;
+  }
+
+  // Makes the screen, lets it fill from the managers and the service, and draws it once. Gives its name, or nothing
+  // for a kind that no screen has.
+  QByteArray Open(PanelScreens type) {
+    BaseScreen* screen = m_app.Screens().ShowScreenFullScreen(type, ShowType::Over, false, SettingsFor(type));
+    if (!screen) return {};
+    const QByteArray name = NameOf(*screen);
+    m_device.RunFrames();
+    while (!HttpClient::Instance().IsIdle()) {
+      m_device.WaitForAnswers();
+      m_device.RunFrames();
+    }
+    m_app.Window().grabWindow();
+    return name;
+  }
+
+  void Close() {
+    m_app.Screens().PopAllFullScreenScreens(false);
+    m_device.WaitForAnswers();
+    m_device.RunFrames();
+  }
+
+  double SecondsToOpen(PanelScreens type) {
+    QElapsedTimer clock;
+    clock.start();
+    Open(type);
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    Close();
+    return seconds;
+  }
+
+ private:
+  void Settle() {
+    for (int i = 0; i < 4; ++i) {
+      m_device.WaitForAnswers();
+      m_device.Advance(1);
+    }
+  }
+
+  TestDevice m_device;
+  App m_app;
+};
+
+// Each screen is opened once to compile its template, and once more to time it. The slowest is then timed a few
+// times more, and the median counts.
+double SlowestScreenOpenFrames() {
+  const LocalService service;
+  SampleApp sample(service.AppOptions());
+  PanelScreens slowest = PanelScreens::Unknown;
+  QByteArray slowestName;
+  double longest = 0;
+  for (const PanelScreens type : SampleApp::AllKinds()) {
+    const QByteArray name = sample.Open(type);
+    if (name.isEmpty()) continue;
+    sample.Close();
+    const double seconds = sample.SecondsToOpen(type);
+    if (seconds > longest) std::tie(longest, slowest, slowestName) = std::tuple(seconds, type, name);
+  }
+  std::vector<double> runs;
+  for (int run = 0; run < kRuns; ++run) runs.push_back(sample.SecondsToOpen(slowest));
+  std::ranges::nth_element(runs, runs.begin() + kRuns / 2);
+  std::fprintf(stderr, "slowest screen to open: %s\n", slowestName.constData());
+  return runs[kRuns / 2] / kFrameSeconds;
+}
+
+const Figure slowestScreenOpen("slowest_screen_open_frames", 3, SlowestScreenOpenFrames);
+
+// Runs this program as the child that reopens the screens, and gives the resident memory that it reports after each
+// of the rounds, in kilobytes. The caller's event loop keeps running meanwhile, for the service to answer the child.
+std::vector<double> ResidentAfterRounds(const Options& app, const QStringList& rounds) {
+  QProcess child;
+  QEventLoop loop;
+  QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+  child.start(QCoreApplication::applicationFilePath(), QStringList{"--show", "reopen", app.host, app.caFile} + rounds);
+  loop.exec();
+  std::vector<double> resident;
+  for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+    if (line.startsWith("rss ")) resident.push_back(line.mid(4).toDouble());
+  }
+  return resident;
+}
+
+const Figure reopenMemory("reopen_memory_growth", 1.1, [] {
+  const LocalService service;
+  const std::vector<double> resident = ResidentAfterRounds(service.AppOptions(), {"5", "50"});
+  if (resident.size() != 2) return std::numeric_limits<double>::infinity();
+  std::fprintf(stderr, "resident after 5 rounds: %.0f kB, after 50: %.0f kB\n", resident[0], resident[1]);
+  return resident[1] / resident[0];
+});
+
+}  // namespace
+
+int ReopenScreens(const QString& host, const QString& caFile, const QStringList& rounds) {
+  Options options;
+  options.host = options.webHost = host;
+  options.caFile = caFile;
+  SampleApp sample(options);
+  int done = 0;
+  for (const QString& round : rounds) {
+    for (; done < round.toInt(); ++done) {
+      for (const PanelScreens type : SampleApp::AllKinds()) {
+        if (!sample.Open(type).isEmpty()) sample.Close();
+      }
+    }
+    std::printf("rss %ld\n", ResidentKilobytes());
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+}  // namespace kelvo::bench
