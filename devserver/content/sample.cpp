@@ -164,7 +164,7 @@ class Story {
       SetRate(m_change, child, Period::Weekly, person.weekly);
       std::vector<Account> accounts;
       for (const Goal& goal : person.goals) {
-        accounts.push_back({0, goal.name, LibraryPath(goal.drawing), 0, goal.goal, goal.percent * 100, true});
+        accounts.push_back({0, goal.name, LibraryPath(goal.drawing), 0, goal.goal, Cents{goal.percent} * 100, true});
       }
       SetAccounts(m_change, child, accounts);
     }

@@ -12,7 +12,7 @@
 namespace kelvo::devserver {
 namespace {
 
-constexpr long kDay = 24 * 60 * 60;
+constexpr long kDay = 24L * 60 * 60;
 
 template <typename Object>
 using Owned = std::unique_ptr<Object, void (*)(Object*)>;

@@ -89,7 +89,7 @@ QJsonValue DeleteAccount(Call& call) {
   RequireOwnFamily(call);
   const QByteArray hash = call.store.CodeHash(call.owner.key, CodeKind::Deletion, call.now.toSecsSinceEpoch());
   if (!call.form.Require(PasswordMatches(code, hash), Status::WrongDeleteCode)) return {};
-  const QJsonObject profile = call.Profile();
+  QJsonObject profile = call.Profile();
   call.DeleteFamily();
   return profile;
 }

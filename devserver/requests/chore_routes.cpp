@@ -242,7 +242,7 @@ QJsonValue DeleteAssignment(Call& call) {
   const int key = call.form.Number("choreassignmentpk");
   const Group* group = child ? GroupWith(call.Data(), child->key, key) : nullptr;
   if (!call.form.Require(group != nullptr, Status::NoSuchAssignment)) return {};
-  Group rest = *group;
+  Group rest = *group;  // NOLINT(clang-analyzer-core.NonNullParamChecker): Require refused a null one
   std::erase_if(rest.assignments, [key](const Assignment& assignment) { return assignment.key == key; });
   call.form.Check(SaveGroup(call.Changing(), rest));
   return QJsonObject{{"choreassignmentpk", key}};
@@ -254,8 +254,11 @@ QJsonValue DeleteInstance(Call& call) {
   const int key = call.form.Number("choreeventpk");
   Instance* instance = child ? Find(child->instances, key) : nullptr;
   if (!call.form.Require(instance != nullptr, Status::NoSuchInstance)) return {};
+  // Require refused a missing child or instance, which the analyzer can't see.
+  // NOLINTBEGIN(clang-analyzer-core.NonNullParamChecker)
   if (!call.form.Check(ApproveInstance(call.Changing(), *child, key, false))) return {};
   Untick(call.Changing(), *child, *instance);
+  // NOLINTEND(clang-analyzer-core.NonNullParamChecker)
   std::erase_if(child->instances, [key](const Instance& other) { return other.key == key; });
   return {};
 }

@@ -19,7 +19,7 @@ bool AcceptPassword(Call& call, const QString& password) {
 QString NormalEmail(const QString& email) { return email.trimmed().toLower(); }
 
 User AddUser(Context& context, const QString& email, const QString& password, const Family& family, bool superuser) {
-  const User user{context.store.NewKey(), email, HashPassword(password, context.options.disposable), superuser, 0};
+  User user{context.store.NewKey(), email, HashPassword(password, context.options.disposable), superuser, 0};
   context.store.SaveUser(user);
   context.store.SaveFamily(user.key, family);
   return user;

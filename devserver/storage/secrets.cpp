@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
 

@@ -174,14 +174,9 @@ void DropDownBase::ScrollToChosen() {
   const double scrolled = (1 - view->VerticalNormalizedPosition()) * (content - viewport);
   const QRectF rect = entry->mapRectToItem(view->Content(), {{}, entry->size()});
   const double margin = rect.height() * SCROLL_MARGIN;
-  double target = scrolled;
-  if (rect.top() < scrolled) {
-    target = rect.top() - margin;
-  } else if (rect.bottom() > scrolled + viewport) {
-    target = rect.bottom() - viewport + margin;
-  } else {
-    return;
-  }
+  const bool above = rect.top() < scrolled;
+  if (!above && rect.bottom() <= scrolled + viewport) return;
+  const double target = above ? rect.top() - margin : rect.bottom() - viewport + margin;
   view->SetVerticalNormalizedPosition(1 - std::clamp(target / (content - viewport), 0.0, 1.0));
 }
 
@@ -220,7 +215,8 @@ void DropDownBase::DestroyList() {
 void DropDownBase::TearDown() {
   TQTween::RemoveAll(this);
   DestroyList();
-  if (m_Blocker) DestroyBlocker(m_Blocker);
+  // Also from the destructor, where only this class's own way is left.
+  if (m_Blocker) DropDownBase::DestroyBlocker(m_Blocker);
   m_Blocker = nullptr;
 }
 

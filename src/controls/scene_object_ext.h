@@ -22,6 +22,7 @@ void SetText(QQuickItem* obj, const QString& text);
 template <typename T>
 std::vector<T*> GetInterfaces(QQuickItem* obj) {
   std::vector<T*> found;
+  if (!obj) return found;
   if (auto* self = dynamic_cast<T*>(obj)) found.push_back(self);
   for (QObject* helper : obj->children()) {
     auto* match = qobject_cast<QQuickItem*>(helper) ? nullptr : dynamic_cast<T*>(helper);

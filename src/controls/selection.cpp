@@ -136,7 +136,7 @@ void SelectionInput::OnTab(bool forward) {
   CollectSelectables(m_window.contentItem(), stops);
   if (!forward) std::ranges::reverse(stops);
   const auto current = std::ranges::find(stops, Selection::Current(&m_window));
-  if (current != stops.end()) std::ranges::rotate(stops, current + 1);
+  if (current != stops.end()) std::rotate(stops.begin(), current + 1, stops.end());
   const auto next = std::ranges::find_if(stops, IsReachable);
   if (next != stops.end()) (*next)->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }

@@ -8,8 +8,8 @@
 namespace kelvo {
 namespace {
 
-constexpr qint64 kPatienceMs = 2 * 60 * 1000;
-constexpr qint64 kShelfLifeMs = 24 * 60 * 60 * 1000;
+constexpr qint64 kPatienceMs = qint64{2} * 60 * 1000;
+constexpr qint64 kShelfLifeMs = qint64{24} * 60 * 60 * 1000;
 constexpr int kHttpOk = 200;
 
 HistoryDataPtr Covering(const AllowanceHistory& page, HistoryData data) {

@@ -76,7 +76,7 @@ QString ProfileLocale::AsCurrencyNoSymbol(const Decimal& value, bool useMinusSig
   const NumberFormatInfo& format = DeviceNumbers();
   const bool wouldLoseCents = value.Round(format.currencyDecimals) != value;
   const int places = wouldLoseCents ? std::max(format.currencyDecimals, kWirePlaces) : format.currencyDecimals;
-  const QString number = value.Abs().ToFixed(places).replace(u'.', DeviceSeparator("AsCurrencyNoSymbol"));
+  QString number = value.Abs().ToFixed(places).replace(u'.', DeviceSeparator("AsCurrencyNoSymbol"));
   if (!value.IsNegative()) return number;
   return (useMinusSign ? "-" : format.negativeSign) + number;
 }

@@ -47,7 +47,8 @@ class TQDate {
   // Whole days, positive when this date is the later one.
   int operator-(const TQDate& other) const;
 
-  auto operator<=>(const TQDate&) const = default;
+  // The check takes the defaulted comparison's own zero for a null pointer.
+  auto operator<=>(const TQDate&) const = default;  // NOLINT(modernize-use-nullptr)
   bool Equals(const std::optional<TQDate>& other) const { return *this == other; }
   int CompareTo(const std::optional<TQDate>& other) const;
   int GetHashCode() const;

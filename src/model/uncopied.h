@@ -12,9 +12,9 @@ template <typename T>
 struct Uncopied : T {
   Uncopied() = default;
   Uncopied(const Uncopied&) : T() {}
-  Uncopied(Uncopied&&) = default;
+  Uncopied(Uncopied&&) noexcept = default;
   Uncopied& operator=(const Uncopied&) { return *this = T(); }
-  Uncopied& operator=(Uncopied&&) = default;
+  Uncopied& operator=(Uncopied&&) noexcept = default;
   Uncopied& operator=(T value) {
     T::operator=(std::move(value));
     return *this;

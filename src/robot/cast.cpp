@@ -24,7 +24,7 @@ constexpr double kInstant = 1e-6;
 struct JointRef {
   Figure* figure = nullptr;
   int index = 0;
-  auto operator<=>(const JointRef&) const = default;
+  auto operator<=>(const JointRef&) const = default;  // NOLINT(modernize-use-nullptr): the defaulted zero
 };
 
 // One channel of one joint. `field` says which number of a value such as "10,-20" is meant for it.

@@ -60,7 +60,7 @@ struct AccountsGoals : testing::Test {
   QJsonArray Held(const QString& child = "Maya") { return app.service.Child(child)["extraaccounts"].toArray(); }
   QStringList HeldNames(const QString& child = "Maya") {
     QStringList names;
-    for (const QJsonValue& account : Held(child)) names << account["name"].toString();
+    for (const QJsonValue account : Held(child)) names << account["name"].toString();
     return names;
   }
   int Sends() const { return static_cast<int>(app.service.Requests("/setallowanceparams").size()); }

@@ -17,9 +17,6 @@
 namespace kelvo {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 // Maya's screen open on a phone, for the sample family. She has $78.67 in her main account, $134.80 in "New bike" and
 // $25.00 in "Paint set".
 struct MoneyScreens : testing::Test {
@@ -75,7 +72,7 @@ struct MoneyScreens : testing::Test {
   QString TakeAlert() {
     std::vector<AlertView*> alerts = app.finger.All<AlertView>();
     if (alerts.empty()) return {};
-    const QString text = alerts.back()->Message->Text();
+    QString text = alerts.back()->Message->Text();
     app.finger.Tap(alerts.back()->ConfirmButton);
     app.Settle();
     return text;

@@ -30,6 +30,7 @@ class ChoreEditRulesTest : public ModelFixture {
   // One assignment for each entry {child, grouporder, value}, sharing the settings in `more`.
   void Open(const std::vector<std::array<QString, 3>>& entries, const QString& more = {}) {
     std::vector<ChoreAssignmentPtr> group;
+    group.reserve(entries.size());
     for (const auto& [child, order, value] : entries)
       group.push_back(RecordFrom<ChoreAssignment>(QStringLiteral(R"({"groupid": 9, "allowancepk": %1,)"
                                                                  R"( "grouporder": %2, "value": "%3",)"

@@ -63,7 +63,7 @@ struct ChoreEditorScreen : testing::Test {
   // The group's assignments as the service holds them, in turn order.
   std::vector<QJsonObject> Held(const QString& name) {
     std::vector<QJsonObject> group;
-    for (const QJsonValue& value : app.service.Do("/getallchoreassignments")["choreassignments"].toArray())
+    for (const QJsonValue value : app.service.Do("/getallchoreassignments")["choreassignments"].toArray())
       if (value["chorename"].toString() == name) group.push_back(value.toObject());
     std::sort(group.begin(), group.end(),
               [](const auto& a, const auto& b) { return a["grouporder"].toInt() < b["grouporder"].toInt(); });

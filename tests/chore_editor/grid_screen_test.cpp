@@ -80,7 +80,7 @@ struct GridScreen : testing::Test {
   // Each group of that name as the service holds it: the children's names in turn order.
   std::vector<QStringList> Held(const QString& name) {
     std::map<int, std::vector<QJsonObject>> groups;
-    for (const QJsonValue& value : app.service.Do("/getallchoreassignments")["choreassignments"].toArray())
+    for (const QJsonValue value : app.service.Do("/getallchoreassignments")["choreassignments"].toArray())
       if (value["chorename"].toString() == name) groups[value["groupid"].toInt()].push_back(value.toObject());
     std::vector<QStringList> held;
     for (auto& [id, group] : groups) {
@@ -98,7 +98,7 @@ struct GridScreen : testing::Test {
   // A child's chores as the service orders them.
   QStringList HeldOrder(const QString& child) {
     std::vector<QJsonObject> chores;
-    for (const QJsonValue& value : app.service.Do("/getallchoreassignments")["choreassignments"].toArray())
+    for (const QJsonValue value : app.service.Do("/getallchoreassignments")["choreassignments"].toArray())
       if (value["allowancepk"].toInt() == app.service.ChildKey(child)) chores.push_back(value.toObject());
     std::ranges::stable_sort(chores, {}, [](const QJsonObject& a) { return a["order"].toInt(); });
     QStringList names;

@@ -56,7 +56,7 @@ struct ChoreChartTicks : testing::Test {
   QString AlertText() {
     auto* alert = qobject_cast<AlertScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
     if (!alert) return {};
-    const QString texts = app.finger.Texts(alert).join('|');
+    QString texts = app.finger.Texts(alert).join('|');
     app.finger.Tap("OK");
     app.Settle();
     return texts;

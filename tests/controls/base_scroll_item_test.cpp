@@ -72,7 +72,7 @@ TEST(BaseScrollData, GivesEqualRecordsIdentifiersOfTheirOwn) {
   }
   EXPECT_EQ(seen.size(), 100u);
   const NameInfo a("Eve");
-  const NameInfo copy = a;
+  const NameInfo copy = a;  // NOLINT(performance-unnecessary-copy-initialization): the copy is the point
   EXPECT_TRUE(a == copy);
   EXPECT_FALSE(BaseScrollDataComparer{}(a, copy)) << "a copy is a record of its own";
   EXPECT_TRUE(BaseScrollDataComparer{}(a, a));

@@ -296,6 +296,7 @@ struct SuperDropDownTest : DropDownTest {
     Show("import Kelvo.Samples; SampleDropDown { objectName: 'people'; width: 900 }");
     auto* people = Named<SampleDropDown>("people");
     std::vector<SampleOption> options;
+    options.reserve(count);
     for (int i = 0; i < count; ++i) options.push_back({"Person " + QString::number(i + 1), {}});
     options[0].picture = "avatars/avatar_girl_baker.svg";
     people->AddOptions(options);

@@ -12,7 +12,6 @@ namespace kelvo {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 using Row = ScrollListAdvancedVertical::ItemInfo;
 
@@ -163,6 +162,7 @@ TEST_F(VirtualList, RefillsOnlyTheRowsWhoseRecordsChanged) {
   list->SetupData(SampleRecords(5));
   device.RunFrames();
   std::vector<SampleRow*> views;
+  views.reserve(5);
   for (int index = 0; index < 5; ++index) views.push_back(View(index));
   const RowDataPtr first = list->ItemInfos()[0].data;
 

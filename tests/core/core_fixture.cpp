@@ -1,5 +1,7 @@
 #include "core/core_fixture.h"
 
+#include <QCoreApplication>
+
 #include "service/allowance_server.h"
 
 namespace kelvo {

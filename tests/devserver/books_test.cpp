@@ -101,7 +101,7 @@ class ServiceBooks : public ClientTest {
         ask("/allowanceapproveevent", {{"ignoreevents", Column(live("events"), "pk").join(',')},
                                        {"ignorechoreevents", Column(live("choreevents"), "pk").join(',')}});
         break;
-      default: device.Time().SetUtcNow(device.Time().UtcNow().addSecs(Roll(8 * 24 * 3600)));
+      default: device.Time().SetUtcNow(device.Time().UtcNow().addSecs(Roll(qint64{8} * 24 * 3600)));
     }
   }
 

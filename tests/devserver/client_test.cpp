@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QImage>
 #include <QJsonDocument>
 #include <QRegularExpression>
 

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QProcess>
 
 #include "family_fixture.h"

@@ -178,9 +178,9 @@ struct HelpTest : testing::Test, Stage {
   QPointF LinkPoint(HelpScreen* help, const QString& address) { return LinkPoint(help->HelpText, address); }
   QPointF LinkPoint(Label* label, const QString& address) {
     auto* links = label->findChild<RichTextHyperlinks*>();
-    for (double y = 1; y < label->height(); y += 10) {
-      for (double x = 1; x < label->width(); x += 10) {
-        if (links->LinkAt({x, y}) == address) return label->mapToItem(window.Canvas(), QPointF(x, y));
+    for (int y = 1; y < label->height(); y += 10) {
+      for (int x = 1; x < label->width(); x += 10) {
+        if (links->LinkAt(QPointF(x, y)) == address) return label->mapToItem(window.Canvas(), QPointF(x, y));
       }
     }
     ADD_FAILURE() << "no link to " << address.toStdString();

@@ -25,7 +25,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 using Type = PasscodeScreenSettings::PasscodeType;
 
 // From the last digit to the report: the pause, the outcome, its hold and the fade.

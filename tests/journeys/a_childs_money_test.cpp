@@ -49,7 +49,7 @@ struct AChildsMoney : testing::Test {
   Decimal Held(const QString& field, const QString& account = {}) {
     const QJsonObject child = app.service.Child("Ada");
     if (account.isEmpty()) return *Decimal::Parse(child[field].toString());
-    for (const QJsonValue& extra : child["extraaccounts"].toArray()) {
+    for (const QJsonValue extra : child["extraaccounts"].toArray()) {
       if (extra["name"].toString() == account) return *Decimal::Parse(extra["total"].toString());
     }
     return Decimal(-1);
@@ -190,7 +190,7 @@ TEST_F(AChildsMoney, MayaTicksHerChoreWithAPhotoAndEachGuardedButtonAsksForTheRi
   Tap(check->ApplyButton);
   app.device.Advance(3);
   QJsonObject done;
-  for (const QJsonValue& event :
+  for (const QJsonValue event :
        app.service.Do("/allowancegetevents", {{"allowancepk", QString::number(maya.allowancepk)}})
            .toObject()["choreevents"]
            .toArray()) {

@@ -99,7 +99,7 @@ struct AFamilysMonth : testing::Test {
   Decimal Held(const QString& name, const QString& account = {}) {
     const QJsonObject child = service.Child(name, kLogin);
     Decimal sum = account.isEmpty() ? *Decimal::Parse(child["total"].toString()) : Decimal(0);
-    for (const QJsonValue& extra : child["extraaccounts"].toArray())
+    for (const QJsonValue extra : child["extraaccounts"].toArray())
       if (account.isEmpty() || extra["name"].toString() == account)
         sum = sum + *Decimal::Parse(extra["total"].toString());
     return sum;

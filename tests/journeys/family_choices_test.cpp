@@ -129,7 +129,7 @@ struct FamilyChoices : testing::Test {
     const QString date = day.ToIsoDateString();
     const QString key = QString::number(app.service.ChildKey(child));
     const QJsonValue history = app.service.Do("/allowancegetevents", {{"allowancepk", key}});
-    for (const QJsonValue& event : history["choreevents"].toArray()) {
+    for (const QJsonValue event : history["choreevents"].toArray()) {
       if (event["chorename"].toString() == chore && event["date"].toString() <= date &&
           date <= event["enddate"].toString()) {
         return event["done"].toInt() == 1;
@@ -309,7 +309,7 @@ TEST_F(FamilyChoices, RewardChoresArePaidAtOnceOrWaitForApproval) {
   const auto total = [this] {
     const QJsonObject leo = app.service.Child("Leo");
     Decimal sum = *Decimal::Parse(leo["total"].toString());
-    for (const QJsonValue& account : leo["extraaccounts"].toArray())
+    for (const QJsonValue account : leo["extraaccounts"].toArray())
       sum = sum + *Decimal::Parse(account["total"].toString());
     return sum;
   };

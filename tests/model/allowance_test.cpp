@@ -12,7 +12,7 @@ const QByteArray kMia = R"({"allowancepk": 7, "updated": 100, "total": "20.00", 
     {"pk": 4, "name": "Gifts", "total": "5.00", "goal": "0"}]})";
 
 AllowancePtr LoadedMia() {
-  const AllowancePtr child = RecordFrom<Allowance>(kMia);
+  AllowancePtr child = RecordFrom<Allowance>(kMia);
   child->ChoreAssignments = {RecordFrom<ChoreAssignment>(R"({"pk": 1})")};
   child->Events = {RecordFrom<AllowanceEvent>(R"({"pk": 2, "value": "1.25"})")};
   child->DayTotals = {RecordFrom<AllowanceDayTotal>(R"({"date": "2025-02-01"})")};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDataStream>
+#include <QIODevice>
 
 #include "support/fake_audio_player.h"
 

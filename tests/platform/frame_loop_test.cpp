@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QEventLoop>
+
 #include "platform/callback.h"
 #include "platform/desktop/frame_driver.h"
 #include "platform/desktop/system_clock.h"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QDirIterator>
+#include <QRegularExpression>
 
 #include "support/environment.h"
 #include "support/printers.h"

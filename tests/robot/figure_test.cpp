@@ -147,7 +147,8 @@ TEST(RobotAssets, EveryClipBeginsWhereTheOneBeforeItEnds) {
                                {family + "_start", family + "_end"},
                                {family + "_end", "main_idle"}});
   }
-  for (const auto& [name, figure] : Cast::ReadFolder(":/assets/robot").figures) {
+  for (const auto& [name, each] : Cast::ReadFolder(":/assets/robot").figures) {
+    const auto& figure = each;
     const auto clipOrHidden = [&figure](const QString& clip) -> const Clip& {
       return *figure.FindClip(figure.FindClip(clip) ? clip : "hidden");
     };

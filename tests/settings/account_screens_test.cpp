@@ -15,10 +15,6 @@
 namespace kelvo {
 namespace {
 
-using testing::Contains;
-using testing::ElementsAre;
-using testing::Not;
-
 // The family's settings, from which the pickers and the security buttons are tapped.
 struct AccountScreens : SettingsTest {
   AccountScreens() {

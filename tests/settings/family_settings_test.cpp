@@ -10,9 +10,6 @@
 namespace kelvo {
 namespace {
 
-using testing::Contains;
-using testing::Not;
-
 // The family's settings, opened from the settings tab by a tap.
 struct FamilySettings : SettingsTest {
   FamilySettings() {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
 #include "model/tq_date.h"

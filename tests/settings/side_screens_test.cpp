@@ -1,4 +1,7 @@
 #include "screens/settings/side_screens.h"
+
+#include <gmock/gmock.h>
+
 #include "controls/templates.h"
 #include "platform/text_table.h"
 #include "screens/settings/approval_setup_screens.h"

@@ -71,7 +71,7 @@ void SceneObjectPool::Return(QQuickItem* obj) {
     Log::Error("Not an unpooled object: " + obj->objectName());
     return;
   }
-  const QString itemType = *handedOut;
+  const QString itemType = *handedOut;  // NOLINT(performance-unnecessary-copy-initialization): erased next
   pool.m_mapUnPooled2ItemType.erase(handedOut);
   pool.m_mapItemType2Pooled[itemType].push_back({key, obj});
   pool.m_idleTypes.insert(key, itemType);

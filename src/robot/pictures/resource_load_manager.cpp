@@ -110,7 +110,7 @@ void ResourceLoadManager::CoLoadImage(const QString& address, const QString& sav
       return onDone({});
     }
     const auto decode = [bytes = exchange.body, savePath] {
-      const QImage picture = DecodeImage(bytes);
+      QImage picture = DecodeImage(bytes);
       if (!savePath.isEmpty()) SaveImage(savePath, picture);
       return picture;
     };
@@ -175,7 +175,7 @@ TempDownloadPtr ResourceLoadManager::DownloadFetchTempImageFile(const QString& a
     QFile::remove(path);
   }
 
-  const auto download = std::make_shared<TempDownload>();
+  auto download = std::make_shared<TempDownload>();
   download->m_address = address;
   download->m_retries = retries;
   download->m_maxSide = maxSide;
@@ -200,7 +200,7 @@ void ResourceLoadManager::OnTempAnswer(const TempDownloadPtr& download, const Ht
 
   const auto decode = [bytes = exchange.body, path = TempFilePathFromURL(download->m_address),
                        maxSide = download->m_maxSide] {
-    const QImage picture = DecodeImage(bytes, maxSide);
+    QImage picture = DecodeImage(bytes, maxSide);
     if (!picture.isNull()) WriteFile(path, bytes);
     return picture;
   };

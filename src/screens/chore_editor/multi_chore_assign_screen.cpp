@@ -293,7 +293,7 @@ void MultiChoreAssignScreen::Send(const MultipleMultiAssignmentDetails& details,
   Screens().ShowLoadingScreen();
   Allowances().SetMultipleMultiChoreAssignments(details,
                                                 {this,
-                                                 [this, onSent] {
+                                                 [onSent] {
                                                    Screens().HideLoadingScreen();
                                                    onSent();
                                                  }},

@@ -34,6 +34,7 @@ class ChoreEventInfo : public BaseScrollData<ChoreEventInfo> {
 
   // Everything but the callback and whether the row is expanded. False for none.
   bool Equals(const ChoreEventInfo* other) const;
+  using BaseScrollData<ChoreEventInfo>::Equals;
   bool operator==(const ChoreEventInfo& other) const { return Equals(&other); }
   // By `Order`; 1 for none.
   int CompareTo(const ChoreEventInfo* other) const;

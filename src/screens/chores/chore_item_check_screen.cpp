@@ -114,7 +114,7 @@ void ChoreItemCheckScreen::PressedTakePhoto() {
 QSize ChoreItemCheckScreen::ScaledPhotoSize(QSize size) {
   const int longer = std::max(size.width(), size.height());
   const int shorter = std::min(size.width(), size.height());
-  if (longer <= kMaxPhotoSide || longer <= 0) return size;
+  if (longer <= kMaxPhotoSide) return size;
   const qint64 scaled = qint64(kMaxPhotoSide) * shorter;
   qint64 side = scaled / longer;
   const qint64 twiceRest = 2 * (scaled % longer);

@@ -99,6 +99,8 @@ void BaseScreen::RequestLeaveScreen(Callback<bool> canLeave) {
   question->Title = Tr("COMMON_SAVE_CHANGES");
   question->Question = Tr("COMMON_SAVE_CHANGES_QUESTION");
   question->ConfirmAction = {this, [this, canLeave] {
+                               // The analyzer loses the captured this of a nested lambda and takes it for null.
+                               // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
                                SaveChanges({this, [this, canLeave] {
                                               if (ChangesMade()) {
                                                 Log::Info(

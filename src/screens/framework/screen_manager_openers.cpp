@@ -175,6 +175,8 @@ void ScreenManager::ShowChoreChartScreen() {
 void ScreenManager::ShowAloneOnContentBehindPasscode(PanelScreens type) {
   DoWithPermission({this, [this, type] {
                       HideContentPanel({this, [this, type] {
+                                          // The analyzer takes the captured this of a nested lambda for null.
+                                          // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
                                           PopToTabScreen({this, [this, type] {
                                                             emit TabSelected(PanelScreens::Allowances);
                                                             AllowancesManager::Instance().SetSelectedAllowance(-1);

@@ -18,12 +18,12 @@ void LedgerPopupMenuScreen::Setup(const ScreenSettingsPtr& settings) {
   m_unapproveAction = record->UnapproveAction;
   m_deleteAction = record->DeleteAction;
   // Only the choices that the row allows are offered, and the menu is measured without the others.
-  for (const auto& [button, action] :
+  for (const auto& [button, choice] :
        {std::pair{EditButton, &m_editAction}, std::pair{ApproveButton, &m_approveAction},
         std::pair{UnapproveButton, &m_unapproveAction}, std::pair{DeleteButton, &m_deleteAction}}) {
-    button->setVisible(static_cast<bool>(*action));
-    if (*action)
-      Offer(button, [this, action] {
+    button->setVisible(static_cast<bool>(*choice));
+    if (*choice)
+      Offer(button, [this, action = choice] {
         if (m_info) (*action)(*m_info);
       });
   }

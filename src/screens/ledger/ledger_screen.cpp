@@ -310,8 +310,7 @@ void LedgerScreen::WithPermission(std::function<void()> action) {
 
 void LedgerScreen::OnEditAction(const LedgerInfo& row) {
   const auto entry = std::dynamic_pointer_cast<const AllowanceEvent>(row.EventItem());
-  const LedgerInfo copy = row;
-  WithPermission([this, entry, copy] {
+  WithPermission([this, entry, copy = row] {
     if (!entry) return;
     if (entry->IsValueAdjustment()) return EditEventAmount(*entry);
     if (entry->IsAllowancePayment()) ApproveAllowancePayment(copy);
@@ -319,8 +318,7 @@ void LedgerScreen::OnEditAction(const LedgerInfo& row) {
 }
 
 void LedgerScreen::OnApproveAction(const LedgerInfo& row) {
-  const LedgerInfo copy = row;
-  WithPermission([this, copy] {
+  WithPermission([this, copy = row] {
     if (const ChoreEvent* chore = copy.AsChoreEvent()) return ApproveChoreEvent(*chore);
     if (const AllowanceEvent* entry = copy.AsAllowanceEvent(); entry && entry->IsAllowancePayment())
       ApproveAllowancePayment(copy);
@@ -328,8 +326,7 @@ void LedgerScreen::OnApproveAction(const LedgerInfo& row) {
 }
 
 void LedgerScreen::OnUnapproveAction(const LedgerInfo& row) {
-  const LedgerInfo copy = row;
-  WithPermission([this, copy] {
+  WithPermission([this, copy = row] {
     if (!LocalDataKeeper::Instance().LedgerHideUnapproved()) return UnapproveLedgerInfo(copy);
     auto alert = std::make_shared<AlertScreenSettings>();
     alert->Title = Tr("COMMON_UNAPPROVE");

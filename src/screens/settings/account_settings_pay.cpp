@@ -194,7 +194,7 @@ void AccountSettingsScreen::OnApprovalChanged(bool on) {
   Guarded([this, mode] {
     UserDetails details;
     details.SetAutoApprove(mode);
-    Send(details, [this, mode] {
+    Send(details, [mode] {
       if (mode != AllowanceAutoApproveType::AUTOMATIC_PERCENTAGE) return;
       auto alert = std::make_shared<AlertScreenSettings>();
       alert->Title = Tr("ACCOUNT_SETTINGS_SCREEN_PERCENTAGE_CONFIRM_TITLE");

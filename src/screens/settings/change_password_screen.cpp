@@ -67,7 +67,7 @@ void ChangePasswordScreen::OnSave() {
                                        LocalDataKeeper::Instance().SetPassword(password);
                                        BackAction();
                                      }},
-                                    {this, [this](const ErrorResponsePtr& error) {
+                                    {this, [](const ErrorResponsePtr& error) {
                                        Screens().HideLoadingScreen();
                                        SettingsCommon::ShowFailure(Tr("ACCOUNT_SETTINGS_SCREEN_CHANGE_PASSWORD_FAILED"),
                                                                    error);

@@ -21,9 +21,9 @@ void SettingsScreen::Init() {
 
 void SettingsScreen::OnStart() {
   connect(AccountSettings, &Button::Clicked, this,
-          [this] { Screens().ShowScreenOnMainPanel(PanelScreens::AccountSettings, ShowType::Below, true); });
+          [] { Screens().ShowScreenOnMainPanel(PanelScreens::AccountSettings, ShowType::Below, true); });
   connect(DeviceSettings, &Button::Clicked, this,
-          [this] { Screens().ShowScreenOnMainPanel(PanelScreens::DeviceSettins, ShowType::Below, true); });
+          [] { Screens().ShowScreenOnMainPanel(PanelScreens::DeviceSettins, ShowType::Below, true); });
   connect(Logout, &Button::Clicked, this, &SettingsScreen::OnLogout);
 }
 
