@@ -1,5 +1,6 @@
 // Prints "name measured limit" for every figure, or for those named as arguments, and fails if one is over its limit.
 
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "figure.h"

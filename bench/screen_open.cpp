@@ -112,7 +112,7 @@ class SampleApp {
   QByteArray Open(PanelScreens type) {
     BaseScreen* screen = m_app.Screens().ShowScreenFullScreen(type, ShowType::Over, false, SettingsFor(type));
     if (!screen) return {};
-    const QByteArray name = NameOf(*screen);
+    QByteArray name = NameOf(*screen);
     m_device.RunFrames();
     while (!HttpClient::Instance().IsIdle()) {
       m_device.WaitForAnswers();
@@ -165,6 +165,7 @@ double SlowestScreenOpenFrames() {
     if (seconds > longest) std::tie(longest, slowest, slowestName) = std::tuple(seconds, type, name);
   }
   std::vector<double> runs;
+  runs.reserve(kRuns);
   for (int run = 0; run < kRuns; ++run) runs.push_back(sample.SecondsToOpen(slowest));
   std::ranges::nth_element(runs, runs.begin() + kRuns / 2);
   std::fprintf(stderr, "slowest screen to open: %s\n", slowestName.constData());

@@ -30,6 +30,8 @@ void CheckService(const QString& text) {
               cents == read->Round(2, Decimal::Rounding::HalfAwayFromZero),
           "the service's form of an amount reads back as another", text + " -> " + wire);
 
+  // Each side names the same amount on purpose: the arithmetic must give it back unchanged.
+  // NOLINTNEXTLINE(misc-redundant-expression)
   Require(*read - *read == 0 && *read * 1 == *read && *read / 1 == *read && *read + 0 == *read,
           "an amount is not itself", written);
   Require(read->Round(2) == read->Round(2).Round(2), "rounding twice differs from once", written);
@@ -76,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (read && previous) {
       fuzz::Require(*read + *previous == *previous + *read && *read * *previous == *previous * *read,
                     "adding or multiplying depends on the order", text);
-      fuzz::Require((*read <=> *previous) == 0 ? *read == *previous : *read != *previous,
+      fuzz::Require(std::is_eq(*read <=> *previous) ? *read == *previous : *read != *previous,
                     "comparing disagrees with equality", text);
       fuzz::Require((*read <=> *previous) == (*read - *previous <=> 0), "comparing disagrees with subtracting", text);
     }

@@ -16,7 +16,7 @@
 namespace kelvo::fuzz {
 namespace {
 
-constexpr qint64 kMaxOffset = 16 * 3600;
+constexpr qint64 kMaxOffset = qint64{16} * 3600;
 
 void CheckDay(const QString& text, qint64 days, int months) {
   const std::optional<TQDate> day = TQDate::FromIsoDateString(text);

@@ -265,7 +265,7 @@ void World::Settle() { static_cast<PendingHttp&>(*m_members->platform.http).Fail
 QString Input::TakeLine() {
   size_t length = 0;
   while (length < m_size && m_data[length] != '\n') ++length;
-  const QString line = QString::fromUtf8(reinterpret_cast<const char*>(m_data), static_cast<qsizetype>(length));
+  QString line = QString::fromUtf8(reinterpret_cast<const char*>(m_data), static_cast<qsizetype>(length));
   const size_t taken = std::min(length + 1, m_size);
   m_data += taken;
   m_size -= taken;

@@ -31,6 +31,7 @@ std::vector<AllowancePtr> Sorted(std::vector<AllowancePtr> children, ChildSort s
 
 std::vector<int> KeysOf(const std::vector<AllowancePtr>& children) {
   std::vector<int> keys;
+  keys.reserve(children.size());
   for (const AllowancePtr& child : children) keys.push_back(child->allowancepk);
   return keys;
 }

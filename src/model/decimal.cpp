@@ -58,7 +58,7 @@ struct Wide {
   }
 
   Digits Narrow() const { return high << 64 | low; }
-  auto operator<=>(const Wide&) const = default;
+  auto operator<=>(const Wide&) const = default;  // NOLINT(modernize-use-nullptr): the defaulted zero
 
   Digits high;
   quint64 low;

@@ -27,7 +27,7 @@ int PollyVoice::CompareTo(const PollyVoice* other) const {
     return std::tuple(voice.ctry != home, voice.ctry, voice.sex, !voice.HasNeural(), voice.name);
   };
   const auto order = rank(*this) <=> rank(*other);
-  return (order > 0) - (order < 0);
+  return static_cast<int>(std::is_gt(order)) - static_cast<int>(std::is_lt(order));
 }
 
 void PollyVoices::Read(JsonReader& reader) { reader.Read("voices", voices); }

@@ -8,7 +8,7 @@ namespace kelvo {
 namespace {
 
 // No clock on earth is further from UTC, whatever an answer says.
-constexpr qint64 kMaxOffset = 16 * 3600;
+constexpr qint64 kMaxOffset = qint64{16} * 3600;
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace kelvo {
 namespace {
 
 constexpr int kLastYear = 9999;
-constexpr qint64 kLongestSpan = kLastYear * 366;
+constexpr qint64 kLongestSpan = qint64{kLastYear} * 366;
 
 }  // namespace
 
@@ -43,8 +43,8 @@ TQDate TQDate::AddDays(qint64 days) const {
 }
 
 TQDate TQDate::AddMonths(int months) const {
-  const auto count =
-      static_cast<int>(std::clamp<qint64>(qint64{months} + m_year * 12 + m_month - 1, 12, kLastYear * 12 + 11));
+  const auto count = static_cast<int>(
+      std::clamp<qint64>(qint64{months} + qint64{m_year} * 12 + m_month - 1, 12, qint64{kLastYear} * 12 + 11));
   return {count / 12, count % 12 + 1, m_day};
 }
 

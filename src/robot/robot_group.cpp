@@ -11,7 +11,7 @@ namespace kelvo {
 namespace {
 
 using BotAnimation = RobotGroup::BotAnimation;
-using enum BotAnimation;
+using enum RobotGroup::BotAnimation;
 
 constexpr int kTrack = 0;
 constexpr double kIntroTimeScale = 1.5;

@@ -22,6 +22,7 @@ class GridRowsTest : public ModelFixture {
   static std::vector<ChoreAssignmentPtr> Group(const std::vector<std::array<int, 3>>& entries,
                                                const QString& more = {}) {
     std::vector<ChoreAssignmentPtr> group;
+    group.reserve(entries.size());
     for (const auto& [child, order, cents] : entries)
       group.push_back(RecordFrom<ChoreAssignment>(QStringLiteral(R"({"groupid": 9, "allowancepk": %1,)"
                                                                  R"( "grouporder": %2, "value": "%3",)"
@@ -35,6 +36,7 @@ class GridRowsTest : public ModelFixture {
   }
   static std::vector<std::pair<int, QString>> Sent(const std::vector<AssigneeInfo>& assignees) {
     std::vector<std::pair<int, QString>> sent;
+    sent.reserve(assignees.size());
     for (const AssigneeInfo& assignee : assignees)
       sent.emplace_back(assignee.allowancepk, assignee.rewardDV.ToFixed(2));
     return sent;
@@ -111,6 +113,7 @@ TEST_F(GridRowsTest, StatusShowsTheSharedRewardOrVariousWhateverTheAmounts) {
   };
   for (const Case& c : cases) {
     std::vector<std::array<int, 3>> entries;
+    entries.reserve(c.cents.size());
     for (int i = 0; i < static_cast<int>(c.cents.size()); ++i) entries.push_back({i + 1, i, c.cents[i]});
     const MultiChoreAssignInfo row(Group(entries, QStringLiteral(R"(, "choretype": %1)").arg(c.type)), columns);
     EXPECT_EQ(row.GetRewardText(), c.reward) << c.type << " " << c.cents.front();

@@ -87,7 +87,7 @@ struct FamilyChoices : testing::Test {
   QString CloseAlert() {
     auto* alert = qobject_cast<AlertScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
     if (!alert) return {};
-    const QString texts = app.finger.Texts(alert).join('|');
+    QString texts = app.finger.Texts(alert).join('|');
     if (app.finger.Find(Tr("ALERT_SCREEN_OK"), alert)) Tap(Tr("ALERT_SCREEN_OK"));
     return texts;
   }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "controls/bell_button.h"
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
@@ -11,8 +13,6 @@ namespace kelvo {
 namespace {
 
 using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
 using Type = ReminderOptions::NotifyType;
 
 LocalDataKeeper& Store() { return LocalDataKeeper::Instance(); }
@@ -37,7 +37,7 @@ struct Notices : testing::Test {
   void RewardFromElsewhere() {
     app.service.Do("/allowancereward",
                    {{"allowancepk", QString::number(maya)}, {"accountpk", "0"}, {"reward", "2.00"}});
-    app.device.WaitUntil([this] { return NotificationManager::Instance().HasUnseenNotifications(); });
+    app.device.WaitUntil([] { return NotificationManager::Instance().HasUnseenNotifications(); });
     app.device.Advance(0.5);
   }
   NotificationScreen* Banner() const {

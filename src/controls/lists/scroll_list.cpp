@@ -1,6 +1,7 @@
 #include "controls/lists/scroll_list.h"
 
 #include <QMetaMethod>
+#include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -30,7 +31,6 @@ ScrollList::ScrollList(QQuickItem* parent) : TQ2DScrollRect(parent) {
 
 // Rows and the content go after this part of the object, and must not call back into it.
 ScrollList::~ScrollList() {
-  DoClear();
   disconnect(this, &TQ2DScrollRect::ValueChanged, nullptr, nullptr);
   disconnect(this, &TQ2DScrollRect::VelocityDecay, nullptr, nullptr);
   for (QQuickItem* child : Content()->childItems()) child->disconnect(this);

@@ -33,7 +33,7 @@ void Alert(const QString& titleKey, const QString& textKey) {
 void WithPermission(Source source, const QString& deniedTitleKey, const QString& deniedTextKey, const Callback<>& use) {
   CameraAndGallery& device = CameraAndGallery::Instance();
   if (device.HasPermission(source)) return use();
-  device.RequestPermission(source, [source, deniedTitleKey, deniedTextKey, use](Permission answer) {
+  device.RequestPermission(source, [deniedTitleKey, deniedTextKey, use](Permission answer) {
     Log::Info("Permission result: " + NameOf(answer));
     if (answer == Permission::Granted) return use();
     if (answer != Permission::Denied) return;

@@ -279,7 +279,7 @@ void AllowanceScreen::SaveAvatar(const QImage& picture, int avatar) {
                                   SetViewData();
                                   if (_allowance) Picture->Show(Allowance::BasicDisplayInfo(*_allowance));
                                 }},
-                               {this, [this](const ErrorResponsePtr& error) {
+                               {this, [](const ErrorResponsePtr& error) {
                                   Screens().HideLoadingScreen();
                                   auto alert = std::make_shared<AlertScreenSettings>();
                                   alert->Title = Tr("COMMON_SAVING_CHANGES_FAILED");

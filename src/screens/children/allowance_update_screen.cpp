@@ -209,7 +209,7 @@ void AllowanceUpdateScreen::Create(Callback<> onSaved) {
                                   Screens().HideLoadingScreen();
                                   if (_newAllowance && _newAllowance->allowancepk > 0) SendParameters(onSaved);
                                 }},
-                               {this, [this](const ErrorResponsePtr& error) {
+                               {this, [](const ErrorResponsePtr& error) {
                                   Screens().HideLoadingScreen();
                                   ShowFailure("ALLOWANCE_UPDATE_SCREEN_CREATE_FAILED_TITLE", error);
                                 }});
@@ -239,7 +239,7 @@ void AllowanceUpdateScreen::SendParameters(Callback<> onSaved) {
                                     children.SetSelectedAllowance(key, false);
                                   }
                                 }},
-                               {this, [this](const ErrorResponsePtr& error) {
+                               {this, [](const ErrorResponsePtr& error) {
                                   Screens().HideLoadingScreen();
                                   ShowFailure("ALLOWANCE_UPDATE_SCREEN_UPDATE_FAILED_TITLE", error);
                                 }});

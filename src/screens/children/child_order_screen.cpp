@@ -29,6 +29,7 @@ void ChildOrderScreen::OnStart() {
   for (int order = 0; order < static_cast<int>(toggles.size()); ++order) {
     connect(toggles[order], &Toggle::onValueChanged, this, [this, order](bool on) { SetSortOrder(on, order); });
   }
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer takes a nested lambda's this for null
   connect(SaveButton, &Button::Clicked, this, [this] { SaveChanges({this, [this] { PopPanel(true); }}); });
   UpdateSaveButton();
 }

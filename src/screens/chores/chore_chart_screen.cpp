@@ -442,8 +442,10 @@ void ChoreChartScreen::OnDeleteAssignment(int index) {
 void ChoreChartScreen::OnAddClick() {
   Screens().DoWithPermission(
       {this, [this] {
+         // The analyzer takes the captured this of a nested lambda for null.
+         // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
          RequestLeaveScreen(
-             {this, [this](bool canLeave) {
+             {this, [](bool canLeave) {
                 if (!canLeave) return;
                 auto settings = std::make_shared<MultiChoreEditScreenSettings>(std::vector<ChoreAssignmentPtr>(), true);
                 Screens().ShowScreenOnContentPanel(PanelScreens::MultiChoreEdit, ShowType::Right, true, settings);
@@ -460,7 +462,7 @@ void ChoreChartScreen::EditGroup(int groupid) {
          for (const ChoreAssignment& assignment : row->ChoreAssignments()) {
            assignments.push_back(std::make_shared<ChoreAssignment>(assignment));
          }
-         RequestLeaveScreen({this, [this, assignments](bool canLeave) {
+         RequestLeaveScreen({this, [assignments](bool canLeave) {
                                if (!canLeave) return;
                                auto settings = std::make_shared<MultiChoreEditScreenSettings>(assignments, true);
                                Screens().ShowScreenOnContentPanel(PanelScreens::MultiChoreEdit, ShowType::Right, true,
@@ -516,7 +518,7 @@ void ChoreChartScreen::DuplicateChore(int groupid) {
                                                 Screens().HideLoadingScreen();
                                                 Rebuild();
                                               }},
-                                             {this, [this](const ErrorResponsePtr& error) {
+                                             {this, [](const ErrorResponsePtr& error) {
                                                 Screens().HideLoadingScreen();
                                                 ShowError(Tr("COMMON_SAVING_CHANGES_FAILED"), error);
                                               }});
@@ -534,7 +536,7 @@ void ChoreChartScreen::DeleteChore(int groupid) {
                                                    Screens().HideLoadingScreen();
                                                    Rebuild();
                                                  }},
-                                                {this, [this](const ErrorResponsePtr& error) {
+                                                {this, [](const ErrorResponsePtr& error) {
                                                    Screens().HideLoadingScreen();
                                                    ShowError(Tr("COMMON_SAVING_CHANGES_FAILED"), error);
                                                  }});

@@ -64,7 +64,7 @@ ChoreEventLook ShowChoreEvent(const ChoreEventInfo& info, const ChoreViewParts& 
   const ChoreThemes::ThemeInfo* theme = ChoreThemes::ThemeInfo::GetThemeInfo(info.Theme);
   parts.thumb->setVisible(theme != nullptr);
   if (theme) parts.thumb->SetSource(theme->ThumbSprite());
-  const ChoreEventLook look = ChoreEventLook::Of(info);
+  ChoreEventLook look = ChoreEventLook::Of(info);
   parts.iconRequired->setVisible(look.kind == ChoreTypes::Required);
   parts.iconReward->setVisible(look.kind == ChoreTypes::Reward);
   parts.iconUpForGrabs->setVisible(look.kind == ChoreTypes::UpForGrabs);

@@ -273,8 +273,8 @@ void ChoresScreen::OnSendReminderClick() {
          settings->ResultAction = {this, [this, allowancePk](const QString& message) {
                                      Screens().ShowLoadingScreen();
                                      Allowances().SendChoreReminder(
-                                         allowancePk, message, {this, [this] { Screens().HideLoadingScreen(); }},
-                                         {this, [this](const ErrorResponsePtr& error) {
+                                         allowancePk, message, {this, [] { Screens().HideLoadingScreen(); }},
+                                         {this, [](const ErrorResponsePtr& error) {
                                             Screens().HideLoadingScreen();
                                             ShowError(Tr("CHORES_SCREEN_SEND_REMINDER_NODEVS_TITLE"), error);
                                           }});

@@ -72,6 +72,7 @@ std::vector<ApproveInfoPtr> BuildApproveInfos(const Allowance& child, int build)
                        [](const AllowanceEventPtr& e) { return e->HasValue() && e->IsAllowancePayment(); });
   std::ranges::stable_sort(payments, {}, [](const AllowanceEventPtr& e) { return e->inserted; });
   std::vector<ApproveInfoPtr> paymentRows;
+  paymentRows.reserve(payments.size());
   for (const AllowanceEventPtr& payment : payments)
     paymentRows.push_back(std::make_shared<ApproveInfo>(payment->Clone(), build));
 

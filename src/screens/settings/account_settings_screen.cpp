@@ -56,8 +56,8 @@ void AccountSettingsScreen::OnStart() {
   connect(Weekly, &Button::Clicked, this, [this] { OnPeriodClicked(AllowanceRepeatTypes::Weekly); });
   connect(ByDate, &Button::Clicked, this, [this] { OnPeriodClicked(AllowanceRepeatTypes::Monthly); });
 
-  const auto opener = [this](PanelScreens type) {
-    return [this, type] { Screens().ShowScreenOnMainPanel(type, ShowType::Right, true); };
+  const auto opener = [](PanelScreens type) {
+    return [type] { Screens().ShowScreenOnMainPanel(type, ShowType::Right, true); };
   };
   connect(ChildOrderButton, &Button::Clicked, this, opener(PanelScreens::ChildOrder));
   connect(CurrencyButton, &Button::Clicked, this, opener(PanelScreens::CurrencyPicker));

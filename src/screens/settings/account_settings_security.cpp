@@ -21,13 +21,13 @@ void AccountSettingsScreen::OnPasscodeClicked() {
                                  Screens().ShowLoadingScreen();
                                  Profiles().UpdatePin(passcode,
                                                       {this,
-                                                       [this] {
+                                                       [] {
                                                          Screens().HideLoadingScreen();
                                                          auto alert = std::make_shared<AlertScreenSettings>();
                                                          alert->Text = Tr("CHANGE_PASSWORD_SCREEN_PASSCODE_SET");
                                                          Screens().ShowAlert(alert);
                                                        }},
-                                                      {this, [this](const ErrorResponsePtr& error) {
+                                                      {this, [](const ErrorResponsePtr& error) {
                                                          Screens().HideLoadingScreen();
                                                          SettingsCommon::ShowFailure(
                                                              Tr("PASSCODE_SCREEN_CREATE_FAILED"), error);
@@ -56,7 +56,7 @@ void AccountSettingsScreen::OnDeleteAccountClicked() {
                                   }};
            Screens().ShowScreenFullScreen(PanelScreens::TextEntry, ShowType::Over, false, entry);
          }},
-        {this, [this](const ErrorResponsePtr& error) {
+        {this, [](const ErrorResponsePtr& error) {
            Screens().HideLoadingScreen();
            SettingsCommon::ShowFailure(Tr("ACCOUNT_SETTINGS_SCREEN_DELETE_ACCOUNT_EMAIL_ERROR"), error);
          }});
@@ -67,7 +67,7 @@ void AccountSettingsScreen::DeleteWithCode(const QString& code) {
   Screens().ShowLoadingScreen();
   Profiles().DeleteAccountWithCode(code,
                                    {this,
-                                    [this] {
+                                    [] {
                                       Screens().HideLoadingScreen();
                                       // The family's keys and the sign-in go before the last word, so that leaving now
                                       // also ends at the sign-in.
@@ -78,7 +78,7 @@ void AccountSettingsScreen::DeleteWithCode(const QString& code) {
                                       alert->AcceptAction = [] { StartUpFlow::Instance().MoveOnFlow(); };
                                       ScreenManager::Instance().ShowAlert(alert);
                                     }},
-                                   {this, [this](const ErrorResponsePtr& error) {
+                                   {this, [](const ErrorResponsePtr& error) {
                                       Screens().HideLoadingScreen();
                                       SettingsCommon::ShowFailure(
                                           Tr("ACCOUNT_SETTINGS_SCREEN_DELETE_ACCOUNT_DELETED_ERROR_TITLE"), error);

@@ -36,8 +36,8 @@ std::vector<DeviceSettingsScreen::DeviceSwitch> DeviceSettingsScreen::Switches()
 }
 
 void DeviceSettingsScreen::OnStart() {
-  const auto opener = [this](PanelScreens type) {
-    return [this, type] { Screens().ShowScreenOnMainPanel(type, ShowType::Right, true); };
+  const auto opener = [](PanelScreens type) {
+    return [type] { Screens().ShowScreenOnMainPanel(type, ShowType::Right, true); };
   };
   connect(Reminders, &Button::Clicked, this, opener(PanelScreens::Reminders));
   connect(Visibility, &Button::Clicked, this, opener(PanelScreens::Visibility));

@@ -220,7 +220,7 @@ void FeedbackSendMessageScreen::SendConfirmed(Callback<> onSent) {
                                                                      }};
                                               Screens().ShowAlert(alert);
                                             }},
-                                           {this, [this](const ErrorResponsePtr& error) {
+                                           {this, [](const ErrorResponsePtr& error) {
                                               Screens().HideLoadingScreen();
                                               // Without a sign-in there is nothing to route to but the sign-in screen,
                                               // which would take the place of the form and lose the message.

@@ -219,7 +219,7 @@ void RemindersScreen::SaveChanges(Callback<> onSaved) {
          Screens().HideLoadingScreen();
          onSaved();
        }},
-      {this, [this](const ErrorResponsePtr& error) {
+      {this, [](const ErrorResponsePtr& error) {
          // Told to nobody: the options are stored and go out with the next registration.
          if (error) {
            Log::Error(error->messagetext + " status " + QString::number(static_cast<int>(error->server_status)));
