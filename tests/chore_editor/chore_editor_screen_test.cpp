@@ -213,6 +213,28 @@ TEST_F(ChoreEditorScreen, NewRotatingWeeklyGroupForThreeChildrenIsPreviewedAndSa
   EXPECT_EQ(held.front()["offsets"].toArray(), QJsonArray({2}));
 }
 
+TEST_F(ChoreEditorScreen, MonthDaysComeWithTheMonthlyScheduleAndPickDays) {
+  MultiChoreEditScreen* editor = Open({});
+  ASSERT_TRUE(editor);
+  editor->OnAssigneesChosen({AllowancesManager::Instance().SortedAllowances().front()->allowancepk});
+  Tap(editor->ScheduleToggle);
+  editor->RepeatType->SetValue(3);
+  app.Settle();
+  EXPECT_TRUE(editor->MonthContainer->isVisible());
+  EXPECT_FALSE(editor->WeekContainer->isVisible());
+  ASSERT_EQ(editor->DaysOfMonth().size(), 28u);
+  Tap(editor->DaysOfMonth()[14]);
+  EXPECT_TRUE(editor->DaysOfMonth()[14]->IsOn());
+  EXPECT_TRUE(editor->Rules().HasOffset(14));
+  EXPECT_TRUE(editor->ChangesMade());
+
+  editor->RepeatType->SetValue(2);
+  app.Settle();
+  EXPECT_FALSE(editor->MonthContainer->isVisible());
+  EXPECT_TRUE(editor->WeekContainer->isVisible());
+  EXPECT_EQ(editor->DaysOfWeek().size(), 7u);
+}
+
 TEST_F(ChoreEditorScreen, SaveRefusalsOpenTheSectionToMend) {
   MultiChoreEditScreen* editor = Open({});
   TypeInto(editor->Name, "Sweep");
