@@ -19,7 +19,7 @@ void DatePicker::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 void DatePicker::MakeCellsOnceShown() {
-  if (m_hasCells || !isVisible() || !window()) return;
+  if (m_hasCells || !isVisible()) return;
   m_hasCells = true;
   emit cellCountChanged();
 }
