@@ -5,6 +5,7 @@
 #include "controls/theme.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
+#include "model/model_delegate.h"
 #include "model/profile_locale.h"
 #include "platform/text_table.h"
 #include "screens/chore_editor/multi_chore_edit_screen.h"
@@ -211,6 +212,54 @@ TEST_F(ChoreEditorScreen, NewRotatingWeeklyGroupForThreeChildrenIsPreviewedAndSa
   EXPECT_EQ(held.front()["scheduletype"].toInt(), 1);
   EXPECT_EQ(held.front()["repeattype"].toInt(), 2);
   EXPECT_EQ(held.front()["offsets"].toArray(), QJsonArray({2}));
+}
+
+TEST_F(ChoreEditorScreen, MonthDaysComeWithTheMonthlyScheduleAndPickDays) {
+  MultiChoreEditScreen* editor = Open({});
+  ASSERT_TRUE(editor);
+  editor->OnAssigneesChosen({AllowancesManager::Instance().SortedAllowances().front()->allowancepk});
+  Tap(editor->ScheduleToggle);
+  editor->RepeatType->SetValue(3);
+  app.Settle();
+  EXPECT_TRUE(editor->MonthContainer->isVisible());
+  EXPECT_FALSE(editor->WeekContainer->isVisible());
+  ASSERT_EQ(editor->DaysOfMonth().size(), 28u);
+  Tap(editor->DaysOfMonth()[14]);
+  EXPECT_TRUE(editor->DaysOfMonth()[14]->IsOn());
+  EXPECT_TRUE(editor->Rules().HasOffset(14));
+  EXPECT_TRUE(editor->ChangesMade());
+
+  editor->RepeatType->SetValue(2);
+  app.Settle();
+  EXPECT_FALSE(editor->MonthContainer->isVisible());
+  EXPECT_TRUE(editor->WeekContainer->isVisible());
+  EXPECT_EQ(editor->DaysOfWeek().size(), 7u);
+}
+
+TEST_F(ChoreEditorScreen, StartDateIsPickedFromTheCalendarOnceTheScheduleOpens) {
+  MultiChoreEditScreen* editor = Open({});
+  ASSERT_TRUE(editor);
+  Tap(editor->ScheduleToggle);
+  editor->StartDatePicker->NextMonth();
+  app.Settle();
+  const auto dayButton = [](QQuickItem* root, const QString& text) {
+    std::vector<QQuickItem*> items{root};
+    for (size_t i = 0; i < items.size(); ++i) {
+      auto* button = qobject_cast<Button*>(items[i]);
+      if (button && button->isVisible() && button->property("text").toString() == text) return button;
+      for (QQuickItem* child : items[i]->childItems()) items.push_back(child);
+    }
+    return static_cast<Button*>(nullptr);
+  };
+  Button* fifteenth = dayButton(editor->StartDatePicker, "15");
+  ASSERT_TRUE(fifteenth);
+  Tap(fifteenth);
+  const TQDate picked = editor->StartDatePicker->SelectedDate();
+  EXPECT_EQ(picked.Day(), 15);
+  EXPECT_GT(picked, FamilyToday());
+  EXPECT_EQ(editor->Rules().Common().start, picked.ToIsoDateString());
+  EXPECT_EQ(editor->StartDateText->Text(), picked.ToLocaleLongDateString());
+  EXPECT_TRUE(editor->ChangesMade());
 }
 
 TEST_F(ChoreEditorScreen, SaveRefusalsOpenTheSectionToMend) {

@@ -58,7 +58,7 @@ DatePickerBase {
                 }
             }
             Repeater {
-                model: 42
+                model: picker.cellCount
 
                 Item {
                     id: cell

@@ -7,6 +7,23 @@ DatePicker::DatePicker(QQuickItem* parent) : QQuickItem(parent) {
   ShowMonth(m_selected);
 }
 
+void DatePicker::componentComplete() {
+  QQuickItem::componentComplete();
+  // Whether it shows is settled once the screen around it has been set up.
+  m_firstLook = FrameLoop::Instance().NextFrame(this, [this] { MakeCellsOnceShown(); });
+}
+
+void DatePicker::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemVisibleHasChanged && value.boolValue) MakeCellsOnceShown();
+}
+
+void DatePicker::MakeCellsOnceShown() {
+  if (m_hasCells || !isVisible()) return;
+  m_hasCells = true;
+  emit cellCountChanged();
+}
+
 void DatePicker::SetSelectedDate(const TQDate& date) {
   m_selected = date;
   ShowMonth(date);
@@ -38,7 +55,7 @@ TQDate DatePicker::FirstCell() const { return m_month.AddDays(-m_month.WireWeekd
 QStringList DatePicker::Cells() const {
   QStringList cells;
   const TQDate first = FirstCell();
-  for (int i = 0; i < 42; ++i) {
+  for (int i = 0; i < kCells; ++i) {
     const TQDate day = first.AddDays(i);
     cells << (day.Month() == m_month.Month() ? QString::number(day.Day()) : QString());
   }
@@ -52,7 +69,7 @@ int DatePicker::CellOf(const TQDate& date) const {
 
 void DatePicker::PickCell(int cell) {
   const TQDate day = FirstCell().AddDays(cell);
-  if (cell < 0 || cell >= 42 || day.Month() != m_month.Month()) return;
+  if (cell < 0 || cell >= kCells || day.Month() != m_month.Month()) return;
   m_selected = day;
   emit shownChanged();
   emit DaySelected(day.ToIsoDateString());

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 
 #include "model/tq_date.h"
+#include "platform/frame_loop.h"
 
 namespace kelvo {
 
@@ -17,6 +18,8 @@ class DatePicker : public QQuickItem {
   Q_PROPERTY(QStringList cells READ Cells NOTIFY shownChanged)
   Q_PROPERTY(int selectedCell READ SelectedCell NOTIFY shownChanged)
   Q_PROPERTY(int todayCell READ TodayCell NOTIFY shownChanged)
+  // How many of the cells the template makes: none until the picker first shows, as it often never does.
+  Q_PROPERTY(int cellCount READ CellCount NOTIFY cellCountChanged)
 
  public:
   explicit DatePicker(QQuickItem* parent = nullptr);
@@ -30,6 +33,7 @@ class DatePicker : public QQuickItem {
   QStringList Cells() const;
   int SelectedCell() const { return CellOf(m_selected); }
   int TodayCell() const { return CellOf(m_today); }
+  int CellCount() const { return m_hasCells ? kCells : 0; }
 
   Q_INVOKABLE void PreviousMonth() { ShowMonth(m_month.AddMonths(-1)); }
   Q_INVOKABLE void NextMonth() { ShowMonth(m_month.AddMonths(1)); }
@@ -39,8 +43,16 @@ class DatePicker : public QQuickItem {
   // As "yyyy-MM-dd".
   void DaySelected(const QString& isoDate);
   void shownChanged();
+  void cellCountChanged();
+
+ protected:
+  void componentComplete() override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
 
  private:
+  static constexpr int kCells = 42;
+
+  void MakeCellsOnceShown();
   void ShowMonth(const TQDate& anyDay);
   TQDate FirstCell() const;
   int CellOf(const TQDate& date) const;
@@ -49,6 +61,8 @@ class DatePicker : public QQuickItem {
   TQDate m_month;
   TQDate m_selected;
   TQDate m_today;
+  bool m_hasCells = false;
+  Routine m_firstLook;
 };
 
 }  // namespace kelvo

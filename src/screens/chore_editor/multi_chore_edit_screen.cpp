@@ -54,35 +54,36 @@ void MultiChoreEditScreen::Setup(const ScreenSettingsPtr& settings) {
   SetTitleStringId(m_rules.IsNewChore() ? QStringLiteral("NEW_CHORE_SCREEN_NEW")
                                         : QStringLiteral("NEW_CHORE_SCREEN_EDIT"));
   Delete->setVisible(!m_rules.IsNewChore());
-  MakeDayToggles();
   m_hasView = true;
 }
 
-void MultiChoreEditScreen::MakeDayToggles() {
-  if (_daysOfWeek.empty()) {
-    for (int i = 0; i < 7; ++i) {
-      auto* row = Templates::Make<DayOfWeekToggle>(WeekdayItemTemplate, WeekContainer);
-      row->OnChanged = {this, [this](int weekday, bool on) {
-                          if (m_filling) return;
-                          m_rules.SetOffset(weekday, on);
-                          SetChangesMade(true);
-                          UpdateQuickSchedule();
-                        }};
-      _daysOfWeek.push_back(row);
-    }
+// The day toggles of a schedule kind are made when that kind first shows: most chores never show the month's days.
+void MultiChoreEditScreen::MakeWeekToggles() {
+  if (!_daysOfWeek.empty()) return;
+  for (int i = 0; i < 7; ++i) {
+    auto* row = Templates::Make<DayOfWeekToggle>(WeekdayItemTemplate, WeekContainer);
+    row->OnChanged = {this, [this](int weekday, bool on) {
+                        if (m_filling) return;
+                        m_rules.SetOffset(weekday, on);
+                        SetChangesMade(true);
+                        UpdateQuickSchedule();
+                      }};
+    _daysOfWeek.push_back(row);
   }
-  if (_daysOfMonth.empty()) {
-    for (int day = 0; day < 28; ++day) {
-      auto* toggle = Templates::Make<Toggle>(DayItemTemplate, MonthContainer);
-      UISetExtensions::SetObjectTitle(toggle, QString::number(day + 1));
-      connect(toggle, &Toggle::onValueChanged, this, [this, day](bool on) {
-        if (m_filling) return;
-        m_rules.SetOffset(day, on);
-        SetChangesMade(true);
-        UpdateQuickSchedule();
-      });
-      _daysOfMonth.push_back(toggle);
-    }
+}
+
+void MultiChoreEditScreen::MakeMonthToggles() {
+  if (!_daysOfMonth.empty()) return;
+  for (int day = 0; day < 28; ++day) {
+    auto* toggle = Templates::Make<Toggle>(DayItemTemplate, MonthContainer);
+    UISetExtensions::SetObjectTitle(toggle, QString::number(day + 1));
+    connect(toggle, &Toggle::onValueChanged, this, [this, day](bool on) {
+      if (m_filling) return;
+      m_rules.SetOffset(day, on);
+      SetChangesMade(true);
+      UpdateQuickSchedule();
+    });
+    _daysOfMonth.push_back(toggle);
   }
 }
 
@@ -124,7 +125,7 @@ void MultiChoreEditScreen::SetLocalization() {
   FirstWeekdaySelect->AddOptions(weekdays);
   if (Profiles().CurrentUser()) StartDatePicker->SetToday(FamilyToday());
   m_filling = false;
-  if (ViewHasData() && !_daysOfWeek.empty()) Draw();
+  if (ViewHasData()) Draw();
 }
 
 void MultiChoreEditScreen::CreateView() {
@@ -330,6 +331,8 @@ void MultiChoreEditScreen::DrawSchedule() {
     RepeatPeriod->AddOptions(PeriodOptions("COMMON_EVERY_MONTH", "COMMON_EVERY_N_MONTHS"));
   if (IsRepeating(repeat)) UISetExtensions::Set(RepeatPeriod, std::clamp(common.repeatperiod, 1, kMaxPeriod) - 1);
 
+  if (weekly) MakeWeekToggles();
+  if (monthly) MakeMonthToggles();
   FirstWeekdayPanel->setVisible(weekly);
   WeekContainer->setVisible(weekly);
   MonthContainer->setVisible(monthly);

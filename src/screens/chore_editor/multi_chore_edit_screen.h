@@ -191,7 +191,8 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
 
  private:
   void Attach();
-  void MakeDayToggles();
+  void MakeWeekToggles();
+  void MakeMonthToggles();
   // Draws every field from the rules without running a handler.
   void Draw();
   void DrawTheme();

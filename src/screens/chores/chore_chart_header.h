@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <deque>
 
 #include "controls/button.h"
 #include "controls/label.h"
 #include "controls/lists/base_scroll_item.h"
 #include "controls/lists/scroll_list.h"
+#include "platform/frame_loop.h"
 #include "screens/chores/chore_chart_data.h"
 
 namespace kelvo {
@@ -64,6 +66,21 @@ class ChoreChartCalendarHeaderScrollList : public ScrollList {
  public:
   explicit ChoreChartCalendarHeaderScrollList(QQuickItem* parent = nullptr);
 
+  // Hands the header its days. On a first fill only the days from `firstInSight` to `lastInSight` are made in the next
+  // frame, and the others `perFrame` at a time in the frames after, nearest first: the room they will take is kept
+  // free, so the days in sight stand where they belong from the start. A refill gives the views there are their new
+  // days at once. SetupDataDoneEvent tells that the days in sight have views, DaysMadeEvent that every day has one.
+  void SetupDays(std::vector<RowDataPtr> days, int firstInSight, int lastInSight, int perFrame);
+  // The view of a day, or null while it is still to be made.
+  BaseScrollItem* DayView(int index);
+  // The room before the first day, without what is kept for days still to be made.
+  int DaysLeft() const { return m_before.empty() ? Left() : m_baseLeft; }
+  // Puts a day at the left edge, making the days before it first if they are still missing.
+  void ShowDay(int index);
+
+ signals:
+  void DaysMadeEvent();
+
  protected:
   // Every day is a column wide, so the header has something to lay out only once it has new days or a new size; a
   // sideways scroll, which reads the header's extent twice, then doesn't walk through all of its days.
@@ -73,7 +90,21 @@ class ChoreChartCalendarHeaderScrollList : public ScrollList {
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  private:
+  void MakeMissingDays(size_t count);
+  void MakeEarlierDay();
+  void MakeLaterDay();
+  void SetMissingRoom();
+  int MissingBefore() const { return static_cast<int>(m_before.size()); }
+
   bool m_layoutPending = true;
+  // The days on either side of those in sight that still have no views, in their order, and the paddings the header
+  // has without them.
+  std::vector<RowDataPtr> m_before;
+  std::deque<RowDataPtr> m_after;
+  int m_baseLeft = 0;
+  int m_baseRight = 0;
+  int m_perFrame = 1;
+  Routine m_makeMissing;
 };
 
 // A cell with a child's name running upwards, which a template may put in a layout as a column heading; a tap on it

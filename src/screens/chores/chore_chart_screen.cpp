@@ -43,6 +43,10 @@ void ChoreChartScreen::Init() {
     SlideMonths();
     RequestScrollToDate();
   });
+  connect(HeaderScroll, &ChoreChartCalendarHeaderScrollList::DaysMadeEvent, this, [this] {
+    FindMonthDays();
+    SlideMonths();
+  });
   connect(HeaderScroll, &ScrollList::ValueChangedEvent, this, &ChoreChartScreen::UpdateHorizPosition);
   connect(HeaderScroll->Content(), &QQuickItem::widthChanged, this, &ChoreChartScreen::UpdateHorizPosition);
   for (ScrollListAdvancedVertical* list :
@@ -274,9 +278,27 @@ void ChoreChartScreen::UpdateDateHeader() {
       cells.push_back(std::make_shared<ChoreChartDayHeaderInfo>(index, m_firstDate + index, m_todayIndex, m_todayDate,
                                                                 m_ColumnWidth));
     }
-    HeaderScroll->SetupData(std::move(cells), false, 0, 0);
+    const int perScreen = m_ColumnWidth > 0 ? static_cast<int>(std::ceil(SightWidth() / m_ColumnWidth)) + 1 : 0;
+    const auto [firstInSight, lastInSight] = DaysInSight(perScreen);
+    HeaderScroll->SetupDays(std::move(cells), firstInSight, lastInSight, perScreen);
   }
   PlaceBracket();
+}
+
+// How wide the header may be: its own width once it is laid out, else the window's.
+double ChoreChartScreen::SightWidth() const {
+  const double header = HeaderScroll->Viewport()->width();
+  return std::max(header, window() ? static_cast<double>(window()->width()) : 0.0);
+}
+
+// The days that the first scroll to the pay period can bring into sight, with `columns` as many as the header can show:
+// it puts a day no later than today at the left edge. The others may wait a few frames. Where the chart doesn't
+// scroll to the period, every day counts.
+std::pair<int, int> ChoreChartScreen::DaysInSight(int columns) const {
+  const int last = m_lastDate - m_firstDate;
+  if (!m_needToScrollToDate || !m_period.left || !m_period.right || columns <= 0) return {0, last};
+  const int first = std::min(*m_period.left, m_todayDate) - m_firstDate - columns - 1;
+  return {std::max(first, 0), std::min(m_todayIndex + columns + 1, last)};
 }
 
 void ChoreChartScreen::PlaceBracket() {
@@ -293,7 +315,7 @@ void ChoreChartScreen::PlaceBracket() {
   if (!m_bracket) return;
   const double left = m_ColumnWidth * (*m_period.left - m_firstDate);
   const double right = m_ColumnWidth * (*m_period.right - m_firstDate + 1);
-  m_bracket->setX(HeaderScroll->Content()->x() + HeaderScroll->Left() + left);
+  m_bracket->setX(HeaderScroll->Content()->x() + HeaderScroll->DaysLeft() + left);
   m_bracket->setY(0);
   m_bracket->setWidth(right - left);
   m_bracket->setZ(1);
@@ -311,7 +333,7 @@ void ChoreChartScreen::CalcScrollToDate() {
       m_ColumnWidth > 0 ? static_cast<int>(std::floor(HeaderScroll->Viewport()->width() / m_ColumnWidth)) : 0;
   const std::optional<TQDate> target = RefineChoreChartScroll(m_period, m_todayDate, columns);
   if (!target) return;
-  HeaderScroll->SelectIndex(*target - m_firstDate, false);
+  HeaderScroll->ShowDay(*target - m_firstDate);
   UpdateHorizPosition();
 }
 
@@ -555,9 +577,8 @@ std::vector<HelpInfo> ChoreChartScreen::GetHelpInfos() {
                         .WhitenImages()
                         .WhitenText());
   }
-  const std::vector<BaseScrollItem*> days = HeaderScroll->Items();
-  if (m_todayIndex >= 0 && m_todayIndex < static_cast<int>(days.size())) {
-    infos.push_back(HelpInfo::Make(days[m_todayIndex], Tr("CHORE_CHART_SCREEN_HELP_TODAY"), HelpInfoType::ARROW_DOWN));
+  if (BaseScrollItem* today = HeaderScroll->DayView(m_todayIndex)) {
+    infos.push_back(HelpInfo::Make(today, Tr("CHORE_CHART_SCREEN_HELP_TODAY"), HelpInfoType::ARROW_DOWN));
   }
   if (auto* row = qobject_cast<ChoreChartChoreItem*>(ChoresScroll->GetFirstVisibleItem())) {
     infos.push_back(HelpInfo::Make(row->Expander, Tr("ASSIGNMENTS_SCREEN_HELP_MORE_INFO"), HelpInfoType::ARROW_DOWN));

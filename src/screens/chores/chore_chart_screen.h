@@ -134,6 +134,8 @@ class ChoreChartScreen : public BaseScreen {
   void Rebuild();
   void UpdateDateHeader();
   void PlaceBracket();
+  double SightWidth() const;
+  std::pair<int, int> DaysInSight(int columns) const;
   void RequestScrollToDate();
   void CalcScrollToDate();
   void UpdateLeftSideWidth();
