@@ -40,6 +40,7 @@ struct DaysHeader : testing::Test {
   }
   std::vector<RowDataPtr> Days(double column = kColumn) const {
     std::vector<RowDataPtr> days;
+    days.reserve(kDays);
     for (int index = 0; index < kDays; ++index)
       days.push_back(std::make_shared<ChoreChartDayHeaderInfo>(index, first + index, 30, first + 30, column));
     return days;

@@ -1,5 +1,6 @@
 #include "screens/chores/chore_chart_screen.h"
 
+#include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
 
