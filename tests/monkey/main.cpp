@@ -8,6 +8,7 @@
 #include "support/environment.h"
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
+#include <dlfcn.h>
 #include <sanitizer/common_interface_defs.h>
 #define KELVO_MONKEY_SANITIZED 1
 #endif
@@ -56,9 +57,10 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription("Sends random input to the whole app against a service that sometimes fails.");
   const QCommandLineOption seed("seed", "Chooses the run; the same seed gives the same run.", "N", "1");
   const QCommandLineOption steps("steps", "How many actions to take.", "M", "1000");
+  const QCommandLineOption picture("picture", "Save what the window shows at the end as a PNG.", "FILE");
   const QCommandLineOption verbose("verbose", "Print every action and every message.");
   parser.addHelpOption();
-  parser.addOptions({seed, steps, verbose});
+  parser.addOptions({seed, steps, picture, verbose});
   parser.process(QCoreApplication::arguments());
   bool isSeed = false;
   bool isCount = false;
@@ -73,6 +75,11 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(Hear);
 #ifdef KELVO_MONKEY_SANITIZED
   __sanitizer_set_death_callback(OnDeath);
+  // UBSan may be a library of its own, with its own list of callbacks.
+  if (void* ubsan = dlopen("libubsan.so.1", RTLD_NOW | RTLD_NOLOAD)) {
+    using SetCallback = void (*)(void (*)());
+    if (auto set = reinterpret_cast<SetCallback>(dlsym(ubsan, "__sanitizer_set_death_callback"))) set(OnDeath);
+  }
 #else
   std::signal(SIGSEGV, OnSignal);
   std::signal(SIGFPE, OnSignal);
@@ -98,6 +105,7 @@ int main(int argc, char** argv) {
                    qUtf8Printable(find->what));
       PrintTrail(find->trail);
     }
+    if (parser.isSet(picture)) monkey.Picture().save(parser.value(picture));
     g_monkey = nullptr;
   }
   qInstallMessageHandler(nullptr);

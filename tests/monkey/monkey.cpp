@@ -16,9 +16,11 @@
 #include "model/allowance.h"
 #include "model/user_profile.h"
 #include "monkey/watched_http_client.h"
+#include "platform/frame_loop.h"
 #include "platform/image_worker.h"
 #include "screens/framework/login_screen.h"
 #include "screens/framework/passcode_screen.h"
+#include "screens/framework/web_view_panel.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -180,6 +182,22 @@ class Monkey::Private {
     return {Between(10, size.width() - 10), Between(10, size.height() - 10)};
   }
 
+  // Well inside the window: a point on its very edge rounds to a pixel outside it.
+  static bool Inside(QPointF point) {
+    const QSizeF size = CanvasUtility::Instance().size();
+    return point.x() >= 10 && point.y() >= 10 && point.x() <= size.width() - 10 && point.y() <= size.height() - 10;
+  }
+
+  // The in-app web view shows pages in the web engine, whose own items carry no type information that the sanitizers
+  // could check, so nothing may walk through them. The monkey closes it as Done would, before anything looks.
+  void CloseWebViews() {
+    for (WebViewPanel* view : app->Window().contentItem()->findChildren<WebViewPanel*>()) {
+      if (!view->isVisible()) continue;
+      Note("  the in-app web view opened at " + view->Url().toString() + "; close it");
+      view->setVisible(false);
+    }
+  }
+
   // A move that ends inside the window, as a finger's would.
   QPointF Within(QPointF from, QPointF by) {
     const QSizeF size = CanvasUtility::Instance().size();
@@ -193,21 +211,33 @@ class Monkey::Private {
     for (QQuickItem* item : finger->All<QQuickItem>()) {
       if (!item->isVisible() || !item->isEnabled() || item->width() <= 0 || item->height() <= 0) continue;
       if (!(item->acceptedMouseButtons() & Qt::LeftButton) && !item->acceptTouchEvents()) continue;
-      if (!CanvasUtility::Instance().contains(Finger::Middle(item))) continue;
+      if (!Inside(Finger::Middle(item))) continue;
       found.push_back(item);
     }
     return found;
   }
 
-  // Lets the answers come, short of those that the service holds back, then lets time pass.
+  // Lets the answers come, short of those that the service holds back. Every answer is taken before the next frame,
+  // so that a run does not depend on how quickly the network is.
+  void TakeAnswers() {
+    device.WaitUntil([this] { return device.images->IsIdle() && Http().InFlight() <= service.StalledCount(); });
+  }
+
+  // Lets time pass, frame by frame where something asks for frames, taking the answers between them.
   void Settle(double seconds) {
     if (device.Time().Now() >= releaseStallsAt && service.StalledCount() > 0) {
       Note("  service: stalled answers go out");
       service.ReleaseStalled();
       lastFaultAt = device.Time().Now();
     }
-    device.WaitUntil([this] { return device.images->IsIdle() && Http().InFlight() <= service.StalledCount(); });
-    device.Advance(seconds);
+    TakeAnswers();
+    const double end = device.Time().Now() + seconds;
+    while (device.Time().Now() < end - 1e-6) {
+      const double due = device.frameLoop->NextFrameDue().value_or(end);
+      const double next = std::clamp(due, device.Time().Now() + FrameLoop::kFrameSeconds, end);
+      device.Advance(next - device.Time().Now());
+      TakeAnswers();
+    }
   }
 
   QString RandomText() {
@@ -229,7 +259,7 @@ class Monkey::Private {
       const int index = digit.digitValue();
       if (index < 0 || index >= passcode->DigitKeys.size()) continue;
       const QPointF key = Finger::Middle(passcode->DigitKeys[index]);
-      if (CanvasUtility::Instance().contains(key)) {
+      if (Inside(key)) {
         finger->Tap(key);
       } else {
         finger->Type(digit);
@@ -339,6 +369,7 @@ class Monkey::Private {
       const double seconds = Between(2, 40);
       Note(QString("wait %1 s").arg(seconds, 0, 'f', 1));
       Settle(seconds);
+      CloseWebViews();
     } else if (roll < 962) {
       static const QSize kSizes[] = {{414, 736}, {1120, 800}, {800, 1120}, {375, 667}, {1366, 1024}, {600, 960}};
       const QSize size = kSizes[Roll(std::size(kSizes))];
@@ -398,12 +429,14 @@ class Monkey::Private {
     Note("start the app, signed in to the sample family");
     app->Start();
     Settle(1);
+    CloseWebViews();
     Check();
     faultsOn = true;
     for (step = 1; step <= steps && !find; ++step) {
       if (progress) progress(step);
       if (!KnowingStep()) RandomStep();
       Settle(Roll(8) == 0 ? Between(0.5, 1.5) : Between(0.03, 0.2));
+      CloseWebViews();
       Check();
       // While the overlay is up most input goes nowhere; let the time that it waits for pass.
       if (overlaySince && Roll(2) == 0) Settle(10);
@@ -449,6 +482,8 @@ std::optional<MonkeyFind> Monkey::Run(int steps, const std::function<void(int)>&
 QStringList Monkey::Trail() const { return d->Trail(); }
 
 void Monkey::EchoActions(bool on) { d->echo = on; }
+
+QImage Monkey::Picture() { return d->finger->Picture(); }
 
 void Monkey::Hear(QtMsgType type, const char* category, const QString& message) {
   if (!g_heard) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -28,6 +29,8 @@ class Monkey {
   QStringList Trail() const;
   // Prints each action as it is taken.
   void EchoActions(bool on);
+  // What the window shows now.
+  QImage Picture();
 
   // Every Qt message goes here while a monkey runs.
   static void Hear(QtMsgType type, const char* category, const QString& message);
