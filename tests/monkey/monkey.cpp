@@ -11,6 +11,7 @@
 
 #include "controls/canvas_utility.h"
 #include "controls/captioned_item.h"
+#include "controls/templates.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
 #include "model/allowance.h"
@@ -20,7 +21,7 @@
 #include "platform/image_worker.h"
 #include "screens/framework/login_screen.h"
 #include "screens/framework/passcode_screen.h"
-#include "screens/framework/web_view_panel.h"
+#include "support/environment.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -113,6 +114,9 @@ class Monkey::Private {
     device.http.reset();
     device.http = std::make_shared<WatchedHttpClient>(device.options.caFile);
     app = std::make_unique<App>();
+    // The in-app web view gets a stand-in for the web engine, whose own items the sanitizers can't check and which
+    // fails them as it closes. The pages it would show are not the app's.
+    Templates::Instance().Engine().addImportPath(SourcePath("tests/monkey/stand_ins"));
     finger = std::make_unique<Finger>(device, app->Window());
     finger->LayOut();
     LocalDataKeeper::Instance().SetLogin(devserver::kSampleLogin);
@@ -186,16 +190,6 @@ class Monkey::Private {
   static bool Inside(QPointF point) {
     const QSizeF size = CanvasUtility::Instance().size();
     return point.x() >= 10 && point.y() >= 10 && point.x() <= size.width() - 10 && point.y() <= size.height() - 10;
-  }
-
-  // The in-app web view shows pages in the web engine, whose own items carry no type information that the sanitizers
-  // could check, so nothing may walk through them. The monkey closes it as Done would, before anything looks.
-  void CloseWebViews() {
-    for (WebViewPanel* view : app->Window().contentItem()->findChildren<WebViewPanel*>()) {
-      if (!view->isVisible()) continue;
-      Note("  the in-app web view opened at " + view->Url().toString() + "; close it");
-      view->setVisible(false);
-    }
   }
 
   // A move that ends inside the window, as a finger's would.
@@ -369,7 +363,6 @@ class Monkey::Private {
       const double seconds = Between(2, 40);
       Note(QString("wait %1 s").arg(seconds, 0, 'f', 1));
       Settle(seconds);
-      CloseWebViews();
     } else if (roll < 962) {
       static const QSize kSizes[] = {{414, 736}, {1120, 800}, {800, 1120}, {375, 667}, {1366, 1024}, {600, 960}};
       const QSize size = kSizes[Roll(std::size(kSizes))];
@@ -429,14 +422,12 @@ class Monkey::Private {
     Note("start the app, signed in to the sample family");
     app->Start();
     Settle(1);
-    CloseWebViews();
     Check();
     faultsOn = true;
     for (step = 1; step <= steps && !find; ++step) {
       if (progress) progress(step);
       if (!KnowingStep()) RandomStep();
       Settle(Roll(8) == 0 ? Between(0.5, 1.5) : Between(0.03, 0.2));
-      CloseWebViews();
       Check();
       // While the overlay is up most input goes nowhere; let the time that it waits for pass.
       if (overlaySince && Roll(2) == 0) Settle(10);
