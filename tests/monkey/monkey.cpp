@@ -286,14 +286,16 @@ class Monkey::Private {
       const QString password = passwords[signIns++ % passwords.size()];
       Note("sign in as the sample family");
       const QPointer<LoginScreen> screen = login;
-      screen->Email->SetText({});
-      finger->Tap(Finger::Middle(screen->Email));
-      finger->Type(devserver::kSampleLogin);
-      if (!screen) return true;
-      screen->Password->SetText({});
-      finger->Tap(Finger::Middle(screen->Password));
-      finger->Type(password);
-      if (screen) finger->Tap(Finger::Middle(screen->Login));
+      const auto fill = [&](TQ_RichInputField* field, const QString& text) {
+        field->SetText({});
+        finger->ScrollTo(field);
+        if (Inside(Finger::Middle(field))) finger->Tap(Finger::Middle(field));
+        if (screen) finger->Type(text);
+      };
+      fill(screen->Email, devserver::kSampleLogin);
+      if (screen) fill(screen->Password, password);
+      if (screen) finger->ScrollTo(screen->Login);
+      if (screen && Inside(Finger::Middle(screen->Login))) finger->Tap(Finger::Middle(screen->Login));
       return true;
     }
     return false;
