@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
                    qUtf8Printable(find->what));
       PrintTrail(find->trail);
     }
+    for (const QString& line : monkey.Summary()) std::fprintf(stderr, "%s\n", qUtf8Printable(line));
     if (parser.isSet(picture)) monkey.Picture().save(parser.value(picture));
     g_monkey = nullptr;
   }

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <cstdio>
 #include <deque>
 #include <random>
@@ -11,6 +12,7 @@
 
 #include "controls/canvas_utility.h"
 #include "controls/captioned_item.h"
+#include "controls/fields/tq_rich_input_field.h"
 #include "controls/templates.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
@@ -29,7 +31,7 @@ namespace {
 
 constexpr int kTrailLength = 30;
 // A share of the requests, in thousandths, that the service spoils.
-constexpr int kFaultsPerThousand = 40;
+constexpr int kFaultsPerThousand = 80;
 // Virtual seconds for which the loading overlay may stay up while the service answers.
 constexpr double kOverlayPatience = 150;
 
@@ -148,10 +150,13 @@ class Monkey::Private {
     if (kParentOnly.contains(path) && !MayChange() && !find) {
       Report("the parent-only change " + path + " reached the service while the parental lock was closed");
     }
+    ++requestCount;
+    if (kParentOnly.contains(path)) parentOnly.insert(path);
     const quint64 draw = Mix(seed ^ HashText(path) ^ Mix(++arrivals[path]));
     if (draw % 1000 >= kFaultsPerThousand || !faultsOn) return std::nullopt;
     const auto fault = static_cast<devserver::Fault>((draw / 1000) % 7);
     Note(QString("  service: %1 %2").arg(path, FaultName(fault)));
+    ++faultCount;
     lastFaultAt = device.Time().Now();
     if (fault == devserver::Fault::Stall) {
       const double length = 2 + static_cast<double>((draw / 7000) % 90);
@@ -298,7 +303,38 @@ class Monkey::Private {
       if (screen && Inside(Finger::Middle(screen->Login))) finger->Tap(Finger::Middle(screen->Login));
       return true;
     }
+    if (Roll(10) == 0) return FillIn();
     return false;
+  }
+
+  // What a parent does with a form: a sensible value in one of its fields, and now and then the button that saves it.
+  bool FillIn() {
+    static const QStringList kValues = {"2.50", "1", "0.75", "10", "3", "Ada", "Bike", "Rake leaves", "Comic"};
+    static const QSet<QString> kCommits = {"Save",     "Save changes", "Apply", "Approve", "Add",    "Done",     "OK",
+                                           "Continue", "Transfer",     "Send",  "Yes",     "Delete", "Unapprove"};
+    std::vector<TQ_RichInputField*> fields;
+    for (TQ_RichInputField* field : finger->All<TQ_RichInputField>()) {
+      if (field->isVisible() && field->isEnabled() && Inside(Finger::Middle(field))) fields.push_back(field);
+    }
+    if (!fields.empty() && Roll(3) != 0) {
+      const QPointer<TQ_RichInputField> field = fields[Roll(static_cast<int>(fields.size()))];
+      const QString value = kValues[Roll(static_cast<int>(kValues.size()))];
+      Note("fill in " + Describe(field) + " with \"" + value + '"');
+      finger->Tap(Finger::Middle(field));
+      if (!field) return true;
+      field->SetText({});
+      finger->Type(value);
+      return true;
+    }
+    std::vector<CaptionedItem*> commits;
+    for (CaptionedItem* item : finger->All<CaptionedItem>()) {
+      if (kCommits.contains(item->Text()) && item->isEnabled() && Inside(Finger::Middle(item))) commits.push_back(item);
+    }
+    if (commits.empty()) return false;
+    CaptionedItem* commit = commits[Roll(static_cast<int>(commits.size()))];
+    Note("press " + Describe(commit));
+    finger->Tap(Finger::Middle(commit));
+    return true;
   }
 
   void RandomStep() {
@@ -389,6 +425,11 @@ class Monkey::Private {
   }
 
   void Check() {
+    for (const BaseScreen* screen : app->Screens().TopScreens()) {
+      const QMetaObject* type = screen->metaObject();
+      while (type && !QByteArray(type->className()).startsWith("kelvo::")) type = type->superClass();
+      if (type) screensSeen.insert(QString::fromLatin1(type->className()).sliced(7));
+    }
     const QStringList& lines = device.LogLines();
     for (; logSeen < lines.size(); ++logSeen) CheckSecrets("log", lines[logSeen]);
     for (; heardSeen < g_heard->messages.size(); ++heardSeen) CheckSecrets("message", g_heard->messages[heardSeen]);
@@ -455,6 +496,10 @@ class Monkey::Private {
   std::optional<double> overlaySince;
   int childGrantUntil = -1;
   std::set<QString> secrets;
+  std::set<QString> screensSeen;
+  std::set<QString> parentOnly;
+  int requestCount = 0;
+  int faultCount = 0;
   std::vector<QString> passwords;
   size_t signIns = 0;
   qsizetype logSeen = 0;
@@ -475,6 +520,15 @@ std::optional<MonkeyFind> Monkey::Run(int steps, const std::function<void(int)>&
 QStringList Monkey::Trail() const { return d->Trail(); }
 
 void Monkey::EchoActions(bool on) { d->echo = on; }
+
+QStringList Monkey::Summary() const {
+  return {
+      QString("%1 requests reached the service, %2 of them spoilt").arg(d->requestCount).arg(d->faultCount),
+      QString("parent-only changes made: %1").arg(QStringList(d->parentOnly.begin(), d->parentOnly.end()).join(' ')),
+      QString("%1 kinds of screen seen: %2")
+          .arg(d->screensSeen.size())
+          .arg(QStringList(d->screensSeen.begin(), d->screensSeen.end()).join(' '))};
+}
 
 QImage Monkey::Picture() { return d->finger->Picture(); }
 

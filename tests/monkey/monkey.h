@@ -29,6 +29,8 @@ class Monkey {
   QStringList Trail() const;
   // Prints each action as it is taken.
   void EchoActions(bool on);
+  // What the run reached: requests and faults, the parent-only changes and the kinds of screen it saw.
+  QStringList Summary() const;
   // What the window shows now.
   QImage Picture();
 
