@@ -164,6 +164,10 @@ void Server::DropSockets() { m_private->sockets.DropAll(); }
 
 int Server::SocketCount() const { return m_private->sockets.Count(); }
 
+int Server::NoticesSent() const { return m_private->sockets.Sent(); }
+
+int Server::NoticesReceived() const { return m_private->sockets.Received(); }
+
 std::vector<Fields> Server::Requests(const QString& path) const {
   const auto found = m_private->requests.find(path);
   return found == m_private->requests.end() ? std::vector<Fields>() : found->second;

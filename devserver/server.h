@@ -81,6 +81,9 @@ class Server {
   void DropSockets();
   // The number of sockets that have said who they are.
   int SocketCount() const;
+  // The text messages sent to and received from the change-notice sockets so far.
+  int NoticesSent() const;
+  int NoticesReceived() const;
   // The requests to a path that have arrived over the network, oldest first. Kept only with Options::disposable.
   std::vector<Fields> Requests(const QString& path) const;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -19,6 +20,7 @@
 #include "model/allowance.h"
 #include "model/user_profile.h"
 #include "monkey/watched_http_client.h"
+#include "monkey/watched_web_socket_client.h"
 #include "platform/frame_loop.h"
 #include "platform/image_worker.h"
 #include "screens/framework/login_screen.h"
@@ -115,6 +117,8 @@ class Monkey::Private {
     // The device gets its counting HTTP client before anything of the app can reach the plain one.
     device.http.reset();
     device.http = std::make_shared<WatchedHttpClient>(device.options.caFile);
+    device.webSockets.reset();
+    device.webSockets = std::make_shared<WatchedWebSocketClient>(device.options.caFile);
     app = std::make_unique<App>();
     // The in-app web view gets a stand-in for the web engine, whose own items the sanitizers can't check and which
     // fails them as it closes. The pages it would show are not the app's.
@@ -140,6 +144,7 @@ class Monkey::Private {
   }
 
   WatchedHttpClient& Http() { return static_cast<WatchedHttpClient&>(*device.http); }
+  WatchedWebSocketClient& Sockets() { return static_cast<WatchedWebSocketClient&>(*device.webSockets); }
 
   // Each request that reaches the service: note its secrets, judge whether it was allowed, and maybe spoil it.
   std::optional<devserver::Fault> Arrived(const QString& path, const devserver::Fields& fields) {
@@ -219,7 +224,25 @@ class Monkey::Private {
   // Lets the answers come, short of those that the service holds back. Every answer is taken before the next frame,
   // so that a run does not depend on how quickly the network is.
   void TakeAnswers() {
-    device.WaitUntil([this] { return device.images->IsIdle() && Http().InFlight() <= service.StalledCount(); });
+    for (int round = 0; round < 3; ++round) {
+      device.WaitUntil([this] { return device.images->IsIdle() && Http().InFlight() <= service.StalledCount(); });
+      if (SocketsSettled()) return;
+      // A message to a socket that is going never arrives, so the socket gets a moment and no more.
+      const QDeadlineTimer moment(50);
+      device.WaitUntil([&] { return SocketsSettled() || moment.hasExpired(); });
+      if (!SocketsSettled()) {
+        const auto& counts = Sockets().Now();
+        lostIn = counts.received - service.NoticesSent();
+        lostOut = service.NoticesReceived() - counts.sent;
+        return;
+      }
+    }
+  }
+
+  bool SocketsSettled() {
+    const auto& counts = Sockets().Now();
+    return counts.opening == 0 && counts.received - lostIn >= service.NoticesSent() &&
+           service.NoticesReceived() - lostOut >= counts.sent;
   }
 
   // Lets time pass, frame by frame where something asks for frames, taking the answers between them.
@@ -496,6 +519,9 @@ class Monkey::Private {
   std::optional<double> overlaySince;
   int childGrantUntil = -1;
   std::set<QString> secrets;
+  // Socket messages that never arrived, so that waiting for them stops.
+  int lostIn = 0;
+  int lostOut = 0;
   std::set<QString> screensSeen;
   std::set<QString> parentOnly;
   int requestCount = 0;
