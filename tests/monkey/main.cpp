@@ -46,7 +46,12 @@ void OnSignal(int number) {
 void Hear(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   kelvo::Monkey::Hear(type, context.category, message);
   if (g_verbose || type != QtDebugMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(message));
-  if (type == QtFatalMsg) OnSignal(SIGABRT);
+  if (type == QtFatalMsg) {
+#ifdef KELVO_MONKEY_SANITIZED
+    __sanitizer_print_stack_trace();
+#endif
+    OnSignal(SIGABRT);
+  }
 }
 
 }  // namespace
