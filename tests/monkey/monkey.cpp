@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <QDeadlineTimer>
+#include <QMutex>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -102,7 +103,9 @@ const char* FaultName(devserver::Fault fault) {
   return "?";
 }
 
+// Messages may come from the picture decoder's threads too.
 struct Heard {
+  QMutex lock;
   QStringList warnings;
   QStringList messages;
 };
@@ -455,8 +458,16 @@ class Monkey::Private {
     }
     const QStringList& lines = device.LogLines();
     for (; logSeen < lines.size(); ++logSeen) CheckSecrets("log", lines[logSeen]);
-    for (; heardSeen < g_heard->messages.size(); ++heardSeen) CheckSecrets("message", g_heard->messages[heardSeen]);
-    if (!g_heard->warnings.isEmpty()) Report("Qt warning: " + g_heard->warnings.first());
+    QStringList messages;
+    QString warning;
+    {
+      const QMutexLocker locked(&g_heard->lock);
+      messages = g_heard->messages.mid(heardSeen);
+      heardSeen = g_heard->messages.size();
+      if (!g_heard->warnings.isEmpty()) warning = g_heard->warnings.first();
+    }
+    for (const QString& message : messages) CheckSecrets("message", message);
+    if (!warning.isNull()) Report("Qt warning: " + warning);
     if (failures.size() > failuresSeen) {
       Report(QString("check failed: ") + failures.GetTestPartResult(failuresSeen).message());
       failuresSeen = failures.size();
@@ -560,6 +571,7 @@ QImage Monkey::Picture() { return d->finger->Picture(); }
 
 void Monkey::Hear(QtMsgType type, const char* category, const QString& message) {
   if (!g_heard) return;
+  const QMutexLocker locked(&g_heard->lock);
   g_heard->messages << message;
   // The web engine reports on itself as it starts, and passes on what its pages write to their console: not ours.
   const bool engine = message.contains("is neither a QObject, nor default- and copy-constructible") ||
