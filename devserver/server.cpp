@@ -36,16 +36,31 @@ class Server::Private {
   void Receive(const Request& request, QTcpSocket* connection) {
     const QString path = ShortPath(request);
     if (context.options.disposable) requests[path].push_back(request.form.fields);
-    const auto planned = faults.find(path);
-    if (planned == faults.end() || planned->second.empty()) return Answer(request, connection);
-    const auto fault = planned->second.front();
-    planned->second.pop_front();
+    std::variant<Fault, Status> fault;
+    if (const auto planned = faults.find(path); planned != faults.end() && !planned->second.empty()) {
+      fault = planned->second.front();
+      planned->second.pop_front();
+    } else if (const auto chosen = spoiler ? spoiler(path, request.form.fields) : std::nullopt) {
+      fault = *chosen;
+    } else {
+      return Answer(request, connection);
+    }
     if (const auto* status = std::get_if<Status>(&fault)) return Listener::Send(*connection, Service::Refusal(*status));
 
     switch (std::get<Fault>(fault)) {
       case Fault::HttpError: return Listener::Send(*connection, {"text/plain", "Failed on purpose", 500});
       case Fault::NotJson: return Listener::Send(*connection, {"text/html", "<p>Failed on purpose</p>"});
       case Fault::Stall: stalled.emplace_back(request, connection); return;
+      case Fault::Truncated:
+        return Answer(request, connection, [](Reply reply) {
+          reply.body.truncate(reply.body.size() / 2);
+          return reply;
+        });
+      case Fault::WrongJson:
+        return Answer(request, connection, [](Reply reply) {
+          reply.body = R"({"status":0,"data":[null,-1,"0.00",{"allowancepk":"none"}],"updatecount":"many"})";
+          return reply;
+        });
       case Fault::DropAnswer: Answer(request, nullptr); [[fallthrough]];
       case Fault::Drop:
         // Not from inside the connection's own read.
@@ -53,7 +68,7 @@ class Server::Private {
     }
   }
 
-  void Answer(const Request& request, QTcpSocket* connection) {
+  void Answer(const Request& request, QTcpSocket* connection, const std::function<Reply(Reply)>& spoil = {}) {
     Service::Outcome outcome;
     if (!request.isPost) {
       outcome.reply = service.Get(request.path);
@@ -63,7 +78,7 @@ class Server::Private {
       outcome.reply = NotFound();
     }
     if (connection && connection->state() == QAbstractSocket::ConnectedState) {
-      Listener::Send(*connection, outcome.reply);
+      Listener::Send(*connection, spoil ? spoil(outcome.reply) : outcome.reply);
     } else {
       // Without its answer, the sender needs the news like everybody else.
       outcome.news.actor.reset();
@@ -75,6 +90,7 @@ class Server::Private {
   Service service{context};
   quint16 port = 0;
   std::map<QString, std::deque<std::variant<Fault, Status>>> faults;
+  Spoiler spoiler;
   std::vector<std::pair<Request, QPointer<QTcpSocket>>> stalled;
   std::map<QString, std::vector<Fields>> requests;
   Listener listener{[this](const Request& request, QTcpSocket* connection) { Receive(request, connection); }};
@@ -135,6 +151,10 @@ void Server::RefuseNext(const QString& path, int status) {
   m_private->faults[path].emplace_back(static_cast<Status>(status));
 }
 
+void Server::SpoilWith(Spoiler spoiler) { m_private->spoiler = std::move(spoiler); }
+
+int Server::StalledCount() const { return static_cast<int>(m_private->stalled.size()); }
+
 void Server::ReleaseStalled() {
   for (const auto& [request, connection] : std::exchange(m_private->stalled, {}))
     m_private->Answer(request, connection);
@@ -143,6 +163,10 @@ void Server::ReleaseStalled() {
 void Server::DropSockets() { m_private->sockets.DropAll(); }
 
 int Server::SocketCount() const { return m_private->sockets.Count(); }
+
+int Server::NoticesSent() const { return m_private->sockets.Sent(); }
+
+int Server::NoticesReceived() const { return m_private->sockets.Received(); }
 
 std::vector<Fields> Server::Requests(const QString& path) const {
   const auto found = m_private->requests.find(path);

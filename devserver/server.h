@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kelvo::devserver {
@@ -41,7 +42,12 @@ enum class Fault {
   Drop,        // Closes the connection and does nothing.
   DropAnswer,  // Does the work, then closes the connection without answering.
   Stall,       // Holds the request until ReleaseStalled.
+  Truncated,   // Does the work and answers only the first half of the answer.
+  WrongJson,   // Does the work and answers JSON of the wrong shape.
 };
+
+// Chooses a fault for a request that arrives over the network, or none.
+using Spoiler = std::function<std::optional<Fault>(const QString& path, const Fields& fields)>;
 
 // The local web service: HTTPS and the change-notice socket on one loopback port. It works on the event loop of the
 // thread that made it. Paths are written without the common prefix ("/login"); for a GET they are the whole path.
@@ -67,11 +73,17 @@ class Server {
   // Each call spoils one more request to the path, in the order of the calls. The app tries most requests three times.
   void FailNext(const QString& path, Fault fault, int times = 1);
   void RefuseNext(const QString& path, int status);
+  // Asks `spoiler` about every request that has no fault planned by FailNext or RefuseNext. None by default.
+  void SpoilWith(Spoiler spoiler);
   void ReleaseStalled();
+  int StalledCount() const;
   // Cuts every change-notice socket.
   void DropSockets();
   // The number of sockets that have said who they are.
   int SocketCount() const;
+  // The text messages sent to and received from the change-notice sockets so far.
+  int NoticesSent() const;
+  int NoticesReceived() const;
   // The requests to a path that have arrived over the network, oldest first. Kept only with Options::disposable.
   std::vector<Fields> Requests(const QString& path) const;
 

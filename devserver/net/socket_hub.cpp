@@ -31,7 +31,8 @@ void SocketHub::Adopt(std::unique_ptr<QWebSocket> owned) {
 }
 
 void SocketHub::Receive(QWebSocket* socket, int family, const QString& message) {
-  if (message == "ping") socket->sendTextMessage("pong");
+  ++m_received;
+  if (message == "ping") Send(socket, "pong");
   if (!message.startsWith("InitConnection,")) return;
 
   const QJsonObject greeting = QJsonDocument::fromJson(message.section(',', 1).toUtf8()).object();
@@ -43,7 +44,12 @@ void SocketHub::Receive(QWebSocket* socket, int family, const QString& message) 
   const QJsonObject relayed{{"deviceid", device}, {"websocketid", greeting["websocketid"].toString()}};
   Publish(
       {family, {"connectinit," + QString::fromUtf8(QJsonDocument(relayed).toJson(QJsonDocument::Compact))}, {}, {}});
-  socket->sendTextMessage(*notices);
+  Send(socket, *notices);
+}
+
+void SocketHub::Send(QWebSocket* socket, const QString& message) {
+  ++m_sent;
+  socket->sendTextMessage(message);
 }
 
 void SocketHub::Forget(QWebSocket* socket) {
@@ -55,7 +61,7 @@ void SocketHub::Publish(const News& news) {
   for (const Member& member : std::vector(m_members)) {
     if (member.family != news.family) continue;
     for (const QString& message : member.device == news.actor ? news.actorMessages : news.messages) {
-      member.socket->sendTextMessage(message);
+      Send(member.socket, message);
     }
   }
 }

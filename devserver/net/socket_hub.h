@@ -35,6 +35,9 @@ class SocketHub : public QObject {
   // Of the sockets that have greeted.
   std::set<int> Families() const;
   int Count() const { return static_cast<int>(m_members.size()); }
+  // Every text message sent and received so far, on any socket.
+  int Sent() const { return m_sent; }
+  int Received() const { return m_received; }
 
  private:
   struct Member {
@@ -45,9 +48,12 @@ class SocketHub : public QObject {
 
   void Receive(QWebSocket* socket, int family, const QString& message);
   void Forget(QWebSocket* socket);
+  void Send(QWebSocket* socket, const QString& message);
 
   Greeter m_greeter;
   std::vector<Member> m_members;
+  int m_sent = 0;
+  int m_received = 0;
 };
 
 }  // namespace kelvo::devserver

@@ -9,6 +9,7 @@
 #include "screens/children/allowance_update_screen.h"
 #include "screens/framework/alert_screen.h"
 #include "screens/framework/alert_views.h"
+#include "screens/framework/lock_button.h"
 #include "screens/framework/password_verify_screen.h"
 #include "support/fake_camera_and_gallery.h"
 #include "support/running_app.h"
@@ -244,6 +245,34 @@ TEST_F(ChildEditor, AFailedDeleteKeepsEverythingAndAGoodOneReturnsHome) {
   ASSERT_EQ(AllowancesManager::Instance().Allowances().size(), 2u);
   for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) EXPECT_NE(child->name, "Nora");
   EXPECT_FALSE(app.screens->ContentPanelVisible()) << "back on the home tab";
+}
+
+TEST_F(ChildEditor, ASaveOrADeleteAfterTheLockWasClosedWaitsForTheParentalPasscode) {
+  AllowanceUpdateScreen* editor = OpenFor("Leo");
+  ASSERT_TRUE(editor);
+  Replace(editor->NameInfo, "Leon");
+  const std::vector<LockButton*> locks = app.finger.All<LockButton>();
+  ASSERT_FALSE(locks.empty());
+  app.finger.Tap(locks.back());
+  app.Settle();
+  ASSERT_TRUE(ProfileManager::Instance().IsLock()) << "the editor's own lock button closes the lock";
+
+  app.finger.Tap(editor->SaveButton);
+  app.Settle();
+  EXPECT_EQ(app.Top(), PanelScreens::PasscodeEntry);
+  EXPECT_TRUE(service.Requests("/setallowanceparams").empty());
+  app.finger.Type("1234");
+  app.Settle();
+  EXPECT_EQ(service.Child("Leon")["name"].toString(), "Leon") << "saved once the passcode is given";
+
+  OpenFor("Nora");
+  ProfileManager::Instance().Lock();
+  app.finger.Tap(Editor()->Delete);
+  app.Settle();
+  app.finger.Tap("Yes");
+  app.Settle();
+  EXPECT_EQ(app.Top(), PanelScreens::PasscodeEntry);
+  EXPECT_TRUE(service.Requests("/deleteallowance").empty());
 }
 
 TEST_F(ChildEditor, ForgottenPasscodesAreMailedOnlyAfterTheAccountPassword) {

@@ -289,6 +289,54 @@ TEST_F(MoneyScreens, ApplyingTwiceBeforeTheAnswerBooksTheMoneyOnce) {
   EXPECT_EQ(balances.at(kBike), "130.80");
 }
 
+TEST_F(MoneyScreens, MoneyMovesOnlyAfterThePasscodeOnceTheLockWasClosedOverTheScreen) {
+  using Impact = SpendRewardScreenSettings::ImpactScreenType;
+  const struct {
+    const char* path;
+    std::function<void()> fillAndApply;
+  } cases[] = {
+      {"/allowancespend",
+       [&] {
+         SpendRewardScreen* spend = OpenSpendReward(Impact::Spend);
+         Type(spend->ValueSpendReward, "1");
+         ProfileManager::Instance().Lock();
+         Tap(spend->Apply);
+       }},
+      {"/allowancereward",
+       [&] {
+         SpendRewardScreen* reward = OpenSpendReward(Impact::Reward);
+         Type(reward->ValueSpendReward, "1");
+         ProfileManager::Instance().Lock();
+         Tap(reward->Apply);
+       }},
+      {"/allowancededuct",
+       [&] {
+         PunishScreen* punish = Open<PunishScreen>(PanelScreens::Punish);
+         Type(punish->DeductValue, "1");
+         ProfileManager::Instance().Lock();
+         Tap(punish->ApplyButton);
+       }},
+      {"/allowancetransfer",
+       [&] {
+         AllowanceAccountsTransferScreen* transfer = OpenTransfer(0, -1);
+         Type(transfer->TransferAmountEdit, "1");
+         ProfileManager::Instance().Lock();
+         transfer->OnTransferClicked();
+         app.Settle();
+       }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.path);
+    ProfileManager::Instance().Unlock("1234");
+    test.fillAndApply();
+    EXPECT_EQ(app.Top(), PanelScreens::PasscodeEntry) << "the lock was closed while the screen was open";
+    EXPECT_EQ(Sent(test.path), 0u);
+    app.finger.Type("1234");
+    app.Settle();
+    EXPECT_EQ(Sent(test.path), 1u) << "and moves once the passcode is given";
+  }
+}
+
 TEST_F(MoneyScreens, ATransferStartsFromTheGivenAccountAndSwapsBothWays) {
   AllowanceAccountsTransferScreen* transfer = OpenTransfer(1, -1);
   ASSERT_TRUE(transfer);

@@ -116,6 +116,24 @@ TEST_F(ScenePool, ForgetsItemsThatTheirHoldersDestroyed) {
   EXPECT_NE(Get(holder), nullptr);
 }
 
+TEST_F(ScenePool, MakesNothingFromTheTemplateOfAScreenThatIsGoing) {
+  // The screen's first child goes before its template does, as a screen is destroyed, while its list may still lay
+  // out and ask for rows.
+  QQmlComponent screenTemplate(&Templates::Instance().Engine());
+  screenTemplate.setData("import QtQuick; Item { Item {} Component { id: row; Item {} } property Component row: row }",
+                         {});
+  auto* screen = qobject_cast<QQuickItem*>(screenTemplate.create());
+  ASSERT_NE(screen, nullptr);
+  auto* row = screen->property("row").value<QQmlComponent*>();
+  EXPECT_NE(SceneObjectPool::Get(row, "Row", holder), nullptr) << "while the screen lives";
+  std::optional<QQuickItem*> made;
+  QObject::connect(screen->childItems().first(), &QObject::destroyed,
+                   [&] { made = SceneObjectPool::Get(row, "Row", holder); });
+  delete screen;
+  ASSERT_TRUE(made);
+  EXPECT_EQ(*made, nullptr);
+}
+
 TEST(ScenePoolMissing, SaysThatNoneWasMade) {
   TestDevice device;
   ASSERT_FALSE(SceneObjectPool::HasInstance());

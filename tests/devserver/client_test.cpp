@@ -354,7 +354,8 @@ TEST_F(ServiceAndClient, SpoilsRequestsOnDemand) {
     Fault fault;
     int times;
     int booked;
-  } cases[] = {{Fault::HttpError, 3, 0}, {Fault::Drop, 1, 0}, {Fault::DropAnswer, 1, 1}, {Fault::NotJson, 1, 0}};
+  } cases[] = {{Fault::HttpError, 3, 0}, {Fault::Drop, 1, 0},      {Fault::DropAnswer, 1, 1},
+               {Fault::NotJson, 1, 0},   {Fault::Truncated, 1, 1}, {Fault::WrongJson, 1, 1}};
   service.RefuseNext("/allowancereward", -200);
   reward();
   ASSERT_TRUE(device.WaitForAnswers());
@@ -377,6 +378,17 @@ TEST_F(ServiceAndClient, SpoilsRequestsOnDemand) {
     EXPECT_EQ(outcome, StatusCode::INVALID);
     EXPECT_EQ(balance(), before + test.booked);
   }
+
+  // A spoiler chooses for every request that nothing was planned for.
+  service.SpoilWith([](const QString& path, const devserver::Fields&) {
+    return path == "/allowancereward" ? std::optional(Fault::HttpError) : std::nullopt;
+  });
+  const Decimal before = balance();
+  reward();
+  ASSERT_TRUE(device.WaitForAnswers());
+  EXPECT_EQ(outcome, StatusCode::INVALID);
+  service.SpoilWith({});
+  EXPECT_EQ(balance(), before);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "controls/lists/pool.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 
 #include "controls/templates.h"
 
@@ -47,6 +48,10 @@ QQuickItem* SceneObjectPool::Get(QQmlComponent* source, const QString& itemType,
   SceneObjectPool& pool = Instance();
   std::vector<Idle>& idle = pool.m_mapItemType2Pooled[itemType];
   if (idle.empty()) {
+    // A template declared in a screen can't make anything once that screen has begun to be destroyed, which a list
+    // of the screen may not know yet.
+    const QQmlContext* context = source ? source->creationContext() : nullptr;
+    if (!source || (context && !context->isValid())) return nullptr;
     auto* made = Templates::Make(source, parent ? parent : pool.m_parking.data());
     made->setObjectName(itemType);
     const QObject* key = made;

@@ -27,7 +27,8 @@ class SceneObjectPool : public QObject, public SingleInstance<SceneObjectPool> {
   ~SceneObjectPool() override;
 
   // The most recently returned idle item of `itemType`, or a new one made from `source` and named `itemType`. With a
-  // parent it goes there keeping its local position; without one it stays parked. Null when there is no pool.
+  // parent it goes there keeping its local position; without one it stays parked. Null when there is no pool, or when
+  // a new one is needed and `source` belongs to a screen that is being destroyed.
   static QQuickItem* Get(QQmlComponent* source, const QString& itemType, QQuickItem* parent = nullptr);
   template <typename Item>
   static Item* Get(QQmlComponent* source, const QString& itemType, QQuickItem* parent = nullptr) {

@@ -115,9 +115,9 @@ void AllowanceAccountsTransferScreen::Refuse(const QString& text) {
   ShowAlert(Tr("ACCOUNT_TRANSFER_SCREEN_TITLE"), text);
 }
 
-void AllowanceAccountsTransferScreen::SaveChanges(Callback<>) {
+void AllowanceAccountsTransferScreen::SaveChanges(Callback<> onSaved) {
   // One tap moves the money once, however often it lands before the answer.
-  if (m_sending) return;
+  if (m_sending || AskAgainIfLockedSinceOpening({this, [this, onSaved] { SaveChanges(onSaved); }})) return;
   MoneyForm::EndEditing({TransferAmountEdit, Description});
   const int count = static_cast<int>(m_listOptions.size());
   const auto inside = [count](int index) { return index >= 0 && index < count; };

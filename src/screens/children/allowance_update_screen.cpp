@@ -196,9 +196,12 @@ void AllowanceUpdateScreen::SaveChanges(Callback<> onSaved) {
   EndEditing();
   // Also when the save comes from the question on leaving: an empty name never leaves the device.
   if (NameInfo->Text().isEmpty()) return ShowAlert(_nameAlertTitle, _nameAlertText);
-  MapNewAllowanceData();
-  if (_newAllowance->allowancepk != 0) return SendParameters(onSaved);
-  Create(onSaved);
+  // The lock may have been closed since the editor opened, and what it saves is for a parent to change.
+  Screens().DoWithPermission({this, [this, onSaved] {
+                                MapNewAllowanceData();
+                                if (_newAllowance->allowancepk != 0) return SendParameters(onSaved);
+                                Create(onSaved);
+                              }});
 }
 
 void AllowanceUpdateScreen::Create(Callback<> onSaved) {
@@ -260,7 +263,7 @@ void AllowanceUpdateScreen::OnDeleteClick() {
   question->Title = _deleteAlertTitle;
   question->Question = _deleteAlertText;
   question->Info = _deleteAlertInfo;
-  question->ConfirmAction = {this, [this] { RemoveAllowance(); }};
+  question->ConfirmAction = {this, [this] { Screens().DoWithPermission({this, [this] { RemoveAllowance(); }}); }};
   Screens().ShowAlert(question);
 }
 

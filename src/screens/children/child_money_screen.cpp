@@ -1,12 +1,26 @@
 #include "screens/children/child_money_screen.h"
 
 #include "core/allowances_manager.h"
+#include "core/local_data_keeper.h"
+#include "core/profile_manager.h"
+#include "screens/framework/screen_manager.h"
 
 namespace kelvo {
 
 void ChildMoneyScreen::SetViewData() {
   m_allowance = Allowances().CurrentAllowance();
   UpdateAccountOptions();
+}
+
+bool ChildMoneyScreen::PasscodeNeeded() {
+  return ProfileManager::HasInstance() && ProfileManager::Instance().IsLock() &&
+         LocalDataKeeper::Instance().IsPasscodeEnable();
+}
+
+bool ChildMoneyScreen::AskAgainIfLockedSinceOpening(Callback<> retry) {
+  if (!m_openedUnlocked || !PasscodeNeeded()) return false;
+  Screens().DoWithPermission(std::move(retry));
+  return true;
 }
 
 void ChildMoneyScreen::UpdateAccountOptions() {

@@ -29,12 +29,19 @@ class ChildMoneyScreen : public BaseScreen {
   void UpdateAccountOptions();
   // Drops the child when the manager changes it; for the screen's subscriptions.
   QMetaObject::Connection WatchChild();
+  // True when the parental lock was open as the screen opened and has been closed since: the screen then asks for
+  // the parental passcode and runs `retry` once it is given. A screen that a child's passcode opened never asks.
+  bool AskAgainIfLockedSinceOpening(Callback<> retry);
 
   AllowancePtr m_allowance;
   std::vector<ExtraAccountDropDownOption> m_listOptions;
 
  private:
+  static bool PasscodeNeeded();
+
   void ShowAccountOptions(const Allowance& child);
+
+  bool m_openedUnlocked = !PasscodeNeeded();
 };
 
 }  // namespace kelvo

@@ -116,7 +116,7 @@ bool PunishScreen::NoValueEntered() const { return MoneyForm::NoValueEntered(Ded
 
 void PunishScreen::OnApplyClick() {
   // One tap books the money once, however often it lands before the answer.
-  if (m_sending) return;
+  if (m_sending || AskAgainIfLockedSinceOpening({this, [this] { OnApplyClick(); }})) return;
   MoneyForm::EndEditing({DeductValue, Description});
   const int allowancePk = m_allowance ? m_allowance->allowancepk : Allowances().SelectedAllowancePk();
   if (!Allowances().GetAllowance(allowancePk)) return;

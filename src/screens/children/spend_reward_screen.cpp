@@ -67,7 +67,7 @@ bool SpendRewardScreen::NoValueEntered() const { return MoneyForm::NoValueEntere
 
 void SpendRewardScreen::OnApplyClick() {
   // One tap books the money once, however often it lands before the answer.
-  if (m_sending) return;
+  if (m_sending || AskAgainIfLockedSinceOpening({this, [this] { OnApplyClick(); }})) return;
   MoneyForm::EndEditing({ValueSpendReward, Description});
   if (NoValueEntered()) {
     ShowAlert(_alertTitle, _alertText);
