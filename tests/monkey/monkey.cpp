@@ -344,7 +344,7 @@ class Monkey::Private {
     }
     if (!fields.empty() && Roll(3) != 0) {
       const QPointer<TQ_RichInputField> field = fields[Roll(static_cast<int>(fields.size()))];
-      const QString value = kValues[Roll(static_cast<int>(kValues.size()))];
+      const QString& value = kValues[Roll(static_cast<int>(kValues.size()))];
       Note("fill in " + Describe(field) + " with \"" + value + '"');
       finger->Tap(Finger::Middle(field));
       if (!field) return true;
