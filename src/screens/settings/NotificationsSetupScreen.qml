@@ -54,15 +54,12 @@ NotificationsSetupScreenBase {
             }
             Item { Layout.fillHeight: true }
         }
-        Divider { Layout.fillWidth: true }
-        Button {
-            id: go
+        ActionBar {
+            Button {
+                id: go
 
-            Layout.fillWidth: true
-            Layout.maximumWidth: Theme.pageWidth
-            Layout.alignment: Qt.AlignHCenter
-            Layout.margins: Theme.margin
-            glyph: "arrow_forward"
+                glyph: "arrow_forward"
+            }
         }
     }
 }
