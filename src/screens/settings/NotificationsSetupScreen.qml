@@ -22,9 +22,8 @@ NotificationsSetupScreenBase {
 
         ScrollPage {
             spacing: Theme.margin
-            fill: true
 
-            Item { Layout.fillHeight: true }
+            Item { Layout.preferredHeight: Theme.spaceLarge }
             IconDisc {
                 Layout.alignment: Qt.AlignHCenter
                 implicitWidth: 3 * Theme.touchSize
@@ -52,7 +51,6 @@ NotificationsSetupScreenBase {
                     color: Theme.textMuted
                 }
             }
-            Item { Layout.fillHeight: true }
         }
         ActionBar {
             Button {
