@@ -7,6 +7,8 @@ Label {
 
     visible: field.text === "" && !parent.inputMethodComposing
     size: field.pointSize
+    // A long hint gets smaller rather than losing its end.
+    shrink: true
     color: Theme.textMuted
     opacity: 0.75
     Accessible.ignored: true

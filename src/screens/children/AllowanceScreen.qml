@@ -169,7 +169,8 @@ AllowanceScreenBase {
                     id: accountsArea
 
                     Layout.fillWidth: true
-                    Layout.preferredHeight: implicitHeight
+                    // Room under the tiles for their shadows, which the clip would otherwise cut.
+                    Layout.preferredHeight: implicitHeight + Theme.borderWidth + Theme.lineWidth
                     contentWidth: accountsFlow.implicitWidth
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds

@@ -63,74 +63,82 @@ PunishScreenBase {
                     glyph: "event_busy"
                 }
             }
+            // One card for either way and what it is for, as the other money screens keep their note.
             Card {
-                id: deductCard
-
                 spacing: Theme.spaceLarge
 
-                FormField {
-                    id: accountField
-
-                    ExtraAccountDropDown { id: picker }
-                }
-                FormField {
-                    id: amountField
-
-                    AmountField {
-                        id: amount
-
-                        keyboardIMEAction: TQ_RichInputFieldBase.Next
-                    }
-                }
-            }
-            Card {
-                id: withholdCard
-
-                spacing: Theme.space
-
-                Label {
-                    id: unitLabel
+                ColumnLayout {
+                    id: deductCard
 
                     Layout.fillWidth: true
-                    size: Theme.captionSize
-                    bold: true
-                    wrap: true
-                    centered: true
-                    color: Theme.textMuted
-                }
-                RowLayout {
-                    Layout.alignment: Qt.AlignHCenter
                     spacing: Theme.spaceLarge
 
-                    IconButton {
-                        id: downButton
+                    FormField {
+                        id: accountField
 
-                        glyph: "remove"
-                        fill: Theme.tint
-                        enabled: countLabel.text !== "0"
+                        ExtraAccountDropDown { id: picker }
                     }
-                    Label {
-                        id: countLabel
+                    FormField {
+                        id: amountField
 
-                        Layout.minimumWidth: 2 * Theme.touchSize
-                        size: Theme.displaySize
-                        bold: true
-                        centered: true
-                        color: Theme.buttonPressed
-                    }
-                    IconButton {
-                        id: upButton
+                        AmountField {
+                            id: amount
 
-                        glyph: "add"
-                        fill: Theme.tint
+                            keyboardIMEAction: TQ_RichInputFieldBase.Next
+                        }
                     }
                 }
-            }
-            TQ_RichInputField {
-                id: why
+                ColumnLayout {
+                    id: withholdCard
 
-                glyph: "edit_note"
-                characterLimit: 200
+                    Layout.fillWidth: true
+                    spacing: Theme.space
+
+                    Label {
+                        id: unitLabel
+
+                        Layout.fillWidth: true
+                        size: Theme.captionSize
+                        bold: true
+                        wrap: true
+                        centered: true
+                        color: Theme.textMuted
+                    }
+                    RowLayout {
+                        Layout.alignment: Qt.AlignHCenter
+                        spacing: Theme.spaceLarge
+
+                        IconButton {
+                            id: downButton
+
+                            glyph: "remove"
+                            fill: Theme.tint
+                            enabled: countLabel.text !== "0"
+                        }
+                        Label {
+                            id: countLabel
+
+                            Layout.minimumWidth: 2 * Theme.touchSize
+                            size: Theme.displaySize
+                            bold: true
+                            centered: true
+                            color: Theme.buttonPressed
+                        }
+                        IconButton {
+                            id: upButton
+
+                            glyph: "add"
+                            fill: Theme.tint
+                        }
+                    }
+                }
+                TQ_RichInputField {
+                    id: why
+
+                    Layout.fillWidth: true
+                    glyph: "edit_note"
+                    characterLimit: 200
+                }
             }
             Paragraph {
                 id: whereLabel

@@ -52,7 +52,12 @@ AssignChoreScreenBase {
                 AssignChoreScrollList {
                     id: list
 
+                    // Reaches into the page's margins, so that its scrollbar runs beside the cards, not over them.
                     anchors.fill: parent
+                    anchors.leftMargin: -Theme.margin
+                    anchors.rightMargin: -Theme.margin
+                    leftPadding: Theme.margin
+                    rightPadding: Theme.margin
                     spacing: Theme.spaceSmall
                     bottomPadding: Theme.margin
                     viewTemplate: Component { AssignChoreItem {} }

@@ -88,7 +88,12 @@ MultiChoreAssignScreenBase {
                 MultiChoreAssignScrollList {
                     id: list
 
+                    // Reaches into the page's margins, so that its scrollbar runs beside the cards, not over them.
                     anchors.fill: parent
+                    anchors.leftMargin: -Theme.spaceSmall
+                    anchors.rightMargin: -Theme.spaceSmall
+                    leftMargin: Theme.spaceSmall
+                    rightMargin: Theme.spaceSmall
                     topMargin: Theme.spaceTiny
                     bottomMargin: Theme.margin
                     spacing: Theme.spaceSmall

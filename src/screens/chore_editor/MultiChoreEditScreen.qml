@@ -459,15 +459,12 @@ MultiChoreEditScreenBase {
                 glyph: "delete_outline"
             }
         }
-        Divider { Layout.fillWidth: true }
-        Button {
-            id: saveButton
+        ActionBar {
+            Button {
+                id: saveButton
 
-            Layout.fillWidth: true
-            Layout.maximumWidth: Theme.pageWidth
-            Layout.alignment: Qt.AlignHCenter
-            Layout.margins: Theme.margin
-            glyph: "check"
+                glyph: "check"
+            }
         }
     }
 }

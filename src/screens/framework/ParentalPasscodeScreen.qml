@@ -15,62 +15,61 @@ ParentalPasscodeScreenBase {
         anchors.fill: parent
         color: Theme.background
     }
-    ScrollPage {
+    // Laid out as the other set-up steps are, so that the steps don't jump about: the picture near the top, the
+    // button in the strip at the foot.
+    ColumnLayout {
         anchors.fill: parent
-        maximumWidth: Theme.dialogWidth
-        fill: true
-        spacing: Theme.spaceLarge
+        spacing: 0
 
-        Item { Layout.fillHeight: true }
-        Item {
-            Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 3 * Theme.touchSize
-            implicitHeight: implicitWidth
+        ScrollPage {
+            spacing: Theme.margin
 
-            Rectangle {
-                anchors.fill: parent
-                radius: width / 2
-                color: Theme.sunTint
-            }
-            IconDisc {
-                anchors.centerIn: parent
-                implicitWidth: parent.width * 0.62
-                glyph: "lock"
-                color: Theme.buttonNormal
-                iconColor: Theme.textOnDark
-            }
-            IconDisc {
-                x: parent.width * 0.68
-                y: parent.height * 0.62
-                implicitWidth: parent.width * 0.34
-                glyph: "child_care"
-                color: Theme.leaf
-                iconColor: Theme.textOnDark
-            }
-        }
-        Label {
-            id: title
+            Item { Layout.preferredHeight: Theme.spaceLarge }
+            Item {
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: 3 * Theme.touchSize
+                implicitHeight: implicitWidth
 
-            Layout.fillWidth: true
-            size: Theme.titleSize
-            bold: true
-            centered: true
-            wrap: true
-            color: Theme.buttonPressed
-        }
-        Card {
-            Paragraph {
-                id: about
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Theme.sunTint
+                }
+                IconDisc {
+                    anchors.centerIn: parent
+                    implicitWidth: parent.width * 0.62
+                    glyph: "lock"
+                    color: Theme.buttonNormal
+                    iconColor: Theme.textOnDark
+                }
+                IconDisc {
+                    x: parent.width * 0.68
+                    y: parent.height * 0.62
+                    implicitWidth: parent.width * 0.34
+                    glyph: "child_care"
+                    color: Theme.leaf
+                    iconColor: Theme.textOnDark
+                }
+            }
+            Heading {
+                id: title
 
                 centered: true
             }
-        }
-        Button {
-            id: createButton
+            Card {
+                Paragraph {
+                    id: about
 
-            Layout.fillWidth: true
-            glyph: "dialpad"
+                    centered: true
+                }
+            }
         }
-        Item { Layout.fillHeight: true }
+        ActionBar {
+            Button {
+                id: createButton
+
+                glyph: "dialpad"
+            }
+        }
     }
 }

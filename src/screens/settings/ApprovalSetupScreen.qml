@@ -63,15 +63,12 @@ ApprovalSetupScreenBase {
                 color: Theme.textMuted
             }
         }
-        Divider { Layout.fillWidth: true }
-        Button {
-            id: saveButton
+        ActionBar {
+            Button {
+                id: saveButton
 
-            Layout.fillWidth: true
-            Layout.maximumWidth: Theme.pageWidth
-            Layout.alignment: Qt.AlignHCenter
-            Layout.margins: Theme.margin
-            glyph: "check"
+                glyph: "check"
+            }
         }
     }
 }

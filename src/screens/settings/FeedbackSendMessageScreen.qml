@@ -62,15 +62,12 @@ FeedbackSendMessageScreenBase {
                 }
             }
         }
-        Divider { Layout.fillWidth: true }
-        Button {
-            id: sendButton
+        ActionBar {
+            Button {
+                id: sendButton
 
-            Layout.fillWidth: true
-            Layout.maximumWidth: Theme.pageWidth
-            Layout.alignment: Qt.AlignHCenter
-            Layout.margins: Theme.margin
-            glyph: "send"
+                glyph: "send"
+            }
         }
     }
 }

@@ -22,9 +22,8 @@ NotificationsSetupScreenBase {
 
         ScrollPage {
             spacing: Theme.margin
-            fill: true
 
-            Item { Layout.fillHeight: true }
+            Item { Layout.preferredHeight: Theme.spaceLarge }
             IconDisc {
                 Layout.alignment: Qt.AlignHCenter
                 implicitWidth: 3 * Theme.touchSize
@@ -52,17 +51,13 @@ NotificationsSetupScreenBase {
                     color: Theme.textMuted
                 }
             }
-            Item { Layout.fillHeight: true }
         }
-        Divider { Layout.fillWidth: true }
-        Button {
-            id: go
+        ActionBar {
+            Button {
+                id: go
 
-            Layout.fillWidth: true
-            Layout.maximumWidth: Theme.pageWidth
-            Layout.alignment: Qt.AlignHCenter
-            Layout.margins: Theme.margin
-            glyph: "arrow_forward"
+                glyph: "arrow_forward"
+            }
         }
     }
 }

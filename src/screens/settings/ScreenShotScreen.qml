@@ -43,9 +43,15 @@ ScreenShotScreenBase {
             verticalAlignment: Text.AlignTop
             color: Theme.highlight1
         }
+        // Shaped like the phone that the pictures come from, so that a picture fills its frame; a short screen
+        // narrows it instead.
         Rectangle {
-            Layout.fillWidth: true
+            readonly property real shotAspect: 2208 / 1242
+
             Layout.fillHeight: true
+            Layout.maximumHeight: (parent.width - 2 * Theme.spaceSmall) * shotAspect + 2 * Theme.spaceSmall
+            Layout.preferredWidth: Math.min(parent.width, (height - 2 * Theme.spaceSmall) / shotAspect + 2 * Theme.spaceSmall)
+            Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
             radius: Theme.radius
             color: Theme.outline
 

@@ -22,9 +22,8 @@ SettingsScreenBase {
     }
     ScrollPage {
         anchors.fill: parent
-        spacing: Theme.spaceLarge
+        spacing: Theme.margin
 
-        Item { Layout.preferredHeight: Theme.space }
         IconDisc {
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 3 * Theme.touchSize

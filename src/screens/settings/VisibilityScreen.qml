@@ -61,15 +61,12 @@ VisibilityScreenBase {
                 }
             }
         }
-        Divider { Layout.fillWidth: true }
-        Button {
-            id: save
+        ActionBar {
+            Button {
+                id: save
 
-            Layout.fillWidth: true
-            Layout.maximumWidth: Theme.pageWidth
-            Layout.alignment: Qt.AlignHCenter
-            Layout.margins: Theme.margin
-            glyph: "check"
+                glyph: "check"
+            }
         }
     }
 }
