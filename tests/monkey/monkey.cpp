@@ -128,12 +128,7 @@ class Monkey::Private {
     Templates::Instance().Engine().addImportPath(SourcePath("tests/monkey/stand_ins"));
     finger = std::make_unique<Finger>(device, app->Window());
     finger->LayOut();
-    LocalDataKeeper::Instance().SetLogin(devserver::kSampleLogin);
-    LocalDataKeeper::Instance().SetPassword(LocalService::kPassword);
-    LocalDataKeeper::Instance().SetHasEverLoggedIn(true);
-    const QString today = device.Time().LocalNow().date().toString(Qt::ISODate);
-    LocalDataKeeper::Instance().SetLastAskForReview(today);
-    LocalDataKeeper::Instance().SetTipOfDayLastShownDate(today);
+    RememberSampleSignIn(device);
     passwords.push_back(LocalService::kPassword);
     secrets.insert(LocalService::kPassword);
     secrets.insert(devserver::kSamplePasscode);

@@ -28,6 +28,7 @@
 #include "support/environment.h"
 #include "support/finger.h"
 #include "support/local_service.h"
+#include "support/running_app.h"
 #include "support/test_device.h"
 
 namespace kelvo {
@@ -46,12 +47,7 @@ class SecondDevice {
  public:
   SecondDevice(const QString& host, const QString& certificate) : device(MakeOptions(host, certificate)) {
     finger.LayOut();
-    LocalDataKeeper::Instance().SetLogin(devserver::kSampleLogin);
-    LocalDataKeeper::Instance().SetPassword(LocalService::kPassword);
-    LocalDataKeeper::Instance().SetHasEverLoggedIn(true);
-    const QString today = device.Time().LocalNow().date().toString(Qt::ISODate);
-    LocalDataKeeper::Instance().SetLastAskForReview(today);
-    LocalDataKeeper::Instance().SetTipOfDayLastShownDate(today);
+    RememberSampleSignIn(device);
     app.Start();
     m_waits.push_back({"ready", "Maya", QDeadlineTimer(kPatienceMs)});
 

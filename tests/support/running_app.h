@@ -9,20 +9,24 @@
 
 namespace kelvo {
 
+// Stores the sample family's sign-in as if this device had signed in before, and had greeted the family today
+// already: no tip or feedback question comes up by itself unless a test asks for one.
+inline void RememberSampleSignIn(TestDevice& device) {
+  LocalDataKeeper::Instance().SetLogin(devserver::kSampleLogin);
+  LocalDataKeeper::Instance().SetPassword(LocalService::kPassword);
+  LocalDataKeeper::Instance().SetHasEverLoggedIn(true);
+  const QString today = device.Time().LocalNow().date().toString(Qt::ISODate);
+  LocalDataKeeper::Instance().SetLastAskForReview(today);
+  LocalDataKeeper::Instance().SetTipOfDayLastShownDate(today);
+}
+
 // The whole app in a window against the local service, with the sample family's account stored as if it had signed
 // in before. Nothing runs until Start().
 struct RunningApp {
   explicit RunningApp(LocalService::Content content = LocalService::Content::Sample, Options options = {})
       : service(content), device(service.AppOptions(options)) {
     finger.LayOut();
-    LocalDataKeeper::Instance().SetLogin(devserver::kSampleLogin);
-    LocalDataKeeper::Instance().SetPassword(LocalService::kPassword);
-    LocalDataKeeper::Instance().SetHasEverLoggedIn(true);
-    // As on a device that has greeted the family today already: no tip or feedback question comes up by itself
-    // unless a test asks for one.
-    const QString today = device.Time().LocalNow().date().toString(Qt::ISODate);
-    LocalDataKeeper::Instance().SetLastAskForReview(today);
-    LocalDataKeeper::Instance().SetTipOfDayLastShownDate(today);
+    RememberSampleSignIn(device);
   }
 
   void Start() {
