@@ -435,6 +435,8 @@ TEST_F(ChoreEditorScreen, AStoredPictureThatComesLateGivesWayToTheOnePicked) {
   editor->OnPictureChosen(SamplePhoto("themes/theme_bedroom_clean.svg", {300, 200}));
   const QImage picked = editor->Picture->Image();
   ASSERT_FALSE(picked.isNull());
+  // The request may still be on its way to the service; it has to be held there before it is let go.
+  ASSERT_TRUE(app.device.WaitUntil([this] { return app.service.StalledCount() == 1; }));
   app.service.ReleaseStalled();
   app.Settle();
   EXPECT_EQ(editor->Picture->Image(), picked);

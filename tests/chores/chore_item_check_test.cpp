@@ -145,6 +145,8 @@ TEST_F(ChoreItemCheck, AStoredPhotoThatComesLateGivesWayToTheOneJustTaken) {
   camera.Offer(SamplePhoto("themes/theme_bedroom_clean.svg", {3000, 2000}));
   app.finger.Tap(screen->TakePhotoButton);
   ASSERT_TRUE(app.device.WaitUntil([screen] { return screen->Photo->Image().size() == QSize(1024, 683); }));
+  // The request may still be on its way to the service; it has to be held there before it is let go.
+  ASSERT_TRUE(app.device.WaitUntil([this] { return app.service.StalledCount() == 1; }));
   app.service.ReleaseStalled();
   app.Settle();
   EXPECT_EQ(screen->Photo->Image().size(), QSize(1024, 683));

@@ -506,6 +506,8 @@ TEST_F(Graph, ScrollingBackFetchesTheArchiveUnderALoadingMark) {
   ASSERT_LT(screen->Chart->CurrentIndex(), firstLive);
   EXPECT_FALSE(screen->Chart->Scale().LoadingRanges().empty());
   EXPECT_TRUE(screen->Chart->Scale().Build().loadingBar) << "the days on their way show a bar";
+  // The request may still be on its way to the service; it has to be held there before it is let go.
+  ASSERT_TRUE(app.device.WaitUntil([this] { return app.service.StalledCount() == 1; }));
   app.service.ReleaseStalled();
   app.Settle();
   EXPECT_TRUE(screen->Chart->Scale().LoadingRanges().empty());
