@@ -56,10 +56,8 @@ void AssignChoreItem::OnExpandClicked() {
   if (!info) return;
   const bool opening = !info->IsExpanded();
   info->SetIsExpanded(opening);
-  LayOutNow(DetailsPanel);
-  const ChoreSummaryView summary = Summary();
-  summary.Unfold(this, opening, m_detailsHeight, opening ? summary.OpenHeight(DetailsPanel) : 0,
-                 [this](double height) { SetDetailsHeight(height); });
+  Summary().UnfoldDetails(this, opening, DetailsPanel, m_detailsHeight,
+                          [this](double height) { SetDetailsHeight(height); });
 }
 
 void AssignChoreItem::OnPictureClick() {

@@ -169,10 +169,8 @@ void MultiChoreAssignItem::OnExpandClicked() {
   if (!info) return;
   const bool opening = !info->IsExpanded();
   info->SetIsExpanded(opening);
-  LayOutNow(DetailsPanel);
-  const ChoreSummaryView summary = Summary();
-  summary.Unfold(this, opening, m_detailsHeight, opening ? summary.OpenHeight(DetailsPanel) : 0,
-                 [this](double height) { SetDetailsHeight(height); });
+  Summary().UnfoldDetails(this, opening, DetailsPanel, m_detailsHeight,
+                          [this](double height) { SetDetailsHeight(height); });
 }
 
 void MultiChoreAssignItem::SetHorizPos(double x) {

@@ -1,5 +1,6 @@
 #include "screens/chores/chore_summary_view.h"
 
+#include "controls/component_ext.h"
 #include "controls/tq_tween.h"
 #include "robot/chore_themes.h"
 #include "screens/framework/screen_manager.h"
@@ -33,6 +34,12 @@ void ChoreSummaryView::Clear() const {
 double ChoreSummaryView::OpenHeight(const QQuickItem* details) const {
   const double height = details->implicitHeight();
   return height < kMinPhotoDetails && GotPicture() ? kMinPhotoDetails : height;
+}
+
+void ChoreSummaryView::UnfoldDetails(QQuickItem* row, bool opening, QQuickItem* details, double from,
+                                     std::function<void(double)> set) const {
+  LayOutNow(details);
+  Unfold(row, opening, from, opening ? OpenHeight(details) : 0, std::move(set));
 }
 
 void ChoreSummaryView::Unfold(QQuickItem* row, bool opening, double from, double to,

@@ -40,6 +40,9 @@ struct ChoreSummaryView {
   // Turns the dots and eases the row's openness from `from` to `to`, with an overshoot when it opens; `set` takes each
   // value. A new unfolding of the row ends the one before.
   void Unfold(QQuickItem* row, bool opening, double from, double to, std::function<void(double)> set) const;
+  // The same for a row whose details panel sets its height: laid out first, it opens as far as OpenHeight says.
+  void UnfoldDetails(QQuickItem* row, bool opening, QQuickItem* details, double from,
+                     std::function<void(double)> set) const;
 
   // Shows the photo over the screen, when there is one.
   void OpenPhoto(const QString& image) const;
