@@ -20,6 +20,7 @@ AllowanceSelectableButtonBase {
 
         width: Math.round(Theme.iconSize * 0.75)
         height: width
+        countBeside: true
         x: face.pill.x + face.pill.width - width * 0.6
         y: face.pill.y - height * 0.45
     }

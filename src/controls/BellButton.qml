@@ -6,6 +6,8 @@ BellButtonBase {
     id: bell
 
     readonly property bool lit: look === BellButtonBase.Filled || look === BellButtonBase.Ringing
+    // On a bell too small to show beneath its count, the count sits beside the bell rather than over it.
+    property bool countBeside: false
 
     bellImage: glyph
     buttonImage: disc
@@ -30,9 +32,11 @@ BellButtonBase {
         transformOrigin: Item.Top
     }
     Badge {
+        id: count
+
         anchors.horizontalCenter: parent.right
         anchors.verticalCenter: parent.top
-        anchors.horizontalCenterOffset: -Theme.lineWidth
+        anchors.horizontalCenterOffset: bell.countBeside ? count.width / 2 - bell.width / 4 : -Theme.lineWidth
         anchors.verticalCenterOffset: Theme.lineWidth
         visible: bell.lit && bell.unseenCount > 0
         text: bell.unseenCount > 99 ? "99+" : bell.unseenCount
