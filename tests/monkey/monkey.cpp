@@ -43,6 +43,9 @@ const std::set<QString> kParentOnly = {
     "/addallowance",
     "/deleteallowance",
     "/setallowanceparams",
+    "/setuserdetails",
+    "/setchildsort",
+    "/setchoreorder",
     "/allowancespend",
     "/allowancereward",
     "/allowancededuct",
@@ -150,11 +153,12 @@ class Monkey::Private {
       if (kSecretFields.contains(name) && value.size() >= 4) secrets.insert(value);
     }
     if (const auto found = fields.find("newpassword"); found != fields.end()) passwords.push_back(found->second);
-    if (kParentOnly.contains(path) && !MayChange() && !find) {
+    const bool parentsOnly = ParentOnly(path, fields);
+    if (parentsOnly && !MayChange() && !find) {
       Report("the parent-only change " + path + " reached the service while the parental lock was closed");
     }
     ++requestCount;
-    if (kParentOnly.contains(path)) parentOnly.insert(path);
+    if (parentsOnly) parentOnly.insert(path);
     const quint64 draw = Mix(seed ^ HashText(path) ^ Mix(++arrivals[path]));
     if (draw % 1000 >= kFaultsPerThousand || !faultsOn) return std::nullopt;
     const auto fault = static_cast<devserver::Fault>((draw / 1000) % 7);
@@ -166,6 +170,16 @@ class Monkey::Private {
       releaseStallsAt = std::max(releaseStallsAt, lastFaultAt + length);
     }
     return fault;
+  }
+
+  // Ticking a chore off, or taking the tick back, is a parent's alone when the family has said so.
+  static bool ParentOnly(const QString& path, const devserver::Fields& fields) {
+    if (kParentOnly.contains(path)) return true;
+    if (path != "/setchoreevent" || !ProfileManager::HasInstance()) return false;
+    const UserProfilePtr user = ProfileManager::Instance().CurrentUser();
+    const auto done = fields.find("done");
+    if (!user || done == fields.end()) return false;
+    return done->second == "1" ? user->IsParentCheckChores() : user->IsParentUncheckChores();
   }
 
   bool MayChange() const {
@@ -450,6 +464,12 @@ class Monkey::Private {
       const QMetaObject* type = screen->metaObject();
       while (type && !QByteArray(type->className()).startsWith("kelvo::")) type = type->superClass();
       if (type) screensSeen.insert(QString::fromLatin1(type->className()).sliced(7));
+    }
+    // The children's passcodes come in the service's answers, not in what the app sends.
+    if (AllowancesManager::HasInstance()) {
+      for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
+        if (child && child->pin.size() >= 4) secrets.insert(child->pin);
+      }
     }
     const QStringList& lines = device.LogLines();
     for (; logSeen < lines.size(); ++logSeen) CheckSecrets("log", lines[logSeen]);
