@@ -223,6 +223,26 @@ TEST_F(ChildScreen, TheBubbleWaitsForTheStartOfTheChoresOwnFamily) {
   EXPECT_EQ(Screen()->SpeachUpdateAnimation(), Anim::YARD_START);
 }
 
+TEST_F(ChildScreen, AnAvatarChosenAfterTheLockClosedWaitsForThePasscode) {
+  ProfileManager::Instance().Unlock(QString("1234"));
+  const int before = Maya()->avatar;
+  app.finger.Tap(Screen()->PictureButton);
+  app.Settle();
+  app.finger.Tap("Choose an avatar");
+  app.Settle();
+  auto* grid = qobject_cast<AvatarsScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(grid);
+  const int chosen = before == 5 ? 4 : 5;
+  ProfileManager::Instance().Lock();
+  app.finger.Tap(grid->Items()[chosen - 1]);
+  app.Settle();
+  EXPECT_EQ(app.Top(), PanelScreens::PasscodeEntry);
+  EXPECT_EQ(app.service.Child("Maya")["avatar"].toInt(), before) << "nothing is sent while the passcode is asked";
+  for (const QChar digit : QString("1234")) app.finger.Tap(QString(digit));
+  app.Settle();
+  EXPECT_EQ(app.service.Child("Maya")["avatar"].toInt(), chosen);
+}
+
 TEST_F(ChildScreen, ParentOnlyButtonsHideBehindTheClosedLock) {
   AllowanceScreen* screen = Screen();
   EXPECT_TRUE(screen->Edit->isVisible());

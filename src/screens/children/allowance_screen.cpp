@@ -259,13 +259,25 @@ void AllowanceScreen::OnPictureClick() {
   const int childKey = profile && profile->IsChildPassAvatar() && _allowance ? _allowance->allowancepk : -1;
   Screens().DoWithPermission(
       {this,
-       [this] {
+       [this, childKey] {
+         // A parent may close the lock while the picture is being chosen; the choice then waits for a passcode. A
+         // child who opened the picker with their own passcode isn't asked twice.
+         const bool openedUnlocked = !LockClosed();
          auto settings = std::make_shared<PhotoSelectScreenSettings>();
-         settings->SuccessAction = {this, [this](const QImage& picture, int avatar) { SaveAvatar(picture, avatar); }};
+         settings->SuccessAction = {this, [this, childKey, openedUnlocked](const QImage& picture, int avatar) {
+                                      if (!openedUnlocked || !LockClosed()) return SaveAvatar(picture, avatar);
+                                      Screens().DoWithPermission(
+                                          {this, [this, picture, avatar] { SaveAvatar(picture, avatar); }}, {}, {},
+                                          childKey, true);
+                                    }};
          settings->AllowancePk = Allowances().SelectedAllowancePk();
          Screens().ShowScreenOnContentPanel(PanelScreens::PhotoSelect, ShowType::Over, false, settings);
        }},
       {}, {}, childKey, true);
+}
+
+bool AllowanceScreen::LockClosed() {
+  return ProfileManager::Instance().IsLock() && LocalDataKeeper::Instance().IsPasscodeEnable();
 }
 
 void AllowanceScreen::SaveAvatar(const QImage& picture, int avatar) {

@@ -157,6 +157,7 @@ class AllowanceScreen : public BaseScreen {
   void AllowanceChanged(int allowancePk);
   void ProfileUpdated();
   void SaveAvatar(const QImage& picture, int avatar);
+  static bool LockClosed();
   void ScheduleUpdateRobot();
   void DoDoneThemeFadeIn();
   void DoDoneThemeFadeOut();
