@@ -104,7 +104,11 @@ const Call& CallNamed(const QString& name) {
   for (const Call& call : kCalls) {
     if (name == QLatin1String(call.name)) return call;
   }
-  return kCalls[qHash(name) % kCalls.size()];
+  // Any other first line picks a call by a sum of its letters, the same on every run and machine (unlike qHash), so
+  // that a kept input replays what it found.
+  size_t sum = 0;
+  for (const QChar letter : name) sum += letter.unicode();
+  return kCalls[sum % kCalls.size()];
 }
 
 }  // namespace

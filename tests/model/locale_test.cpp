@@ -59,8 +59,11 @@ TEST_F(DeviceLocale, NamesTheTenLanguages) {
   EXPECT_EQ(Locale::GetLanguageNativeName("DE"), "Deutsch");
   EXPECT_EQ(Locale::GetLanguageName("sv"), "");
   for (const QString code : {"EN", "KO", "ZH", "ES", "DE", "PT", "JA", "IT", "RU", "FR"}) {
-    EXPECT_NE(Locale::GetLanguageName(code), "");
-    EXPECT_NE(Locale::GetLanguageNativeName(code), "");
+    EXPECT_FALSE(Locale::GetLanguageName(code).isEmpty() || Locale::GetLanguageName(code).startsWith("LANGUAGE_"))
+        << code;
+    EXPECT_FALSE(Locale::GetLanguageNativeName(code).isEmpty() ||
+                 Locale::GetLanguageNativeName(code).startsWith("LANGUAGE_"))
+        << code;
   }
 }
 

@@ -131,7 +131,10 @@ TEST_F(Currencies, AreOfferedWithTheFamilysAndTheDevicesFirst) {
 TEST_F(Currencies, EachHaveNamesOfTheirOwn) {
   QSet<QString> singulars;
   QSet<QString> plurals;
+  // A name is looked up by a key made from the code, which no check of the code's own keys can see.
   for (const auto* currency : ProfileLocale::Currencies()) {
+    EXPECT_FALSE(currency->singular().startsWith("CURRENCY_")) << currency->code;
+    EXPECT_FALSE(currency->plural().startsWith("CURRENCY_")) << currency->code;
     singulars << currency->singular();
     plurals << currency->plural();
   }

@@ -24,14 +24,16 @@ Texts ReadLanguage(const QString& language) {
     if (!area.is_object()) continue;
     for (const auto& [key, text] : area.items()) {
       EXPECT_TRUE(text.is_string()) << key;
+      // Two files of one language with the same key would leave one of the two texts unseen.
+      EXPECT_FALSE(texts.contains(QString::fromStdString(key))) << key << " twice in " << language.toStdString();
       if (text.is_string()) texts.insert(QString::fromStdString(key), QString::fromStdString(text.get<std::string>()));
     }
   }
   return texts;
 }
 
-// What a translation must carry over unchanged: the placeholders, and the ids of the links, sorted since grammar may
-// reorder them.
+// What a translation must carry over unchanged: the placeholders (each one at least once), and the ids of the links,
+// sorted since grammar may reorder them.
 QStringList Marks(const QString& text, const QRegularExpression& pattern, bool once) {
   QStringList found;
   for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) found << match.captured(1);
@@ -50,6 +52,9 @@ QStringList LinkIds(const QString& text) {
   return Marks(text, link, false);
 }
 
+// A link that isn't closed would run on over the rest of the text.
+bool ClosesEveryLink(const QString& text) { return text.count("<a href=") == text.count("</a>"); }
+
 std::vector<std::string> Translations() {
   std::vector<std::string> languages;
   for (const QString& name : QDir(SourcePath("assets/texts")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -64,6 +69,11 @@ TEST_P(Translation, KeepsTheKeysPlaceholdersAndLinksOfEnglish) {
   static const Texts english = ReadLanguage("en");
   const Texts texts = ReadLanguage(QString::fromStdString(GetParam()));
   EXPECT_FALSE(texts.isEmpty());
+  for (auto it = english.begin(); it != english.end(); ++it) {
+    EXPECT_TRUE(ClosesEveryLink(*it)) << it.key() << " in English";
+    // A key left out would show its English text in the middle of the translation.
+    EXPECT_TRUE(texts.contains(it.key())) << it.key() << " is not translated";
+  }
   for (auto it = texts.begin(); it != texts.end(); ++it) {
     const auto source = english.find(it.key());
     if (source == english.end()) {
@@ -72,6 +82,7 @@ TEST_P(Translation, KeepsTheKeysPlaceholdersAndLinksOfEnglish) {
     }
     EXPECT_EQ(Placeholders(*it), Placeholders(*source)) << it.key();
     EXPECT_EQ(LinkIds(*it), LinkIds(*source)) << it.key();
+    EXPECT_TRUE(ClosesEveryLink(*it)) << it.key();
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QSet>
+
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
 #include "model/tq_date.h"
@@ -51,6 +53,19 @@ TEST_F(Prompts, TipsAdvanceOneAtEachShowingAndGoRoundBothWays) {
     app.Settle();
     EXPECT_NE(app.Top(), PanelScreens::TipOfTheDay);
   }
+}
+
+TEST_F(Prompts, EveryTipHasAText) {
+  Store().SetTipOfDayIndex(0);
+  auto* tip = Show<TipOfTheDayScreen>(PanelScreens::TipOfTheDay);
+  ASSERT_TRUE(tip);
+  QSet<QString> texts;
+  for (int index = 0; index < TipOfTheDayScreen::kTipCount; ++index) {
+    EXPECT_FALSE(tip->Tip->Text().startsWith("TIP_OF_THE_DAY_")) << tip->Tip->Text();
+    texts << tip->Tip->Text();
+    app.finger.Tap(tip->Next);
+  }
+  EXPECT_EQ(texts.size(), TipOfTheDayScreen::kTipCount);
 }
 
 TEST_F(Prompts, ATipIsDueOnceADayWhileTipsAreOnAndNoneIsShowing) {

@@ -139,6 +139,7 @@ TEST_F(SideScreens, StorePicturesMustComeOneForEachShot) {
   EXPECT_EQ(screen->ShotImages.size(), 3);
   EXPECT_TRUE(app.device.LogLines().join("\n").contains("the number of textures must match the number of shots"));
   EXPECT_EQ(screen->BigTexts.front()->Text(), ScreenShotScreen::SplitCaption(Tr("SCREENSHOT_TEXT_01")).first);
+  for (const Label* caption : screen->BigTexts) EXPECT_FALSE(caption->Text().contains("SCREENSHOT_TEXT_"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
@@ -41,14 +43,15 @@ TEST_P(Tour, Approve) {
   Save(tour.app.finger, "Approve");
 
   // A payment opened to its chores, and its partial approval.
-  for (ApproveItem* row : tour.app.finger.All<ApproveItem>()) {
-    if (!row->Info()->IsAllowanceEvent() || row->Info()->choreEvents.empty() || row->Info()->isApproved()) continue;
-    tour.Tap(row->ExpandButton);
-    Save(tour.app.finger, "ApproveChores");
-    tour.Tap(row->Approve);
-    Save(tour.app.finger, "ApprovePartial");
-    break;
-  }
+  const auto rows = tour.app.finger.All<ApproveItem>();
+  const auto payment = std::ranges::find_if(rows, [](ApproveItem* row) {
+    return row->Info()->IsAllowanceEvent() && !row->Info()->choreEvents.empty() && !row->Info()->isApproved();
+  });
+  ASSERT_NE(payment, rows.end()) << "the sample family has no payment waiting with its chores";
+  tour.Tap((*payment)->ExpandButton);
+  Save(tour.app.finger, "ApproveChores");
+  tour.Tap((*payment)->Approve);
+  Save(tour.app.finger, "ApprovePartial");
 }
 
 TEST_P(Tour, ApproveFilter) {
@@ -92,16 +95,17 @@ TEST_P(Tour, LedgerMenuAndEditor) {
   LedgerTour tour(GetParam());
   LedgerScreen* screen = tour.Open<LedgerScreen>(Tr("ALLOWANCE_SCREEN_LEDGER"));
   ASSERT_TRUE(screen);
-  for (LedgerItem* row : tour.app.finger.All<LedgerItem>()) {
+  const auto rows = tour.app.finger.All<LedgerItem>();
+  const auto spend = std::ranges::find_if(rows, [](LedgerItem* row) {
     const AllowanceEvent* entry = row->Info() ? row->Info()->AsAllowanceEvent() : nullptr;
-    if (!entry || entry->code != AllowanceEvent::EventCodes::SPEND || !row->ShowsControls()) continue;
-    tour.Tap(row->EditButton);
-    Save(tour.app.finger, "LedgerMenu");
-    tour.app.finger.Tap(Tr("COMMON_EDIT"));
-    tour.app.Settle();
-    Save(tour.app.finger, "LedgerEditor");
-    break;
-  }
+    return entry && entry->code == AllowanceEvent::EventCodes::SPEND && row->ShowsControls();
+  });
+  ASSERT_NE(spend, rows.end()) << "the sample family's history shows no spending";
+  tour.Tap((*spend)->EditButton);
+  Save(tour.app.finger, "LedgerMenu");
+  tour.app.finger.Tap(Tr("COMMON_EDIT"));
+  tour.app.Settle();
+  Save(tour.app.finger, "LedgerEditor");
 }
 
 TEST_P(Tour, LedgerArchive) {
