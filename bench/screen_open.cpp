@@ -1,5 +1,7 @@
+#include <QColor>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QProcess>
 #include <QQuickWindow>
 #include <algorithm>
@@ -65,6 +67,47 @@ ScreenSettingsPtr SettingsFor(PanelScreens type) {
       }
       return settings;
     }
+    case PanelScreens::ApprovePartialAllowance: {
+      auto settings = std::make_shared<ApprovePartialAllowanceScreenSettings>();
+      settings->whole = Decimal(8);
+      settings->totalchores = 7;
+      settings->donechores = 5;
+      settings->totalpoints = Decimal(7);
+      settings->donepoints = Decimal(5);
+      return settings;
+    }
+    case PanelScreens::TextEntry: {
+      auto settings = std::make_shared<TextEntryScreenSettings>();
+      settings->Title = child->name;
+      settings->Message = child->name;
+      settings->InitialText = child->name;
+      return settings;
+    }
+    case PanelScreens::SendChoreReminder: {
+      auto settings = std::make_shared<SendChoreReminderScreenSettings>();
+      settings->name = child->name;
+      return settings;
+    }
+    case PanelScreens::ShareIt: {
+      auto settings = std::make_shared<ShareItScreenSettings>();
+      settings->Message = settings->TwitterMsg = child->name;
+      return settings;
+    }
+    // Pictures of the size of a phone's screen, as the store's pages and the viewer are given.
+    case PanelScreens::ScreenShot: {
+      auto settings = std::make_shared<ScreenShotScreenSettings>();
+      for (const QColor color : {Qt::darkCyan, Qt::darkYellow, Qt::darkGreen}) {
+        settings->Textures.emplace_back(1080, 1920, QImage::Format_ARGB32_Premultiplied);
+        settings->Textures.back().fill(color);
+      }
+      return settings;
+    }
+    case PanelScreens::Image: {
+      auto settings = std::make_shared<ImageScreenSettings>();
+      settings->ImageSprite = QImage(1080, 1920, QImage::Format_ARGB32_Premultiplied);
+      settings->ImageSprite.fill(Qt::darkCyan);
+      return settings;
+    }
     default: return nullptr;
   }
 }
@@ -98,14 +141,8 @@ class SampleApp {
     Settle();
   }
 
-  // Every kind of screen, by the number of its kind; some numbers name none.
-  static std::vector<PanelScreens> AllKinds() {
-    std::vector<PanelScreens> kinds;
-    for (int number = 1; number <= static_cast<int>(PanelScreens::AllowanceEventEdit); ++number) {
-      kinds.push_back(static_cast<PanelScreens>(number));
-    }
-    return kinds;
-  }
+  // Every kind of screen that the app registers.
+  std::vector<PanelScreens> AllKinds() { return m_app.Screens().Kinds(); }
 
   // Makes the screen, lets it fill from the managers and the service, and draws it once. Gives its name, or nothing
   // for a kind that no screen has.
@@ -113,11 +150,12 @@ class SampleApp {
     BaseScreen* screen = m_app.Screens().ShowScreenFullScreen(type, ShowType::Over, false, SettingsFor(type));
     if (!screen) return {};
     QByteArray name = NameOf(*screen);
-    m_device.RunFrames();
-    while (!HttpClient::Instance().IsIdle()) {
-      m_device.WaitForAnswers();
+    // Filled means no request in flight and every picture it asked for decoded.
+    do {
       m_device.RunFrames();
-    }
+      m_device.WaitForAnswers();
+    } while (!HttpClient::Instance().IsIdle());
+    m_device.RunFrames();
     m_app.Window().grabWindow();
     return name;
   }
@@ -157,7 +195,7 @@ double SlowestScreenOpenFrames() {
   PanelScreens slowest = PanelScreens::Unknown;
   QByteArray slowestName;
   double longest = 0;
-  for (const PanelScreens type : SampleApp::AllKinds()) {
+  for (const PanelScreens type : sample.AllKinds()) {
     const QByteArray name = sample.Open(type);
     if (name.isEmpty()) continue;
     sample.Close();
@@ -207,7 +245,7 @@ int ReopenScreens(const QString& host, const QString& caFile, const QStringList&
   int done = 0;
   for (const QString& round : rounds) {
     for (; done < round.toInt(); ++done) {
-      for (const PanelScreens type : SampleApp::AllKinds()) {
+      for (const PanelScreens type : sample.AllKinds()) {
         if (!sample.Open(type).isEmpty()) sample.Close();
       }
     }

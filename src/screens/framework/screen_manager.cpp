@@ -42,6 +42,13 @@ void ScreenManager::RegisterTemplate(PanelScreens type, const QString& name) {
   Register(type, [name] { return Templates::Make<BaseScreen>(name, nullptr); });
 }
 
+std::vector<PanelScreens> ScreenManager::Kinds() const {
+  std::vector<PanelScreens> kinds;
+  kinds.reserve(_panels.size());
+  for (const auto& panel : _panels) kinds.push_back(panel.first);
+  return kinds;
+}
+
 BaseScreen* ScreenManager::MakeScreen(PanelScreens type, const ScreenSettingsPtr& settings) {
   const auto maker = _panels.find(type);
   if (maker == _panels.end()) {

@@ -70,6 +70,8 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   void Register(PanelScreens type, Maker maker);
   // `name` is a template, such as "Framework/AlertScreen".
   void RegisterTemplate(PanelScreens type, const QString& name);
+  // Every kind that has a way of being made, in the order of their numbers.
+  std::vector<PanelScreens> Kinds() const;
 
   BaseScreen* MakeScreen(PanelScreens type, const ScreenSettingsPtr& settings = nullptr);
   void PushScreen(NavigationController* stack, BaseScreen* screen, ShowType showType, bool animate,
