@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
@@ -12,6 +13,7 @@
 #include "screens/children/allowance_screen.h"
 #include "screens/children/spend_reward_screen.h"
 #include "screens/chores/chores_screen.h"
+#include "screens/framework/lock_button.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -22,8 +24,16 @@ namespace {
 struct TwoDevices : testing::Test {
   void SetUp() override {
     app.Start();
-    ProfileManager::Instance().Unlock(QString("1234"));
+    // The parent opens the lock on their phone, with the passcode typed in.
+    const std::vector<LockButton*> locks = app.finger.All<LockButton>();
+    const auto lock = std::ranges::find_if(locks, [this](LockButton* button) { return app.finger.InSight(button); });
+    ASSERT_NE(lock, locks.end());
+    app.finger.Tap(*lock);
     app.Settle();
+    ASSERT_EQ(app.Top(), PanelScreens::PasscodeEntry);
+    app.finger.Type("1234");
+    app.Settle();
+    ASSERT_FALSE(ProfileManager::Instance().IsLock());
     other.setProgram(QCoreApplication::applicationDirPath() + "/kelvo-second-device");
     other.setArguments({app.service.Host(), app.service.CertificatePath()});
     other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
