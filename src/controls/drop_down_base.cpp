@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controls/input_blocker.h"
+#include "controls/lists/pool.h"
 #include "controls/templates.h"
 #include "controls/tq_2d_scroll_rect.h"
 #include "controls/tq_tween.h"
@@ -49,10 +50,14 @@ DropDownBase::~DropDownBase() { TearDown(); }
 
 std::vector<QQuickItem*> DropDownBase::Items() const {
   std::vector<QQuickItem*> items;
+  CollectItems(items);
+  return items;
+}
+
+void DropDownBase::CollectItems(std::vector<QQuickItem*>& items) const {
   for (const QPointer<QQuickItem>& item : m_Items) {
     if (item) items.push_back(item);
   }
-  return items;
 }
 
 void DropDownBase::Set(int index, bool sendCallback) {
@@ -148,9 +153,10 @@ void DropDownBase::Show() {
   list->setWidth(width());
   LayOutNow(list);
 
-  const std::vector<QQuickItem*> entries = Items();
   const double rows = m_visibleRows > 0 ? m_visibleRows : kDefaultRows;
-  const double height = RowHeight(entries, list->Content) * std::min<double>(rows, static_cast<double>(count));
+  const PooledList<QQuickItem*> entries;
+  CollectItems(*entries);
+  const double height = RowHeight(*entries, list->Content) * std::min<double>(rows, static_cast<double>(count));
   const QRectF control = mapRectToItem(canvas, boundingRect());
   const QRectF place = PlaceDropDownList(control, height, m_gap, canvas->size());
   list->setPosition(place.topLeft());
@@ -206,7 +212,9 @@ void DropDownBase::Hide() {
 
 void DropDownBase::DestroyList() {
   m_closing.Cancel();
-  for (QQuickItem* entry : Items()) DestroyItem(entry);
+  const PooledList<QQuickItem*> entries;
+  CollectItems(*entries);
+  for (QQuickItem* entry : *entries) DestroyItem(entry);
   m_Items.clear();
   if (m_Dropdown) DestroyDropdownList(m_Dropdown);
   m_Dropdown = nullptr;
@@ -221,9 +229,10 @@ void DropDownBase::TearDown() {
 }
 
 void DropDownBase::OnSelectItem(int index) {
-  const std::vector<QQuickItem*> entries = Items();
-  if (index < 0 || index >= static_cast<int>(entries.size())) return;
-  for (size_t i = 0; i < entries.size(); ++i) SetChosen(entries[i], static_cast<int>(i) == index);
+  const PooledList<QQuickItem*> entries;
+  CollectItems(*entries);
+  if (index < 0 || index >= static_cast<int>(entries->size())) return;
+  for (size_t i = 0; i < entries->size(); ++i) SetChosen((*entries)[i], static_cast<int>(i) == index);
   const QPointer<DropDownBase> self(this);
   SetValue(index);
   if (self) Hide();

@@ -83,6 +83,8 @@ class DropDownBase : public Button {
   InputBlocker* Blocker() const { return m_Blocker; }
   // The entries of the list, first option first.
   std::vector<QQuickItem*> Items() const;
+  // The same, added to `items`, which is mostly a list borrowed from ListPool.
+  void CollectItems(std::vector<QQuickItem*>& items) const;
 
   virtual int OptionCount() const = 0;
   // Redraws the caption.

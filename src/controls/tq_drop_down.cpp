@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "controls/label.h"
+#include "controls/lists/pool.h"
 #include "controls/picture.h"
 #include "controls/templates.h"
 #include "platform/log.h"
@@ -36,13 +37,15 @@ void TQDropDown::AddOptions(const std::vector<OptionData>& options) {
 }
 
 void TQDropDown::AddOptions(const QStringList& texts) {
-  for (const QString& text : texts) m_Options.m_Options.emplace_back(text);
-  UpdateControls();
+  const PooledList<OptionData> options;
+  for (const QString& text : texts) options->emplace_back(text);
+  AddOptions(*options);
 }
 
 void TQDropDown::AddOptions(const std::vector<OptionPicture>& pictures) {
-  for (const OptionPicture& picture : pictures) m_Options.m_Options.emplace_back(picture);
-  UpdateControls();
+  const PooledList<OptionData> options;
+  for (const OptionPicture& picture : pictures) options->emplace_back(picture);
+  AddOptions(*options);
 }
 
 void TQDropDown::ClearOptions() {
@@ -112,9 +115,10 @@ QQuickItem* TQDropDown::CreateItem(int index, QQuickItem* content) {
   connect(entry, &Toggle::onValueChanged, this, [this, entry](bool on) {
     // A tap on the chosen entry keeps it chosen.
     if (!on) entry->Set(true, false);
-    const std::vector<QQuickItem*> entries = Items();
-    const auto found = std::ranges::find(entries, entry);
-    if (found != entries.end()) OnSelectItem(static_cast<int>(found - entries.begin()));
+    const PooledList<QQuickItem*> entries;
+    CollectItems(*entries);
+    const auto found = std::ranges::find(*entries, entry);
+    if (found != entries->end()) OnSelectItem(static_cast<int>(found - entries->begin()));
   });
   return entry;
 }

@@ -10,6 +10,7 @@
 #include "robot/pictures/avatars_screen.h"
 #include "screens/children/allowance_screen.h"
 #include "screens/children/allowance_screen_extra_account_panel.h"
+#include "screens/framework/navigation_controller.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -314,6 +315,102 @@ TEST_F(ChildScreen, AnUpForGrabsChoreThatSomeoneElseDidCantBeTouched) {
   EXPECT_DOUBLE_EQ(card->MainFader->opacity(), 1);
   EXPECT_TRUE(card->MainFader->isEnabled());
   EXPECT_THAT(card->Reward->Text().toStdString(), testing::StartsWith("Up for grabs"));
+}
+
+// What the room behind the robot shows: the back and front picture, each with its fader's opacity.
+struct Room {
+  QString back;
+  double backAlpha;
+  QString front;
+  double frontAlpha;
+};
+
+Room RoomOf(const AllowanceScreen& screen) {
+  return {screen.ThemeBack->Source(), screen.ThemeBackFader->opacity(), screen.ThemeFront->Source(),
+          screen.ThemeFrontFader->opacity()};
+}
+
+TEST_F(ChildScreen, TickingTheNextChoreTidiesItsRoomAndThenShowsTheMessOfTheChoreAfterIt) {
+  AllowanceScreen* screen = Screen();
+  ASSERT_TRUE(Maya()->nextchore);
+  const std::optional<ChoreThemes::ThemeData> ticked = ChoreThemes::ThemeData::GetThemeData(Maya()->nextchore.get());
+  ASSERT_TRUE(ticked);
+  ASSERT_NE(ticked->messy, ticked->clean);
+  ASSERT_EQ(RoomOf(*screen).back, ticked->messy) << "the room shows what is left to do";
+
+  app.finger.Tap(screen->ChorePanel->Done);
+  // The clock stands still while the answer comes; then frame by frame until the tidying starts.
+  ASSERT_TRUE(app.device.WaitForAnswers());
+  for (int frame = 0; frame < 600 && RoomOf(*screen).front != ticked->clean; ++frame) app.device.RunFrames();
+  ASSERT_EQ(RoomOf(*screen).front, ticked->clean);
+  const std::optional<ChoreThemes::ThemeData> next = ChoreThemes::ThemeData::GetThemeData(Maya()->nextchore.get());
+  ASSERT_TRUE(next) << "the sample family has a chore after it";
+
+  const double t = NavigationController::AnimateTime;
+  double now = 0;
+  const auto at = [&](double time) {
+    app.device.Advance(time - now);
+    now = time;
+    return RoomOf(*screen);
+  };
+  Room room = at(0.5 * t);
+  EXPECT_EQ(room.back, ticked->messy) << "the mess stays a moment";
+  EXPECT_EQ(room.backAlpha, 1);
+  EXPECT_EQ(room.frontAlpha, 0);
+  room = at(1.5 * t);
+  EXPECT_EQ(room.back, ticked->messy);
+  EXPECT_EQ(room.front, ticked->clean);
+  EXPECT_GT(room.frontAlpha, 0.1) << "the tidy room shows through";
+  EXPECT_LT(room.frontAlpha, 0.9);
+  EXPECT_DOUBLE_EQ(room.backAlpha + room.frontAlpha, 1);
+  room = at(2.2 * t);
+  EXPECT_EQ(room.back, ticked->clean) << "the tidy room moves to the back";
+  EXPECT_EQ(room.backAlpha, 1);
+  EXPECT_EQ(room.frontAlpha, 0);
+  room = at(3.5 * t);
+  EXPECT_EQ(room.back, ticked->clean);
+  EXPECT_GT(room.backAlpha, 0.1) << "and fades away";
+  EXPECT_LT(room.backAlpha, 0.9);
+  room = at(4.6 * t);
+  EXPECT_EQ(room.back, next->messy) << "the next chore's mess comes in";
+  EXPECT_GT(room.backAlpha, 0.02);
+  EXPECT_LT(room.backAlpha, 0.98);
+  EXPECT_EQ(room.frontAlpha, 0);
+  room = at(6 * t);
+  EXPECT_EQ(room.back, next->messy);
+  EXPECT_NEAR(room.backAlpha, 1, 1e-3);
+  EXPECT_EQ(room.frontAlpha, 0);
+  EXPECT_TRUE(screen->ThemeBackFader->isVisible());
+  EXPECT_TRUE(screen->ThemeFrontFader->isVisible());
+}
+
+TEST_F(ChildScreen, ABurstOfSizeChangesBuildsTheRobotOnceASecondAfterTheLast) {
+  AllowanceScreen* screen = Screen();
+  ASSERT_TRUE(screen->Robot());
+  QPointer<RobotGroup> last = screen->Robot();
+  int builds = 0;
+  const auto step = [&](double seconds) {
+    for (double passed = 0; passed < seconds - 1e-9; passed += 0.05) {
+      app.device.Advance(0.05);
+      if (screen->Robot() && screen->Robot() != last) ++builds;
+      last = screen->Robot();
+    }
+  };
+  const QSize phone = app.window.size();
+  for (int change = 1; change <= 3; ++change) {
+    app.finger.Resize(phone + QSize(0, 12 * change));
+    EXPECT_FALSE(screen->Robot()) << "the robot goes at once, change " << change;
+    step(0.3);
+  }
+  step(0.6);
+  EXPECT_EQ(builds, 0) << "not within a second of the last change";
+  EXPECT_FALSE(screen->Robot());
+  step(0.3);
+  EXPECT_EQ(builds, 1);
+  ASSERT_TRUE(screen->Robot());
+  step(2);
+  EXPECT_EQ(builds, 1) << "the earlier changes build nothing later";
+  EXPECT_NE(screen->SpeachUpdateAnimation(), Anim::NONE) << "the new robot went to work";
 }
 
 }  // namespace

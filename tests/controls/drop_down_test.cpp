@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "controls/lists/pool.h"
 #include "controls/tq_drop_down.h"
 #include "controls/ui_set_extensions.h"
 #include "support/sample_drop_down.h"
@@ -267,6 +268,34 @@ TEST_F(DropDownTest, AControlThatIsHiddenOrGoesTakesItsListAlongAndCanOpenAgain)
     device.Advance(0.2);
     EXPECT_EQ(Leftovers(), 0);
   }
+}
+
+TEST_F(DropDownTest, BorrowsItsWorkingListsFromThePoolAndGivesEveryOneBack) {
+  const int entriesLent = ListPool<QQuickItem*>::countActive();
+  const int optionsLent = ListPool<TQDropDown::OptionData>::countActive();
+  auto* dropDown = ShowDropDown({"Daily", "Weekly", "Monthly"});
+  dropDown->AddOptions(std::vector<TQDropDown::OptionPicture>{{"avatars/avatar_girl_baker.svg"}});
+  ASSERT_EQ(dropDown->OptionCount(), 4);
+  EXPECT_EQ(ListPool<TQDropDown::OptionData>::countActive(), optionsLent);
+
+  finger.Tap(dropDown);
+  finger.Tap("Weekly");
+  finger.Tap(dropDown);
+  EXPECT_FALSE(dropDown->IsOpen()) << "refused while the list fades out";
+  device.Advance(0.2);
+  finger.Tap(dropDown);
+  finger.Key(Qt::Key_Escape);
+  device.Advance(0.2);
+  finger.Tap(dropDown);
+  ASSERT_TRUE(dropDown->IsOpen());
+  delete root;
+  EXPECT_EQ(ListPool<QQuickItem*>::countActive(), entriesLent);
+
+  // The lists it borrowed held its entries, and keep the room for them.
+  std::vector<QQuickItem*>* list = ListPool<QQuickItem*>::Get();
+  EXPECT_TRUE(list->empty());
+  EXPECT_GE(list->capacity(), 4u);
+  ListPool<QQuickItem*>::Release(list);
 }
 
 TEST_F(DropDownTest, WithoutTheirTemplatesTheySayWhatIsMissingAndStayClosed) {

@@ -109,6 +109,8 @@ class ListPool {
   static std::vector<T>* Get() { return Pool().Get(); }
   // Empties the list, keeping its capacity. The caller must not use it afterwards.
   static void Release(std::vector<T>* list) { Pool().Release(list); }
+  // Lists lent and not given back yet.
+  static int countActive() { return Pool().countActive(); }
 
  private:
   // Idle lists are empty, so nothing of one app is left for the next one in the same process.
@@ -116,6 +118,22 @@ class ListPool {
     static ObjectPool<std::vector<T>> s_ListPool({}, [](std::vector<T>& list) { list.clear(); });
     return s_ListPool;
   }
+};
+
+// A list borrowed from ListPool for one scope and given back however the scope is left.
+template <typename T>
+class PooledList {
+ public:
+  PooledList() : m_list(ListPool<T>::Get()) {}
+  ~PooledList() { ListPool<T>::Release(m_list); }
+  PooledList(const PooledList&) = delete;
+  PooledList& operator=(const PooledList&) = delete;
+
+  std::vector<T>& operator*() const { return *m_list; }
+  std::vector<T>* operator->() const { return m_list; }
+
+ private:
+  std::vector<T>* m_list;
 };
 
 }  // namespace kelvo

@@ -45,7 +45,7 @@ ImageSearchScreenBase {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            ScrollListAdvancedVertical {
+            ImageSearchScrollList {
                 id: list
 
                 anchors.fill: parent

@@ -93,6 +93,15 @@ class ImageSearchItem : public BaseScrollItem {
   TempDownloadPtr m_webclientB;
 };
 
+// The search's hits: ImageSearchItem rows over ImageSearchInfo records, two pictures to a row.
+class ImageSearchScrollList : public ScrollListAdvancedVertical {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(ImageSearchScrollListBase)
+
+ public:
+  using ScrollListAdvancedVertical::ScrollListAdvancedVertical;
+};
+
 // Sends typed words to the service, shows the hits two to a row, and takes the tapped one, at full size, through the
 // crop editor back to the opener. Its pictures live in the temporary folder, which it empties on opening and hiding.
 class ImageSearchScreen : public BaseScreen {
@@ -100,7 +109,7 @@ class ImageSearchScreen : public BaseScreen {
   QML_NAMED_ELEMENT(ImageSearchScreenBase)
   Q_PROPERTY(kelvo::TQ_RichInputField* searchField MEMBER SearchField REQUIRED)
   Q_PROPERTY(kelvo::Button* searchButton MEMBER SearchButton REQUIRED)
-  Q_PROPERTY(kelvo::ScrollListAdvancedVertical* scrollImages MEMBER ScrollImages REQUIRED)
+  Q_PROPERTY(kelvo::ImageSearchScrollList* scrollImages MEMBER ScrollImages REQUIRED)
   Q_PROPERTY(kelvo::Label* searchPromptText MEMBER SearchPromptText REQUIRED)
 
  public:
@@ -115,7 +124,7 @@ class ImageSearchScreen : public BaseScreen {
 
   TQ_RichInputField* SearchField = nullptr;
   Button* SearchButton = nullptr;
-  ScrollListAdvancedVertical* ScrollImages = nullptr;
+  ImageSearchScrollList* ScrollImages = nullptr;
   Label* SearchPromptText = nullptr;
 
  protected:

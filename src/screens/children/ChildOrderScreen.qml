@@ -84,7 +84,7 @@ ChildOrderScreenBase {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                ScrollList {
+                ChildOrderScrollList {
                     id: list
 
                     anchors.fill: parent

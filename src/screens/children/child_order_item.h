@@ -4,6 +4,7 @@
 
 #include "controls/label.h"
 #include "controls/lists/base_scroll_item.h"
+#include "controls/lists/scroll_list.h"
 #include "model/allowance.h"
 #include "robot/pictures/remote_picture.h"
 
@@ -38,6 +39,15 @@ class ChildOrderItem : public BaseScrollItem {
 
  protected:
   void DoSetupContent() override;
+};
+
+// The children in the family's order: a layout-driven list of ChildOrderItem rows over ChildOrderInfo records.
+class ChildOrderScrollList : public ScrollListOf<ChildOrderItem, ChildOrderInfo> {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(ChildOrderScrollListBase)
+
+ public:
+  using ScrollListOf::ScrollListOf;
 };
 
 }  // namespace kelvo

@@ -98,13 +98,7 @@ void ChildOrderScreen::OnRowMoved(ChildOrderItem&, int, int) {
   UpdateSaveButton();
 }
 
-std::vector<ChildOrderItem*> ChildOrderScreen::Rows() {
-  std::vector<ChildOrderItem*> rows;
-  for (BaseScrollItem* item : ScrollChildren->Items()) {
-    if (auto* row = qobject_cast<ChildOrderItem*>(item)) rows.push_back(row);
-  }
-  return rows;
-}
+std::vector<ChildOrderItem*> ChildOrderScreen::Rows() { return ScrollChildren->Items(); }
 
 void ChildOrderScreen::SaveChanges(Callback<> onSaved) {
   std::vector<int> keys;

@@ -20,7 +20,7 @@ namespace kelvo {
 class ChildOrderScreen : public BaseScreen, public ReorderHandler<ChildOrderItem> {
   Q_OBJECT
   QML_NAMED_ELEMENT(ChildOrderScreenBase)
-  Q_PROPERTY(kelvo::ScrollList* scrollChildren MEMBER ScrollChildren REQUIRED)
+  Q_PROPERTY(kelvo::ChildOrderScrollList* scrollChildren MEMBER ScrollChildren REQUIRED)
   Q_PROPERTY(QQuickItem* scrollChildrenFader MEMBER ScrollChildrenFader REQUIRED)
   Q_PROPERTY(kelvo::Label* howToReorder MEMBER HowToReorder REQUIRED)
   Q_PROPERTY(QQuickItem* sortOptions MEMBER SortOptions REQUIRED)
@@ -50,7 +50,7 @@ class ChildOrderScreen : public BaseScreen, public ReorderHandler<ChildOrderItem
   std::vector<ChildOrderItem*> Rows();
   DragReorder* Reorder() const { return m_reorder.get(); }
 
-  ScrollList* ScrollChildren = nullptr;
+  ChildOrderScrollList* ScrollChildren = nullptr;
   QQuickItem* ScrollChildrenFader = nullptr;
   Label* HowToReorder = nullptr;
   QQuickItem* SortOptions = nullptr;

@@ -55,17 +55,13 @@ MultiChoreAssignScreenBase {
                     size: Theme.captionSize
                     color: Theme.textMuted
                 }
-                TQ2DScrollRect {
+                MultiChoreHeaderNameScrollList {
                     id: namesScroll
 
                     Layout.preferredWidth: screen.stripWidth
                     Layout.fillHeight: true
-                    horizontal: true
-                    vertical: false
-                    scrollSensitivity: Theme.controlHeight
                     contentWidth: names.width
                     horizontalScrollbar: namesBar
-                    horizontalScrollbarVisibility: TQ2DScrollRect.AutoHide
 
                     Row {
                         id: names

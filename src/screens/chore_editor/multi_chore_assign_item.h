@@ -11,6 +11,7 @@
 #include "controls/lists/base_scroll_item.h"
 #include "controls/lists/scroll_list_advanced_vertical.h"
 #include "controls/toggles/toggle.h"
+#include "controls/tq_2d_scroll_rect.h"
 #include "model/allowance.h"
 #include "robot/pictures/remote_picture.h"
 #include "screens/chore_editor/multi_chore_assign_info.h"
@@ -79,6 +80,15 @@ class MultiChoreChildNameColumnHeader : public ComponentExt {
 
   int m_allowancePk = -1;
   std::function<void(int)> m_OnClickBlock;
+};
+
+// The strip of the children's names over the grid's columns; it scrolls sideways, and the rows follow it.
+class MultiChoreHeaderNameScrollList : public TQ2DScrollRect {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(MultiChoreHeaderNameScrollListBase)
+
+ public:
+  using TQ2DScrollRect::TQ2DScrollRect;
 };
 
 // The row of one chore group in the grid: its theme, name, status and schedule, details that open below, the edit

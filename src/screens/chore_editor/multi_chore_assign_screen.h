@@ -29,7 +29,7 @@ class MultiChoreAssignScreen : public BaseScreen {
   Q_PROPERTY(QQuickItem* headerContent MEMBER HeaderContent REQUIRED)
   Q_PROPERTY(kelvo::Label* noChoresMessage MEMBER NoChoresMessage REQUIRED)
   Q_PROPERTY(kelvo::MultiChoreAssignScrollList* assignScroll MEMBER AssignScroll REQUIRED)
-  Q_PROPERTY(kelvo::TQ2DScrollRect* headerScroll MEMBER HeaderScroll REQUIRED)
+  Q_PROPERTY(kelvo::MultiChoreHeaderNameScrollList* headerScroll MEMBER HeaderScroll REQUIRED)
   Q_PROPERTY(QQuickItem* horzScrollPanel MEMBER HorzScrollPanel REQUIRED)
   Q_PROPERTY(QQmlComponent* headerNameTemplate MEMBER HeaderNameTemplate REQUIRED)
   // The height of the header with the children's names.
@@ -74,7 +74,7 @@ class MultiChoreAssignScreen : public BaseScreen {
   QQuickItem* HeaderContent = nullptr;
   Label* NoChoresMessage = nullptr;
   MultiChoreAssignScrollList* AssignScroll = nullptr;
-  TQ2DScrollRect* HeaderScroll = nullptr;
+  MultiChoreHeaderNameScrollList* HeaderScroll = nullptr;
   QQuickItem* HorzScrollPanel = nullptr;
   QQmlComponent* HeaderNameTemplate = nullptr;
 

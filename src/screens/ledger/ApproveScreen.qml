@@ -116,7 +116,7 @@ ApproveScreenBase {
             Layout.fillHeight: true
             clip: true
 
-            ScrollListAdvancedVertical {
+            ApproveScrollList {
                 id: list
 
                 anchors.fill: parent

@@ -116,7 +116,7 @@ LedgerScreenBase {
             Layout.fillHeight: true
             clip: true
 
-            ScrollListAdvancedVertical {
+            LedgerScrollList {
                 id: list
 
                 anchors.fill: parent

@@ -8,6 +8,7 @@
 #include "controls/label.h"
 #include "controls/lists/base_scroll_item.h"
 #include "controls/lists/row_height_tween.h"
+#include "controls/lists/scroll_list_advanced_vertical.h"
 #include "controls/toggles/toggle.h"
 #include "screens/ledger/approve_info.h"
 
@@ -100,6 +101,15 @@ class ApproveItem : public BaseScrollItem {
   QPointer<Toggle> m_toggleChoreSubItem;
   std::vector<QPointer<Toggle>> m_choreToggles;
   RowHeightTween m_heightTween{this, [this] { emit tweenHeightChanged(); }};
+};
+
+// The approval list: ApproveItem rows over ApproveInfo records, with views only for the rows in sight.
+class ApproveScrollList : public ScrollListAdvancedVertical {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(ApproveScrollListBase)
+
+ public:
+  using ScrollListAdvancedVertical::ScrollListAdvancedVertical;
 };
 
 }  // namespace kelvo

@@ -4,10 +4,10 @@
 
 #include "controls/button.h"
 #include "controls/label.h"
-#include "controls/lists/scroll_list_advanced_vertical.h"
 #include "controls/toggles/toggle.h"
 #include "screens/framework/base_screen.h"
 #include "screens/ledger/approve_info.h"
+#include "screens/ledger/approve_item.h"
 #include "screens/ledger/filter_popup.h"
 
 namespace kelvo {
@@ -21,7 +21,7 @@ class ApproveScreen : public BaseScreen {
   Q_PROPERTY(QQuickItem* changeBackground MEMBER ChangeBackground REQUIRED)
   Q_PROPERTY(kelvo::Label* changeText MEMBER ChangeText REQUIRED)
   Q_PROPERTY(kelvo::Button* filterShade MEMBER FilterShade REQUIRED)
-  Q_PROPERTY(kelvo::ScrollListAdvancedVertical* approveScroll MEMBER ApproveScroll REQUIRED)
+  Q_PROPERTY(kelvo::ApproveScrollList* approveScroll MEMBER ApproveScroll REQUIRED)
   Q_PROPERTY(kelvo::Button* apply MEMBER Apply REQUIRED)
   Q_PROPERTY(kelvo::Label* filterHidden MEMBER FilterHidden REQUIRED)
   Q_PROPERTY(kelvo::Label* approveCaption MEMBER Approve REQUIRED)
@@ -70,7 +70,7 @@ class ApproveScreen : public BaseScreen {
   QQuickItem* ChangeBackground = nullptr;
   Label* ChangeText = nullptr;
   Button* FilterShade = nullptr;
-  ScrollListAdvancedVertical* ApproveScroll = nullptr;
+  ApproveScrollList* ApproveScroll = nullptr;
   Button* Apply = nullptr;
   Label* FilterHidden = nullptr;
   Label* Approve = nullptr;

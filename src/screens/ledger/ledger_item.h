@@ -5,6 +5,7 @@
 #include "controls/label.h"
 #include "controls/lists/base_scroll_item.h"
 #include "controls/lists/row_height_tween.h"
+#include "controls/lists/scroll_list_advanced_vertical.h"
 #include "screens/ledger/ledger_info.h"
 
 namespace kelvo {
@@ -106,6 +107,15 @@ class LedgerItem : public BaseScrollItem {
   RowHeightTween m_heightTween{this, [this] { emit tweenHeightChanged(); }};
   QMetaObject::Connection m_editTap;
   QMetaObject::Connection m_backgroundTap;
+};
+
+// The ledger: a long list of LedgerItem rows over LedgerInfo records, with views only for the rows in sight.
+class LedgerScrollList : public ScrollListAdvancedVertical {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(LedgerScrollListBase)
+
+ public:
+  using ScrollListAdvancedVertical::ScrollListAdvancedVertical;
 };
 
 }  // namespace kelvo

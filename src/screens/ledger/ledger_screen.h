@@ -5,7 +5,6 @@
 #include "controls/button.h"
 #include "controls/fields/tq_rich_input_field.h"
 #include "controls/label.h"
-#include "controls/lists/scroll_list_advanced_vertical.h"
 #include "controls/toggles/toggle.h"
 #include "model/forms.h"
 #include "platform/frame_loop.h"
@@ -13,6 +12,7 @@
 #include "screens/ledger/extra_account_drop_down.h"
 #include "screens/ledger/filter_popup.h"
 #include "screens/ledger/ledger_book.h"
+#include "screens/ledger/ledger_item.h"
 #include "service/error_response.h"
 
 namespace kelvo {
@@ -28,7 +28,7 @@ class LedgerScreen : public BaseScreen {
   Q_PROPERTY(kelvo::ExtraAccountDropDown* selectAccount MEMBER SelectAccount REQUIRED)
   Q_PROPERTY(kelvo::TQ_RichInputField* filterKeywords MEMBER FilterKeywords REQUIRED)
   Q_PROPERTY(kelvo::Button* filterShade MEMBER FilterShade REQUIRED)
-  Q_PROPERTY(kelvo::ScrollListAdvancedVertical* ledgerScroll MEMBER LedgerScroll REQUIRED)
+  Q_PROPERTY(kelvo::LedgerScrollList* ledgerScroll MEMBER LedgerScroll REQUIRED)
   Q_PROPERTY(kelvo::Label* amountHeader MEMBER AmountHeader REQUIRED)
   Q_PROPERTY(kelvo::Label* totalHeader MEMBER TotalHeader REQUIRED)
   Q_PROPERTY(kelvo::Label* filterHidden MEMBER FilterHidden REQUIRED)
@@ -93,7 +93,7 @@ class LedgerScreen : public BaseScreen {
   ExtraAccountDropDown* SelectAccount = nullptr;
   TQ_RichInputField* FilterKeywords = nullptr;
   Button* FilterShade = nullptr;
-  ScrollListAdvancedVertical* LedgerScroll = nullptr;
+  LedgerScrollList* LedgerScroll = nullptr;
   Label* AmountHeader = nullptr;
   Label* TotalHeader = nullptr;
   Label* FilterHidden = nullptr;

@@ -13,7 +13,7 @@ CurrencyPickerScreenBase {
         anchors.fill: parent
         color: Theme.background
     }
-    ScrollListAdvancedVertical {
+    CurrencyScrollList {
         id: list
 
         anchors.fill: parent

@@ -78,7 +78,7 @@ NotificationsScreenBase {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                ScrollListAdvancedVertical {
+                NotificationsScrollList {
                     id: list
 
                     anchors.fill: parent

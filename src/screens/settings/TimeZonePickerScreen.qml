@@ -40,7 +40,7 @@ TimeZonePickerScreenBase {
                 Segment { id: nameSegment; Layout.fillWidth: true }
             }
         }
-        ScrollListAdvancedVertical {
+        TimeZoneScrollList {
             id: list
 
             Layout.fillWidth: true

@@ -2,6 +2,7 @@
 
 #include "controls/label.h"
 #include "controls/lists/base_scroll_item.h"
+#include "controls/lists/scroll_list_advanced_vertical.h"
 #include "controls/toggles/toggle.h"
 #include "platform/callback.h"
 
@@ -45,6 +46,15 @@ class CheckBoxStringItem : public BaseScrollItem {
 
  private:
   Callback<int, const QString&> onSelect;
+};
+
+// A list of names to tick: CheckBoxStringItem rows over CheckBoxStringInfo records.
+class CheckBoxStringScrollList : public ScrollListAdvancedVertical {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(CheckBoxStringScrollListBase)
+
+ public:
+  using ScrollListAdvancedVertical::ScrollListAdvancedVertical;
 };
 
 }  // namespace kelvo

@@ -43,11 +43,20 @@ class CurrencyItem : public PickerItem {
   void ClearContent() override;
 };
 
+// The currencies of the picker: CurrencyItem rows over CurrencyInfo records.
+class CurrencyScrollList : public ScrollListAdvancedVertical {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(CurrencyScrollListBase)
+
+ public:
+  using ScrollListAdvancedVertical::ScrollListAdvancedVertical;
+};
+
 // The family's currency. A tap on one saves it at once and closes the picker.
 class CurrencyPickerScreen : public BaseScreen {
   Q_OBJECT
   QML_NAMED_ELEMENT(CurrencyPickerScreenBase)
-  Q_PROPERTY(kelvo::ScrollListAdvancedVertical* scrollCurrencies MEMBER ScrollCurrencies REQUIRED)
+  Q_PROPERTY(kelvo::CurrencyScrollList* scrollCurrencies MEMBER ScrollCurrencies REQUIRED)
 
  public:
   explicit CurrencyPickerScreen(QQuickItem* parent = nullptr);
@@ -56,7 +65,7 @@ class CurrencyPickerScreen : public BaseScreen {
   std::optional<RequiredAccess> GetScreenRequiredAccess() const override { return RequiredAccess{true, false}; }
   const std::vector<std::shared_ptr<CurrencyInfo>>& Rows() const { return m_rows; }
 
-  ScrollListAdvancedVertical* ScrollCurrencies = nullptr;
+  CurrencyScrollList* ScrollCurrencies = nullptr;
 
  protected:
   void Init() override;

@@ -73,6 +73,15 @@ class NotificationItem : public BaseScrollItem {
   bool m_linksActive = false;
 };
 
+// The notices: NotificationItem rows over NotificationInfo records.
+class NotificationsScrollList : public ScrollListAdvancedVertical {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(NotificationsScrollListBase)
+
+ public:
+  using ScrollListAdvancedVertical::ScrollListAdvancedVertical;
+};
+
 // The notices, newest first, on a sheet that drops down over everything. They count as seen once the sheet is in
 // place; a tap on one closes the sheet and opens the child it is about.
 class NotificationsScreen : public BaseScreen {
@@ -81,7 +90,7 @@ class NotificationsScreen : public BaseScreen {
   Q_PROPERTY(kelvo::Button* back MEMBER Back REQUIRED)
   Q_PROPERTY(QQuickItem* backFader MEMBER BackFader REQUIRED)
   Q_PROPERTY(QQuickItem* contentPanel MEMBER ContentPanel REQUIRED)
-  Q_PROPERTY(kelvo::ScrollListAdvancedVertical* notificationsList MEMBER notificationsList REQUIRED)
+  Q_PROPERTY(kelvo::NotificationsScrollList* notificationsList MEMBER notificationsList REQUIRED)
   Q_PROPERTY(kelvo::Label* headerTitle MEMBER HeaderTitle REQUIRED)
   Q_PROPERTY(QQuickItem* emptyState MEMBER EmptyState REQUIRED)
   // The sheet's header keeps clear of the notch and the status bar.
@@ -103,7 +112,7 @@ class NotificationsScreen : public BaseScreen {
   Button* Back = nullptr;
   QQuickItem* BackFader = nullptr;
   QQuickItem* ContentPanel = nullptr;
-  ScrollListAdvancedVertical* notificationsList = nullptr;
+  NotificationsScrollList* notificationsList = nullptr;
   Label* HeaderTitle = nullptr;
   QQuickItem* EmptyState = nullptr;
 

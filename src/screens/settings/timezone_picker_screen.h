@@ -52,12 +52,21 @@ class TimezoneItem : public PickerItem {
   void ClearContent() override;
 };
 
+// The zones of the picker: TimezoneItem rows over TimezoneInfo records.
+class TimeZoneScrollList : public ScrollListAdvancedVertical {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(TimeZoneScrollListBase)
+
+ public:
+  using ScrollListAdvancedVertical::ScrollListAdvancedVertical;
+};
+
 // The family's time zone, from the service's list, which is asked for at every opening. A tap on one saves it at once
 // and closes the picker.
 class TimeZonePickerScreen : public BaseScreen {
   Q_OBJECT
   QML_NAMED_ELEMENT(TimeZonePickerScreenBase)
-  Q_PROPERTY(kelvo::ScrollListAdvancedVertical* scrollView MEMBER ScrollView REQUIRED)
+  Q_PROPERTY(kelvo::TimeZoneScrollList* scrollView MEMBER ScrollView REQUIRED)
   Q_PROPERTY(kelvo::Label* sortTimeZones MEMBER SortTimeZones REQUIRED)
   Q_PROPERTY(kelvo::Toggle* byOffset MEMBER ByOffset REQUIRED)
   Q_PROPERTY(kelvo::Toggle* byName MEMBER ByName REQUIRED)
@@ -69,7 +78,7 @@ class TimeZonePickerScreen : public BaseScreen {
   std::optional<RequiredAccess> GetScreenRequiredAccess() const override { return RequiredAccess{true, false}; }
   const std::vector<std::shared_ptr<TimezoneInfo>>& Rows() const { return m_rows; }
 
-  ScrollListAdvancedVertical* ScrollView = nullptr;
+  TimeZoneScrollList* ScrollView = nullptr;
   Label* SortTimeZones = nullptr;
   Toggle* ByOffset = nullptr;
   Toggle* ByName = nullptr;
