@@ -5,10 +5,13 @@
 #include <QtTest/qtest.h>
 #include <QtTest/qtest_gui.h>
 #include <QQuickWindow>
+#include <algorithm>
 
 #include "controls/canvas_utility.h"
 #include "controls/label.h"
 #include "controls/tq_2d_scroll_rect.h"
+#include "controls/tq_tween.h"
+#include "platform/clock.h"
 
 namespace kelvo {
 namespace {
@@ -20,6 +23,15 @@ void Collect(QQuickItem* item, std::vector<QQuickItem*>& items) {
   if (item->opacity() == 0) return;
   items.push_back(item);
   for (QQuickItem* child : PaintOrder(item)) Collect(child, items);
+}
+
+// Tweens take no steps while their item is hidden, so only those on shown items can still change the picture. A
+// transparent item counts: it may be fading in.
+bool AnyTweenShown(QQuickItem* item) {
+  if (!item->isVisible()) return false;
+  if (!item->findChildren<TQTween*>(Qt::FindDirectChildrenOnly).isEmpty()) return true;
+  const QList<QQuickItem*> children = item->childItems();
+  return std::ranges::any_of(children, [](QQuickItem* child) { return AnyTweenShown(child); });
 }
 
 void Polish(QQuickItem* item) {
@@ -164,6 +176,19 @@ void Finger::LayOut() {
   // A layout's new size can change how a text in it wraps, and so the layout around it.
   for (int pass = 0; pass < 3; ++pass) {
     Polish(m_window.contentItem());
+  }
+}
+
+bool Finger::WaitUntilStill(double patience) {
+  // Whole seconds, longer than the app's tweens, so that what blinks on the half second (an open lock) is in the same
+  // phase however many steps were needed.
+  constexpr double kStep = 1;
+  const double end = Clock::Instance().Now() + patience;
+  for (;;) {
+    LayOut();
+    if (!AnyTweenShown(m_window.contentItem())) return true;
+    if (Clock::Instance().Now() >= end) return false;
+    m_device.Advance(kStep);
   }
 }
 

@@ -58,6 +58,10 @@ class Finger {
 
   // Brings every pending layout up to date, as drawing would.
   void LayOut();
+  // Lays out and lets the clock run until no tween moves anything that can be seen, so that a picture taken then is
+  // the same on every run. A layout can start a tween (a section opening to its new height), hence the layout between
+  // steps. False if something still moves after `patience` seconds.
+  bool WaitUntilStill(double patience = 5);
   QImage Picture();
 
  private:
