@@ -80,7 +80,7 @@ TEST_P(Tour, ChoreEditorUpForGrabs) {
   Save(tour.app.finger, "ChoreEditorUpForGrabsChildren");
   tour.app.finger.Tap(editor->OptionsToggle);
   tour.Settle();
-  tour.Show(editor->RewardValue);
+  tour.Show(editor->RewardEditWarning);
   Save(tour.app.finger, "ChoreEditorUpForGrabsOptions");
 }
 
