@@ -4,11 +4,18 @@
 
 #include <QtTest/qtest.h>
 #include <QtTest/qtest_gui.h>
+#include <QQuickItemGrabResult>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
+#include <algorithm>
+#include <limits>
+#include <memory>
 
 #include "controls/canvas_utility.h"
 #include "controls/label.h"
 #include "controls/tq_2d_scroll_rect.h"
+#include "controls/tq_tween.h"
+#include "platform/clock.h"
 
 namespace kelvo {
 namespace {
@@ -21,6 +28,22 @@ void Collect(QQuickItem* item, std::vector<QQuickItem*>& items) {
   items.push_back(item);
   for (QQuickItem* child : PaintOrder(item)) Collect(child, items);
 }
+
+// Tweens take no steps while their item is hidden, so only those on shown items can still change the picture. A
+// transparent item counts: it may be fading in.
+bool AnyTweenShown(QQuickItem* item) {
+  if (!item->isVisible()) return false;
+  if (!item->findChildren<TQTween*>(Qt::FindDirectChildrenOnly).isEmpty()) return true;
+  const QList<QQuickItem*> children = item->childItems();
+  return std::ranges::any_of(children, [](QQuickItem* child) { return AnyTweenShown(child); });
+}
+
+// Nothing but its fill colour.
+class Ground : public QQuickPaintedItem {
+ public:
+  using QQuickPaintedItem::QQuickPaintedItem;
+  void paint(QPainter*) override {}
+};
 
 void Polish(QQuickItem* item) {
   item->ensurePolished();
@@ -167,7 +190,38 @@ void Finger::LayOut() {
   }
 }
 
+bool Finger::WaitUntilStill(double patience) {
+  // Whole seconds, longer than the app's tweens, so that what blinks on the half second (an open lock) is in the same
+  // phase however many steps were needed.
+  constexpr double kStep = 1;
+  const double end = Clock::Instance().Now() + patience;
+  for (;;) {
+    LayOut();
+    if (!AnyTweenShown(m_window.contentItem())) return true;
+    if (Clock::Instance().Now() >= end) return false;
+    m_device.Advance(kStep);
+  }
+}
+
 QImage Finger::Picture() { return m_window.grabWindow(); }
+
+QImage Finger::FreshPicture() {
+  // Drawn apart from the window, the items would lie on black: lay the window's colour under them meanwhile.
+  QQuickItem* root = m_window.contentItem();
+  auto ground = std::make_unique<Ground>(root);
+  ground->setFillColor(m_window.color());
+  ground->setSize(root->size());
+  ground->setZ(std::numeric_limits<qreal>::lowest());
+  const QSharedPointer<QQuickItemGrabResult> grab = root->grabToImage(m_window.size() * m_window.devicePixelRatio());
+  if (!grab) return {};
+  bool ready = false;
+  const QMetaObject::Connection done =
+      QObject::connect(grab.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
+  m_window.update();
+  EXPECT_TRUE(m_device.WaitUntil([&ready] { return ready; }));
+  QObject::disconnect(done);
+  return ready ? grab->image() : QImage();
+}
 
 std::vector<QQuickItem*> Finger::VisibleItems(QQuickItem* root) {
   std::vector<QQuickItem*> items;

@@ -58,7 +58,14 @@ class Finger {
 
   // Brings every pending layout up to date, as drawing would.
   void LayOut();
+  // Lays out and lets the clock run until no tween moves anything that can be seen, so that a picture taken then is
+  // the same on every run. A layout can start a tween (a section opening to its new height), hence the layout between
+  // steps. False if something still moves after `patience` seconds.
+  bool WaitUntilStill(double patience = 5);
   QImage Picture();
+  // The window drawn afresh from its items. The window's own frames repaint only what changed, and where an item's
+  // edge falls on a pixel boundary they can leave a pixel behind that differs from run to run; this picture can't.
+  QImage FreshPicture();
 
  private:
   std::vector<QQuickItem*> VisibleItems(QQuickItem* root);

@@ -13,7 +13,7 @@ struct ChoreEditorTour {
     app.Start();
     if (ProfileManager::Instance().IsLock()) ProfileManager::Instance().Unlock(QString("1234"));
     AllowancesManager::Instance().LoadAllChoreAssignments({}, {});
-    app.Settle();
+    Settle();
   }
 
   MultiChoreEditScreen* Open(const QString& chore) {
@@ -24,12 +24,17 @@ struct ChoreEditorTour {
           group = AllowancesManager::Instance().GetChoreAssignmentsForGroup(assignment->groupid);
     app.screens->ShowScreenAloneOnContentPanel(PanelScreens::MultiChoreEdit, ShowType::Right, false, true,
                                                std::make_shared<MultiChoreEditScreenSettings>(group, false));
-    app.Settle();
+    Settle();
     return qobject_cast<MultiChoreEditScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
   }
   void Show(QQuickItem* item) {
     app.finger.ScrollTo(item);
+    Settle();
+  }
+  // Lets the answers come and every section finish opening or closing, so that each run saves the same picture.
+  void Settle() {
     app.Settle();
+    EXPECT_TRUE(app.finger.WaitUntilStill());
   }
 
   RunningApp app;
@@ -42,12 +47,12 @@ TEST_P(Tour, ChoreEditorNew) {
   Save(tour.app.finger, "ChoreEditorNew");
   tour.Show(editor->ThemeSelector);
   tour.app.finger.Tap(editor->ThemeSelector);
-  tour.app.Settle();
+  tour.Settle();
   Save(tour.app.finger, "ChoreEditorThemes");
   tour.app.finger.Key(Qt::Key_Escape);
-  tour.app.Settle();
+  tour.Settle();
   tour.app.finger.Tap(editor->OptionsToggle);
-  tour.app.Settle();
+  tour.Settle();
   Save(tour.app.finger, "ChoreEditorNewOptions");
 }
 
@@ -56,11 +61,11 @@ TEST_P(Tour, ChoreEditorRotating) {
   MultiChoreEditScreen* editor = tour.Open("Set the dinner table");
   ASSERT_TRUE(editor);
   tour.app.finger.Tap(editor->AssigneesToggle);
-  tour.app.Settle();
+  tour.Settle();
   Save(tour.app.finger, "ChoreEditorRotating");
   editor->Reward->SetIsOn(true);
   tour.app.finger.Tap(editor->OptionsToggle);
-  tour.app.Settle();
+  tour.Settle();
   Save(tour.app.finger, "ChoreEditorRotatingOptions");
 }
 
@@ -71,11 +76,11 @@ TEST_P(Tour, ChoreEditorUpForGrabs) {
   ASSERT_FALSE(editor->Rules().Assignees().empty());
   editor->OnRewardChosen(editor->Rules().Assignees().front().allowancepk, Decimal::FromUnits(1250, 2));
   tour.app.finger.Tap(editor->AssigneesToggle);
-  tour.app.Settle();
+  tour.Settle();
   Save(tour.app.finger, "ChoreEditorUpForGrabsChildren");
   tour.app.finger.Tap(editor->OptionsToggle);
-  tour.app.Settle();
-  tour.Show(editor->RewardValue);
+  tour.Settle();
+  tour.Show(editor->RewardEditWarning);
   Save(tour.app.finger, "ChoreEditorUpForGrabsOptions");
 }
 
@@ -84,7 +89,7 @@ TEST_P(Tour, ChoreEditorPreview) {
   MultiChoreEditScreen* editor = tour.Open("Take out the trash");
   ASSERT_TRUE(editor);
   tour.app.finger.Tap(editor->ScheduleToggle);
-  tour.app.Settle();
+  tour.Settle();
   Save(tour.app.finger, "ChoreEditorPreview");
   tour.Show(editor->ScheduleRotate);
   Save(tour.app.finger, "ChoreEditorSchedule");

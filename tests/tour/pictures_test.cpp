@@ -1,7 +1,10 @@
 #include "app/screen_flow.h"
 #include "core/local_data_keeper.h"
+#include "core/profile_manager.h"
+#include "robot/pictures/image_search_screen.h"
 #include "screens/framework/screen_manager.h"
 #include "support/fake_camera_and_gallery.h"
+#include "support/running_app.h"
 #include "support/stage.h"
 #include "tour/tour.h"
 
@@ -65,6 +68,35 @@ TEST_P(Tour, ImageSearch) {
   PictureTour tour(GetParam());
   tour.Open(PanelScreens::ImageSearch, std::make_shared<ImageSearchScreenSettings>());
   Save(tour.stage.finger, "ImageSearch");
+}
+
+// A search that was run against the local service, once its thumbnails have all come in. The search needs the
+// parent, so the lock is open.
+TEST_P(Tour, ImageSearchResults) {
+  RunningApp app(LocalService::Content::Sample, Options{.device = GetParam()});
+  app.Start();
+  if (ProfileManager::Instance().IsLock()) ProfileManager::Instance().Unlock(QString("1234"));
+  app.screens->ShowScreenAloneOnContentPanel(PanelScreens::ImageSearch, ShowType::Right, false, true,
+                                             std::make_shared<ImageSearchScreenSettings>());
+  app.Settle();
+  auto* screen = qobject_cast<ImageSearchScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(screen);
+  app.finger.Tap(screen->SearchField);
+  app.finger.Type("kite");
+  app.finger.Tap(screen->SearchButton);
+  app.Settle();
+  ASSERT_FALSE(screen->Rows().empty());
+  const auto rows = app.finger.All<ImageSearchItem>(screen);
+  ASSERT_FALSE(rows.empty());
+  for (ImageSearchItem* row : rows) {
+    EXPECT_FALSE(row->IsLoading(false) || row->IsLoading(true));
+    EXPECT_FALSE(row->ImageA->Image().isNull());
+    if (row->ButtonB->isVisible()) {
+      EXPECT_FALSE(row->ImageB->Image().isNull());
+    }
+  }
+  EXPECT_TRUE(app.finger.WaitUntilStill());
+  Save(app.finger, "ImageSearch-results");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ QString Tour::Language() { return qEnvironmentVariable("KELVO_TOUR_LANGUAGE", "E
 
 void Tour::Save(Finger& finger, const QString& name) {
   finger.LayOut();
-  Save(finger.Picture(), name);
+  Save(finger.FreshPicture(), name);
 }
 
 void Tour::Save(const QImage& picture, const QString& name) {

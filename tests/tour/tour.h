@@ -15,7 +15,7 @@ class Tour : public testing::TestWithParam<DeviceKind> {
   void SetUp() override;
   void TearDown() override;
   static QString Language();
-  // Draws the window and saves it as <device>/<name>.png.
+  // Draws the window afresh and saves it as <device>/<name>.png.
   static void Save(Finger& finger, const QString& name);
   static void Save(const QImage& picture, const QString& name);
 };
