@@ -4,12 +4,8 @@
 
 #include <QtTest/qtest.h>
 #include <QtTest/qtest_gui.h>
-#include <QQuickItemGrabResult>
-#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <algorithm>
-#include <limits>
-#include <memory>
 
 #include "controls/canvas_utility.h"
 #include "controls/label.h"
@@ -37,13 +33,6 @@ bool AnyTweenShown(QQuickItem* item) {
   const QList<QQuickItem*> children = item->childItems();
   return std::ranges::any_of(children, [](QQuickItem* child) { return AnyTweenShown(child); });
 }
-
-// Nothing but its fill colour.
-class Ground : public QQuickPaintedItem {
- public:
-  using QQuickPaintedItem::QQuickPaintedItem;
-  void paint(QPainter*) override {}
-};
 
 void Polish(QQuickItem* item) {
   item->ensurePolished();
@@ -204,24 +193,6 @@ bool Finger::WaitUntilStill(double patience) {
 }
 
 QImage Finger::Picture() { return m_window.grabWindow(); }
-
-QImage Finger::FreshPicture() {
-  // Drawn apart from the window, the items would lie on black: lay the window's colour under them meanwhile.
-  QQuickItem* root = m_window.contentItem();
-  auto ground = std::make_unique<Ground>(root);
-  ground->setFillColor(m_window.color());
-  ground->setSize(root->size());
-  ground->setZ(std::numeric_limits<qreal>::lowest());
-  const QSharedPointer<QQuickItemGrabResult> grab = root->grabToImage(m_window.size() * m_window.devicePixelRatio());
-  if (!grab) return {};
-  bool ready = false;
-  const QMetaObject::Connection done =
-      QObject::connect(grab.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-  m_window.update();
-  EXPECT_TRUE(m_device.WaitUntil([&ready] { return ready; }));
-  QObject::disconnect(done);
-  return ready ? grab->image() : QImage();
-}
 
 std::vector<QQuickItem*> Finger::VisibleItems(QQuickItem* root) {
   std::vector<QQuickItem*> items;

@@ -63,9 +63,6 @@ class Finger {
   // steps. False if something still moves after `patience` seconds.
   bool WaitUntilStill(double patience = 5);
   QImage Picture();
-  // The window drawn afresh from its items. The window's own frames repaint only what changed, and where an item's
-  // edge falls on a pixel boundary they can leave a pixel behind that differs from run to run; this picture can't.
-  QImage FreshPicture();
 
  private:
   std::vector<QQuickItem*> VisibleItems(QQuickItem* root);

@@ -26,7 +26,7 @@ QString Tour::Language() { return qEnvironmentVariable("KELVO_TOUR_LANGUAGE", "E
 
 void Tour::Save(Finger& finger, const QString& name) {
   finger.LayOut();
-  Save(finger.FreshPicture(), name);
+  Save(finger.Picture(), name);
 }
 
 void Tour::Save(const QImage& picture, const QString& name) {
