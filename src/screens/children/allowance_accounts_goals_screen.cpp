@@ -9,6 +9,7 @@
 #include "model/profile_locale.h"
 #include "model/user_profile.h"
 #include "platform/text_table.h"
+#include "screens/framework/passcode_screen.h"
 #include "screens/framework/screen_manager.h"
 #include "service/error_response.h"
 
@@ -358,13 +359,20 @@ void AllowanceAccountsGoalsScreen::OnDeleteExtraAccount(int index) {
                              {}, {}, -1, true);
 }
 
-// The row has landed in its new place; the guard decides whether the new order stands.
-void AllowanceAccountsGoalsScreen::OnRowMoved(ExtraAccountOrderItem&, int, int) {
+// The guard is asked at the drop, while the row is still lifted: a refusal sends it back and nothing moves.
+void AllowanceAccountsGoalsScreen::AskBeforeLanding(ExtraAccountOrderItem&, int, int, Callback<bool> answer) {
   const UserProfilePtr profile = Profiles().CurrentUser();
-  Screens().DoWithPermission({this, [this] { SetOrderFromExtraAccountsScroll(); }},
-                             {this, [this] { SetExtraAccountOrderViews(); }}, {},
+  Screens().DoWithPermission({this, [answer] { answer(true); }}, {this, [answer] { answer(false); }}, {},
                              ChildKeyForGuard(profile && profile->IsChildPassEditAccounts()), true);
+  // A passcode screen can also go unanswered (the app was paused and asks again for itself): that is a refusal. The
+  // answer it gave, if any, comes first; a second one is not heard.
+  auto* asking = qobject_cast<PasscodeScreen*>(Screens().ScreenNavigationPanel->CurrentPanel());
+  if (!asking) return;
+  connect(asking, &QObject::destroyed, this,
+          [this, answer] { FrameLoop::Instance().NextFrame(this, [answer] { answer(false); }); });
 }
+
+void AllowanceAccountsGoalsScreen::OnRowMoved(ExtraAccountOrderItem&, int, int) { SetOrderFromExtraAccountsScroll(); }
 
 void AllowanceAccountsGoalsScreen::SetOrderFromExtraAccountsScroll() {
   std::vector<int> order;
