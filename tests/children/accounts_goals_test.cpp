@@ -6,6 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "controls/canvas_utility.h"
+#include "controls/fields/input_field_mover.h"
+#include "controls/selection.h"
 #include "controls/theme.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
@@ -476,6 +479,33 @@ TEST_F(AccountsGoals, TheRowMenuUnfoldsInsideTheScreenAndATapBesideItClosesItOnc
   EXPECT_NE(app.Top(), PanelScreens::AdditionalAccountEditPopupMenu);
   EXPECT_TRUE(Screen()) << "nothing was chosen";
   EXPECT_EQ(Sends(), sends);
+}
+
+TEST_F(AccountsGoals, ThePhonesKeyboardLiftsALowFieldOfTheEditorAndTabFromTheLastFieldLetsItDown) {
+  app.finger.Tap(Screen()->AddAccountButton);
+  app.Settle();
+  AdditionalAccountUpdateScreen* editor = Editor();
+  ASSERT_TRUE(editor);
+  app.finger.Tap(editor->SavingsGoalToggle);
+  const QQuickItem& canvas = CanvasUtility::Instance();
+  const auto top = [&] { return editor->SavingsGoal->mapToItem(&canvas, QPointF(0, 0)).y(); };
+  const double resting = top();
+  const double lifted = (1 - InputFieldMover::focus_pos) * canvas.height();
+  ASSERT_GT(resting, lifted + 100) << "the goal stands low on a phone";
+
+  app.device.Keyboard().SetVisible(true);
+  app.finger.Tap(editor->SavingsGoal);
+  app.device.RunFrames(3);
+  EXPECT_LT(top(), resting);
+  EXPECT_GT(top(), lifted) << "it slides";
+  app.device.Advance(1);
+  EXPECT_NEAR(top(), lifted, 1);
+
+  // The goal is the form's last field.
+  app.finger.Key(Qt::Key_Tab);
+  app.device.Advance(1);
+  EXPECT_EQ(Selection::Current(&app.window), nullptr);
+  EXPECT_NEAR(top(), resting, 1);
 }
 
 }  // namespace
