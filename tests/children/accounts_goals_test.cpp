@@ -347,7 +347,7 @@ TEST_F(AccountsGoals, ARowHeldForAPasscodeThatGoesUnansweredComesBack) {
   const int sends = Sends();
   Drag("New bike", 1.3);
   ASSERT_EQ(app.Top(), PanelScreens::PasscodeEntry);
-  // Back from a long pause, the app takes that passcode screen away and asks again for itself.
+  // Back from a long pause, the app takes that passcode screen away and shows the screen afresh.
   app.device.PauseFor(3600);
   app.Settle();
   ASSERT_TRUE(Screen());

@@ -9,7 +9,6 @@
 #include "model/profile_locale.h"
 #include "model/user_profile.h"
 #include "platform/text_table.h"
-#include "screens/framework/passcode_screen.h"
 #include "screens/framework/screen_manager.h"
 #include "service/error_response.h"
 
@@ -364,12 +363,6 @@ void AllowanceAccountsGoalsScreen::AskBeforeLanding(ExtraAccountOrderItem&, int,
   const UserProfilePtr profile = Profiles().CurrentUser();
   Screens().DoWithPermission({this, [answer] { answer(true); }}, {this, [answer] { answer(false); }}, {},
                              ChildKeyForGuard(profile && profile->IsChildPassEditAccounts()), true);
-  // A passcode screen can also go unanswered (the app was paused and asks again for itself): that is a refusal. The
-  // answer it gave, if any, comes first; a second one is not heard.
-  auto* asking = qobject_cast<PasscodeScreen*>(Screens().ScreenNavigationPanel->CurrentPanel());
-  if (!asking) return;
-  connect(asking, &QObject::destroyed, this,
-          [this, answer] { FrameLoop::Instance().NextFrame(this, [answer] { answer(false); }); });
 }
 
 void AllowanceAccountsGoalsScreen::OnRowMoved(ExtraAccountOrderItem&, int, int) { SetOrderFromExtraAccountsScroll(); }
