@@ -309,6 +309,7 @@ TEST_F(AccountsGoals, AtALockedDropTheRowWaitsLiftedAndGlidesBackWhenThePasscode
   auto* asking = qobject_cast<PasscodeScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
   ASSERT_TRUE(asking);
   // Nothing has moved yet: the row hangs where the finger left it, above the list.
+  EXPECT_TRUE(Screen()->Reorder()->IsWaiting());
   EXPECT_EQ(Screen()->Reorder()->DraggedRow(), bike);
   EXPECT_EQ(bike->parentItem(), Screen());
   const double leftAt = Top(bike);
