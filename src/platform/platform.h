@@ -17,6 +17,7 @@ class FrameLoop;
 class HttpClient;
 class ImageWorker;
 class Log;
+class OnScreenKeyboard;
 class Preferences;
 class PushClient;
 class TextTable;
@@ -45,6 +46,7 @@ struct Platform : SingleInstance<Platform> {
   std::shared_ptr<ImageWorker> images;
   std::shared_ptr<CameraAndGallery> camera;
   std::shared_ptr<AddressOpener> addresses;
+  std::shared_ptr<OnScreenKeyboard> keyboard;
 };
 
 }  // namespace kelvo

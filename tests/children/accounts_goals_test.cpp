@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "controls/canvas_utility.h"
+#include "controls/fields/input_field_mover.h"
+#include "controls/selection.h"
 #include "controls/theme.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
@@ -44,6 +50,8 @@ struct AccountsGoals : testing::Test {
   AdditionalAccountUpdateScreen* Editor() const {
     return qobject_cast<AdditionalAccountUpdateScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
   }
+  // Where a row stands on the screen, lifted or not.
+  double Top(const ExtraAccountOrderItem* row) const { return row->mapToItem(Screen(), QPointF(0, 0)).y(); }
   std::vector<ExtraAccountOrderItem*> Rows() const { return Screen()->ExtraAccountsScroll->Items(); }
   ExtraAccountOrderItem* Row(const QString& name) const {
     for (ExtraAccountOrderItem* row : Rows()) {
@@ -291,24 +299,63 @@ TEST_F(AccountsGoals, AFailedAddLeavesTheEditorAsItWasAndTheTableWithoutTheAccou
   EXPECT_THAT(Shown(), ElementsAre("New bike", "Paint set", "Telescope"));
 }
 
-TEST_F(AccountsGoals, AnOrderThatThePasscodeRefusesIsTakenBackAndOneItGrantsIsSent) {
+TEST_F(AccountsGoals, AtALockedDropTheRowWaitsLiftedAndGlidesBackWhenThePasscodeIsRefused) {
   ProfileManager::Instance().Lock();
   const int sends = Sends();
+  ExtraAccountOrderItem* bike = Row("New bike");
+  ASSERT_TRUE(bike);
+  const double liftedFrom = Top(bike);
   Drag("New bike", 1.3);
   auto* asking = qobject_cast<PasscodeScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
   ASSERT_TRUE(asking);
+  // Nothing has moved yet: the row hangs where the finger left it, above the list.
+  EXPECT_TRUE(Screen()->Reorder()->IsWaiting());
+  EXPECT_EQ(Screen()->Reorder()->DraggedRow(), bike);
+  EXPECT_EQ(bike->parentItem(), Screen());
+  const double leftAt = Top(bike);
+  EXPECT_GT(leftAt, liftedFrom + bike->height());
+
   asking->Cancel();
+  // The row glides back frame by frame, and never goes past where it was lifted.
+  std::vector<double> path;
+  for (int frame = 0; frame < 120 && Screen()->Reorder()->IsDragging(); ++frame) {
+    app.device.RunFrames();
+    path.push_back(Top(bike));
+  }
+  ASSERT_FALSE(Screen()->Reorder()->IsDragging());
+  const auto between = std::ranges::count_if(path, [&](double y) { return y < leftAt - 1 && y > liftedFrom + 1; });
+  EXPECT_GE(between, 5) << "not in one jump";
+  EXPECT_TRUE(std::ranges::is_sorted(path, std::greater<>()));
   app.Settle();
+  EXPECT_NEAR(Top(bike), liftedFrom, 1);
   EXPECT_THAT(Shown(), ElementsAre("New bike", "Paint set"));
   EXPECT_EQ(Sends(), sends);
 
+  // Granted, the row goes into the gap and the order is sent once.
   Drag("New bike", 1.3);
   asking = qobject_cast<PasscodeScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
   ASSERT_TRUE(asking);
+  EXPECT_EQ(Sends(), sends);
   for (const int digit : {1, 2, 3, 4}) asking->SetNumber(digit);
   app.Settle();
+  EXPECT_EQ(Sends(), sends + 1);
   EXPECT_THAT(HeldNames(), ElementsAre("Paint set", "New bike"));
   EXPECT_THAT(Shown(), ElementsAre("Paint set", "New bike"));
+}
+
+TEST_F(AccountsGoals, ARowHeldForAPasscodeThatGoesUnansweredComesBack) {
+  ProfileManager::Instance().Lock();
+  const int sends = Sends();
+  Drag("New bike", 1.3);
+  ASSERT_EQ(app.Top(), PanelScreens::PasscodeEntry);
+  // Back from a long pause, the app takes that passcode screen away and shows the screen afresh.
+  app.device.PauseFor(3600);
+  app.Settle();
+  ASSERT_TRUE(Screen());
+  EXPECT_FALSE(Screen()->Reorder()->IsDragging());
+  EXPECT_TRUE(Screen()->ExtraAccountsScroll->IsScrollEnabled());
+  EXPECT_THAT(Shown(), ElementsAre("New bike", "Paint set"));
+  EXPECT_EQ(Sends(), sends);
 }
 
 TEST_F(AccountsGoals, TheEditorKeepsSharesWithinBoundsAndStopsAtTheGoalOnlyWithBoth) {
@@ -433,6 +480,33 @@ TEST_F(AccountsGoals, TheRowMenuUnfoldsInsideTheScreenAndATapBesideItClosesItOnc
   EXPECT_NE(app.Top(), PanelScreens::AdditionalAccountEditPopupMenu);
   EXPECT_TRUE(Screen()) << "nothing was chosen";
   EXPECT_EQ(Sends(), sends);
+}
+
+TEST_F(AccountsGoals, ThePhonesKeyboardLiftsALowFieldOfTheEditorAndTabFromTheLastFieldLetsItDown) {
+  app.finger.Tap(Screen()->AddAccountButton);
+  app.Settle();
+  AdditionalAccountUpdateScreen* editor = Editor();
+  ASSERT_TRUE(editor);
+  app.finger.Tap(editor->SavingsGoalToggle);
+  const QQuickItem& canvas = CanvasUtility::Instance();
+  const auto top = [&] { return editor->SavingsGoal->mapToItem(&canvas, QPointF(0, 0)).y(); };
+  const double resting = top();
+  const double lifted = (1 - InputFieldMover::focus_pos) * canvas.height();
+  ASSERT_GT(resting, lifted + 100) << "the goal stands low on a phone";
+
+  app.device.Keyboard().SetVisible(true);
+  app.finger.Tap(editor->SavingsGoal);
+  app.device.RunFrames(3);
+  EXPECT_LT(top(), resting);
+  EXPECT_GT(top(), lifted) << "it slides";
+  app.device.Advance(1);
+  EXPECT_NEAR(top(), lifted, 1);
+
+  // The goal is the form's last field.
+  app.finger.Key(Qt::Key_Tab);
+  app.device.Advance(1);
+  EXPECT_EQ(Selection::Current(&app.window), nullptr);
+  EXPECT_NEAR(top(), resting, 1);
 }
 
 }  // namespace

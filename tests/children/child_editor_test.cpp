@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "controls/selection.h"
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
@@ -53,6 +54,19 @@ struct ChildEditor : testing::Test {
                                                : Alert()->ConfirmViewItem->Title->Text();
   }
   QString Total(const QString& name) { return service.Child(name)["total"].toString(); }
+  QQuickItem* Selected() const { return Selection::Current(&app.window); }
+  // Tab, or Shift+Tab, from the field that has the keyboard: the keyboard goes at once and comes back for the next
+  // field half a second later. Nothing else takes the focus meanwhile, nor moves it on afterwards.
+  QQuickItem* TabFrom(QQuickItem* field, Qt::KeyboardModifiers modifiers = {}) {
+    EXPECT_EQ(Selected(), field);
+    app.finger.Key(Qt::Key_Tab, modifiers);
+    EXPECT_EQ(Selected(), nullptr) << "no other focus chain moved it";
+    app.device.Advance(0.6);
+    QQuickItem* next = Selected();
+    app.device.Advance(1);
+    EXPECT_EQ(Selected(), next) << "it moved once";
+    return next;
+  }
 
   RunningApp app;
   LocalService& service = app.service;
@@ -329,6 +343,27 @@ TEST_F(ChildEditor, AChosenAvatarOrPhotoIsSavedWithTheChild) {
   app.Settle();
   EXPECT_EQ(service.Child("Nora")["avatar"].toInt(), 0);
   EXPECT_FALSE(service.Child("Nora")["image"].toString().isEmpty()) << "the photo went along";
+}
+
+TEST_F(ChildEditor, TabGoesToTheNextFieldDownAndThenAcrossTheRow) {
+  AllowanceUpdateScreen* editor = OpenFor("Maya");
+  ASSERT_TRUE(editor);
+  // The allowance and the balance stand side by side under the name.
+  ASSERT_NEAR(editor->AllowanceInfo->mapToScene({0, 0}).y(), editor->TotalInfo->mapToScene({0, 0}).y(), 1);
+  ASSERT_LT(editor->AllowanceInfo->mapToScene({0, 0}).x(), editor->TotalInfo->mapToScene({0, 0}).x());
+  app.finger.Tap(editor->NameInfo);
+  EXPECT_EQ(TabFrom(editor->NameInfo), editor->AllowanceInfo);
+  EXPECT_EQ(TabFrom(editor->AllowanceInfo), editor->TotalInfo);
+}
+
+TEST_F(ChildEditor, ShiftTabGoesBackAcrossTheRowAndThenUp) {
+  AllowanceUpdateScreen* editor = OpenFor("Maya");
+  ASSERT_TRUE(editor);
+  app.finger.Tap(editor->TotalInfo);
+  EXPECT_EQ(TabFrom(editor->TotalInfo, Qt::ShiftModifier), editor->AllowanceInfo);
+  // By the order of the controls, the picture's buttons would come first.
+  EXPECT_EQ(TabFrom(editor->AllowanceInfo, Qt::ShiftModifier), editor->NameInfo);
+  EXPECT_EQ(TabFrom(editor->NameInfo, Qt::ShiftModifier), nullptr) << "the first field leaves the form";
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ struct InputFieldMoverTest : testing::Test, Stage {
         }
       })");
     form = Named("form");
+    // As on a phone, where the keyboard comes up with the first field typed in.
+    device.Keyboard().SetVisible(true);
   }
 
   Field* FieldNamed(const char* name) { return Named<Field>(name); }
@@ -77,6 +79,31 @@ TEST_F(InputFieldMoverTest, TabGoesRowByRowAndLeavesTheFormAtItsEnd) {
   }
   device.Advance(1);
   EXPECT_EQ(form->y(), 0) << "leaving the last field slides the form back";
+}
+
+TEST_F(InputFieldMoverTest, WithoutAKeyboardNothingSlidesAndClosingTheKeyboardEndsTyping) {
+  device.Keyboard().SetVisible(false);
+  finger.Tap(FieldNamed("left"));
+  device.Advance(1);
+  EXPECT_EQ(form->y(), 0) << "a desktop's form stays where it is";
+  EXPECT_EQ(Focused(), "left");
+
+  device.Keyboard().SetVisible(true);
+  device.Advance(1);
+  EXPECT_DOUBLE_EQ(form->y(), 0.25 * 2208 - 1600) << "up once the keyboard is";
+  device.Keyboard().SetVisible(false);
+  device.Advance(1);
+  EXPECT_EQ(Focused(), "");
+  EXPECT_EQ(form->y(), 0);
+}
+
+TEST_F(InputFieldMoverTest, AFieldTappedWhileTabWaitsKeepsTheKeyboard) {
+  finger.Tap(FieldNamed("top"));
+  finger.Key(Qt::Key_Tab);
+  device.Advance(0.2);
+  finger.Tap(FieldNamed("below"));
+  device.Advance(1);
+  EXPECT_EQ(Focused(), "below");
 }
 
 }  // namespace

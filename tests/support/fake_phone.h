@@ -2,11 +2,13 @@
 
 #include <QHash>
 #include <QStringList>
+#include <utility>
 
 #include "platform/address_opener.h"
 #include "platform/credential_store.h"
 #include "platform/desktop/desktop_android.h"
 #include "platform/desktop/desktop_push_client.h"
+#include "platform/on_screen_keyboard.h"
 
 namespace kelvo {
 
@@ -66,6 +68,18 @@ class FakeAddressOpener : public AddressOpener {
 
   QStringList opened;
   bool opens = true;
+};
+
+// A phone's keyboard that shows only when a test says so, so that tests see what a desktop sees unless they ask.
+class FakeKeyboard : public OnScreenKeyboard {
+ public:
+  bool IsVisible() const override { return m_visible; }
+  void SetVisible(bool visible) {
+    if (std::exchange(m_visible, visible) != visible) emit VisibleChanged();
+  }
+
+ private:
+  bool m_visible = false;
 };
 
 }  // namespace kelvo

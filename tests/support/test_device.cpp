@@ -41,6 +41,7 @@ TestDevice::TestDevice(Options given) : Platform(std::move(given)) {
   audio = std::make_shared<FakeAudioPlayer>();
   camera = std::make_shared<FakeCameraAndGallery>();
   addresses = std::make_shared<FakeAddressOpener>();
+  keyboard = std::make_shared<FakeKeyboard>();
   // A language forced on the culture holds for the texts too, so that a test without an app can show them in it.
   if (!Locale::FORCE_LANGUAGE.isEmpty()) texts->SetLanguage(Locale::FORCE_LANGUAGE);
 }

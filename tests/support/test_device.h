@@ -56,6 +56,7 @@ class TestDevice : private QTemporaryDir, public Platform {
   FakeAudioPlayer& Audio();
   FakeCameraAndGallery& Camera();
   FakeAddressOpener& Addresses() { return static_cast<FakeAddressOpener&>(*addresses); }
+  FakeKeyboard& Keyboard() { return static_cast<FakeKeyboard&>(*keyboard); }
   // HTTP and websockets are the real ones, for servers on loopback. Call this before anything uses the latter.
   FakeWebSocketClient& UseFakeWebSockets();
 

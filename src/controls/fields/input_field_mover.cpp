@@ -1,7 +1,5 @@
 #include "controls/fields/input_field_mover.h"
 
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <cmath>
@@ -12,9 +10,12 @@
 #include "controls/tq_tween.h"
 #include "controls/ui_set_extensions.h"
 #include "platform/log.h"
+#include "platform/on_screen_keyboard.h"
 
 namespace kelvo {
 namespace {
+
+bool KeyboardVisible() { return OnScreenKeyboard::HasInstance() && OnScreenKeyboard::Instance().IsVisible(); }
 
 // In the canvas's space, y down.
 QPointF CanvasPosition(const QQuickItem* item, const QQuickItem* canvas) {
@@ -24,13 +25,15 @@ QPointF CanvasPosition(const QQuickItem* item, const QQuickItem* canvas) {
 }  // namespace
 
 InputFieldMover::InputFieldMover(QQuickItem* parent) : ComponentExt(parent) {
-  connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
-          &InputFieldMover::OnKeyboardVisibleChanged);
+  if (OnScreenKeyboard::HasInstance()) {
+    connect(&OnScreenKeyboard::Instance(), &OnScreenKeyboard::VisibleChanged, this,
+            &InputFieldMover::OnKeyboardVisibleChanged);
+  }
 }
 
 // Taking the item off its window moves the focus, which must no longer reach this half-destroyed mover.
 InputFieldMover::~InputFieldMover() {
-  disconnect(QGuiApplication::inputMethod(), nullptr, this, nullptr);
+  if (OnScreenKeyboard::HasInstance()) disconnect(&OnScreenKeyboard::Instance(), nullptr, this, nullptr);
   if (!m_window) return;
   m_window->removeEventFilter(this);
   disconnect(m_window, nullptr, this, nullptr);
@@ -57,6 +60,11 @@ void InputFieldMover::OnFocusChanged() {
     field = qobject_cast<TQ_RichInputField*>(item);
   }
   if (field && !isAncestorOf(field)) field = nullptr;
+  // A control chosen while Tab waits for its field wins over that field.
+  if (m_activate.IsRunning() && Selection::Current(m_window) && field != m_toActivateField) {
+    m_activate.Cancel();
+    m_toActivateField = nullptr;
+  }
   if (field == m_focusedField) return;
 
   if (field) {
@@ -65,7 +73,6 @@ void InputFieldMover::OnFocusChanged() {
     if (!m_focusedField) m_window->installEventFilter(this);
     m_focusedField = field;
     m_bFocusFieldHasKeyboard = false;
-    MoveUp();
   } else {
     Log::Debug("Lost Focus");
     m_window->removeEventFilter(this);
@@ -75,12 +82,15 @@ void InputFieldMover::OnFocusChanged() {
   OnKeyboardVisibleChanged();
 }
 
+// The content goes up once the keyboard stands over the lower part of the screen: on a desktop, where there is none,
+// a form stays put and can be scrolled as usual.
 void InputFieldMover::OnKeyboardVisibleChanged() {
-  const bool visible = QGuiApplication::inputMethod()->isVisible();
+  const bool visible = KeyboardVisible();
   if (!m_focusedField) return;
   if (!m_bFocusFieldHasKeyboard && visible) {
     Log::Debug("FocusFieldHasKeyboard");
     m_bFocusFieldHasKeyboard = true;
+    MoveUp();
   } else if (m_bFocusFieldHasKeyboard && !visible) {
     Log::Debug("FocusFieldHasKeyboard NOT");
     m_bFocusFieldHasKeyboard = false;
@@ -92,6 +102,8 @@ bool InputFieldMover::eventFilter(QObject*, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !m_focusedField) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
+  // As with Qt's own focus chain, Tab with Control or Alt is someone else's.
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
   GoToNext(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
   return true;
 }

@@ -11,7 +11,8 @@ class TQ_RichInputField;
 
 // Keeps the field being typed in clear of a phone's keyboard: when one of the fields inside the mover takes the
 // keyboard, the content slides up until that field stands in the upper quarter of the canvas, and it slides back when
-// typing ends. Tab and Shift+Tab go to the next field by where it stands, row by row. Closing the keyboard ends typing.
+// typing ends. Tab and Shift+Tab go to the next field by where it stands, row by row, ahead of the window's own order
+// of controls. Closing the keyboard ends typing.
 //
 //   InputFieldMover { moveableContent: form; ColumnLayout { id: form; ... } }
 class InputFieldMover : public ComponentExt {

@@ -37,8 +37,8 @@ void Discard(QQuickItem* item) {
 
 }  // namespace
 
-DragReorder::DragReorder(ScrollList& list, QQuickItem& layer, QQmlComponent* gapTemplate, Moved moved)
-    : m_list(&list), m_layer(&layer), m_gapTemplate(gapTemplate), m_moved(std::move(moved)) {
+DragReorder::DragReorder(ScrollList& list, QQuickItem& layer, QQmlComponent* gapTemplate, Moved moved, Ask ask)
+    : m_list(&list), m_layer(&layer), m_gapTemplate(gapTemplate), m_moved(std::move(moved)), m_ask(std::move(ask)) {
   connect(&list, &ScrollList::SetupDataDoneEvent, this, &DragReorder::AttachRows);
   AttachRows();
 }
@@ -182,21 +182,44 @@ void DragReorder::PlaceGap(int index) {
 }
 
 void DragReorder::Drop() {
-  if (!m_dragItem || !m_list || !m_layer) return Abandon();
+  if (!m_dragItem || !m_list || !m_layer || !m_dragIndicator) return Abandon();
   m_returning = true;
   m_edgeScroll.Cancel();
+  if (!m_ask) return Answered(true);
+  // Until the screen answers, the row stays lifted where the finger left it.
+  m_waiting = true;
+  const int drop = ++m_drops;
+  m_ask(*m_dragItem, m_dragStartIndex, m_dragIndicatorIndex, {this, [this, drop](bool granted) {
+                                                                if (m_waiting && drop == m_drops) Answered(granted);
+                                                              }});
+}
+
+void DragReorder::Answered(bool granted) {
+  m_waiting = false;
+  if (!m_dragItem || !m_list || !m_layer || !m_dragIndicator) return Abandon();
   SetDraggingMode(false);
+  if (!granted) return Glide(m_dragStartItemPos, false);
   m_list->ForceGetContentLayoutSize();
+  Glide(m_layer->mapFromItem(m_dragIndicator->parentItem(), m_dragIndicator->position()), true);
+}
+
+void DragReorder::Glide(QPointF to, bool lands) {
   const QPointF from = m_dragItem->position();
-  const QPointF to = m_layer->mapFromItem(m_dragIndicator->parentItem(), m_dragIndicator->position());
   auto& glide = TQTween::Tween(m_layer, 0, kGlideSeconds).OnUpdate([this, from, to](double eased) {
     if (m_dragItem) m_dragItem->setPosition(from + (to - from) * std::clamp(eased, 0.0, 1.0));
   });
-  glide.OnComplete([this] { Land(); });
-  // Should the screen end its tweens first, the row still lands.
-  connect(&glide, &QObject::destroyed, this, [this] {
-    if (m_returning) Land();
+  glide.OnComplete([this, lands] { lands ? Land() : ComeBack(); });
+  // Should the screen end its tweens first, the row still comes down.
+  connect(&glide, &QObject::destroyed, this, [this, lands] {
+    if (m_returning) lands ? Land() : ComeBack();
   });
+}
+
+// Sent back, the row takes its own place again and the rows stand as they did before it was lifted.
+void DragReorder::ComeBack() {
+  m_dragIndicatorIndex = m_dragStartIndex;
+  PlaceGap(m_dragStartIndex);
+  Land();
 }
 
 void DragReorder::Land() {
@@ -234,6 +257,7 @@ void DragReorder::Abandon() {
   m_gesture = nullptr;
   m_listNonDragItems.clear();
   m_returning = false;
+  m_waiting = false;
   if (m_list) m_list->SetScrollEnabled(true);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/callback.h"
 #include "platform/frame_loop.h"
 
 class QQmlComponent;
@@ -26,6 +27,10 @@ class ReorderHandler {
   // The row now stands at `to` among the list's rows, having stood at `from`. Not called for a row that lands where it
   // was lifted.
   virtual void OnRowMoved(TViewItem& row, int from, int to) = 0;
+  // Asked when the finger lets go, before the row moves; it stays lifted until `answer` comes. True lets it glide into
+  // the gap, false sends it back to where it was lifted, and nothing moves. Every drop lands unless a screen says
+  // otherwise.
+  virtual void AskBeforeLanding(TViewItem& /*row*/, int /*from*/, int /*to*/, Callback<bool> answer) { answer(true); }
 
  protected:
   ~ReorderHandler() = default;
@@ -34,12 +39,14 @@ class ReorderHandler {
 // Lets a finger rearrange the rows of a vertical list. A long press on a row (on a LongPressGesture inside it) lifts
 // the row onto the screen's own layer, where it follows the finger; a gap as tall as the row opens where it would land,
 // and the list scrolls by itself while the finger is near its top or bottom edge. When the finger lifts, or the gesture
-// is cancelled in any way, the row glides into the gap and takes that place among the rows. The screen owns it.
+// is cancelled in any way, the row glides into the gap and takes that place among the rows, unless the screen, asked
+// first, sends it back to where it was lifted. The screen owns it.
 class DragReorder : public QObject {
   Q_OBJECT
 
  public:
   using Moved = std::function<void(BaseScrollItem& row, int from, int to)>;
+  using Ask = std::function<void(BaseScrollItem& row, int from, int to, Callback<bool> answer)>;
 
   static constexpr double kAutoScrollMargin = 120;
   // Units a second.
@@ -49,13 +56,15 @@ class DragReorder : public QObject {
   static constexpr double kGlideSeconds = 0.3;
 
   // `layer` is the screen, above the list; `gapTemplate` makes a ScrollDragIndicator.
-  DragReorder(ScrollList& list, QQuickItem& layer, QQmlComponent* gapTemplate, Moved moved);
+  DragReorder(ScrollList& list, QQuickItem& layer, QQmlComponent* gapTemplate, Moved moved, Ask ask = {});
   ~DragReorder() override;
 
   // Listens to the long presses of the rows the list shows; it does so by itself whenever the list has made its rows.
   void AttachRows();
 
   bool IsDragging() const;
+  // Dropped, and held lifted until the screen answers.
+  bool IsWaiting() const { return m_waiting; }
   BaseScrollItem* DraggedRow() const;
   ScrollDragIndicator* Gap() const;
 
@@ -66,7 +75,10 @@ class DragReorder : public QObject {
   void PlaceGap(int index);
   double EdgeSpeed(QPointF contentPoint);
   void Drop();
+  void Answered(bool granted);
+  void Glide(QPointF to, bool lands);
   void Land();
+  void ComeBack();
   void Abandon();
   void SetDraggingMode(bool dragging);
 
@@ -74,6 +86,7 @@ class DragReorder : public QObject {
   QPointer<QQuickItem> m_layer;
   QPointer<QQmlComponent> m_gapTemplate;
   Moved m_moved;
+  Ask m_ask;
 
   QPointer<BaseScrollItem> m_dragItem;
   QPointer<LongPressGesture> m_gesture;
@@ -87,6 +100,9 @@ class DragReorder : public QObject {
   int m_dragIndicatorIndex = 0;
   double m_scrollHeight = 0;
   bool m_returning = false;
+  bool m_waiting = false;
+  // Counts the drops, so that an answer that comes too late for its own drop is not taken for the next one's.
+  int m_drops = 0;
   QPointer<TQTween> m_fade;
   Routine m_edgeScroll;
 };
@@ -96,9 +112,14 @@ template <typename TViewItem>
 class DragReorderOf : public DragReorder {
  public:
   DragReorderOf(ScrollList& list, QQuickItem& layer, QQmlComponent* gapTemplate, ReorderHandler<TViewItem>& handler)
-      : DragReorder(list, layer, gapTemplate, [&handler](BaseScrollItem& row, int from, int to) {
-          handler.OnRowMoved(static_cast<TViewItem&>(row), from, to);
-        }) {}
+      : DragReorder(
+            list, layer, gapTemplate,
+            [&handler](BaseScrollItem& row, int from, int to) {
+              handler.OnRowMoved(static_cast<TViewItem&>(row), from, to);
+            },
+            [&handler](BaseScrollItem& row, int from, int to, Callback<bool> answer) {
+              handler.AskBeforeLanding(static_cast<TViewItem&>(row), from, to, std::move(answer));
+            }) {}
 
   TViewItem* DraggedRow() const { return static_cast<TViewItem*>(DragReorder::DraggedRow()); }
 };

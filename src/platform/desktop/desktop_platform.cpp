@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop_audio_player.h"
 #include "platform/desktop/desktop_camera_and_gallery.h"
 #include "platform/desktop/desktop_http_client.h"
+#include "platform/desktop/desktop_keyboard.h"
 #include "platform/desktop/desktop_push_client.h"
 #include "platform/desktop/desktop_web_socket_client.h"
 #include "platform/desktop/keyring_credential_store.h"
@@ -38,6 +39,7 @@ DesktopPlatform::DesktopPlatform(Options options) : Platform(std::move(options))
   audio = std::make_shared<DesktopAudioPlayer>();
   camera =
       std::make_shared<DesktopCameraAndGallery>(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+  keyboard = std::make_shared<DesktopKeyboard>();
 }
 
 }  // namespace kelvo

@@ -36,6 +36,7 @@ AdditionalAccountUpdateScreenBase {
 
         ScrollPage {
             spacing: Theme.space
+            movesFields: true
 
             Card {
                 RowLayout {

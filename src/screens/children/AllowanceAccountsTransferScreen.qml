@@ -30,6 +30,7 @@ AllowanceAccountsTransferScreenBase {
 
         ScrollPage {
             spacing: Theme.spaceLarge
+            movesFields: true
 
             MoneyHeading {
                 id: heading

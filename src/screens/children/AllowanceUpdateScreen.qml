@@ -41,6 +41,7 @@ AllowanceUpdateScreenBase {
 
         ScrollPage {
             spacing: Theme.space
+            movesFields: true
 
             ExpandableToggleGroup {
                 id: sections

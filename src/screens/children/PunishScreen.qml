@@ -41,6 +41,7 @@ PunishScreenBase {
 
         ScrollPage {
             spacing: Theme.spaceLarge
+            movesFields: true
 
             MoneyHeading {
                 id: heading

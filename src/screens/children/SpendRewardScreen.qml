@@ -27,6 +27,7 @@ SpendRewardScreenBase {
 
         ScrollPage {
             spacing: Theme.spaceLarge
+            movesFields: true
 
             MoneyHeading {
                 id: heading

@@ -358,13 +358,14 @@ void AllowanceAccountsGoalsScreen::OnDeleteExtraAccount(int index) {
                              {}, {}, -1, true);
 }
 
-// The row has landed in its new place; the guard decides whether the new order stands.
-void AllowanceAccountsGoalsScreen::OnRowMoved(ExtraAccountOrderItem&, int, int) {
+// The guard is asked at the drop, while the row is still lifted: a refusal sends it back and nothing moves.
+void AllowanceAccountsGoalsScreen::AskBeforeLanding(ExtraAccountOrderItem&, int, int, Callback<bool> answer) {
   const UserProfilePtr profile = Profiles().CurrentUser();
-  Screens().DoWithPermission({this, [this] { SetOrderFromExtraAccountsScroll(); }},
-                             {this, [this] { SetExtraAccountOrderViews(); }}, {},
+  Screens().DoWithPermission({this, [answer] { answer(true); }}, {this, [answer] { answer(false); }}, {},
                              ChildKeyForGuard(profile && profile->IsChildPassEditAccounts()), true);
 }
+
+void AllowanceAccountsGoalsScreen::OnRowMoved(ExtraAccountOrderItem&, int, int) { SetOrderFromExtraAccountsScroll(); }
 
 void AllowanceAccountsGoalsScreen::SetOrderFromExtraAccountsScroll() {
   std::vector<int> order;

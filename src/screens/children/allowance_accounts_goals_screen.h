@@ -99,6 +99,7 @@ class AllowanceAccountsGoalsScreen : public BaseScreen,
   void CreateView() override;
   bool ViewHasData() const override { return _allowance != nullptr; }
 
+  void AskBeforeLanding(ExtraAccountOrderItem& row, int from, int to, Callback<bool> answer) override;
   void OnRowMoved(ExtraAccountOrderItem& row, int from, int to) override;
 
  private:

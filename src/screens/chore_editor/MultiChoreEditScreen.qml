@@ -75,6 +75,7 @@ MultiChoreEditScreenBase {
             id: page
 
             spacing: Theme.space
+            movesFields: true
 
             ExpandableToggleGroup {
                 id: sections
