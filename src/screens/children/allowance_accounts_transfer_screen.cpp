@@ -141,16 +141,14 @@ void AllowanceAccountsTransferScreen::SaveChanges(Callback<> onSaved) {
 }
 
 std::vector<HelpInfo> AllowanceAccountsTransferScreen::GetHelpInfos() {
-  const auto up = [](QQuickItem* view, const char* key) {
-    return HelpInfo::Make(view, Tr(key), HelpInfoType::ARROW_UP).ExtraWhitenText().WhitenImages();
-  };
   return {
-      up(FromAccountSelect, "ACCOUNT_TRANSFER_SCREEN_HELP_TRANSFER_FROM"),
-      up(SwapButton, "ACCOUNT_TRANSFER_SCREEN_HELP_SWAP"),
-      up(ToAccountSelect, "ACCOUNT_TRANSFER_SCREEN_HELP_TRANSFER_TO"),
-      up(TransferAmountEdit, "ACCOUNT_TRANSFER_SCREEN_HELP_AMOUNT"),
-      up(Description, "ACCOUNT_TRANSFER_SCREEN_HELP_DESCRIPTION"),
-      up(TransferButton, "ACCOUNT_TRANSFER_SCREEN_HELP_TRANSFER"),
+      HelpInfo::MakeWhitened(FromAccountSelect, Tr("ACCOUNT_TRANSFER_SCREEN_HELP_TRANSFER_FROM"),
+                             HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(SwapButton, Tr("ACCOUNT_TRANSFER_SCREEN_HELP_SWAP"), HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(ToAccountSelect, Tr("ACCOUNT_TRANSFER_SCREEN_HELP_TRANSFER_TO"), HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(TransferAmountEdit, Tr("ACCOUNT_TRANSFER_SCREEN_HELP_AMOUNT"), HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(Description, Tr("ACCOUNT_TRANSFER_SCREEN_HELP_DESCRIPTION"), HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(TransferButton, Tr("ACCOUNT_TRANSFER_SCREEN_HELP_TRANSFER"), HelpInfoType::ARROW_UP),
   };
 }
 

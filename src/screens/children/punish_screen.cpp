@@ -140,24 +140,19 @@ void PunishScreen::OnApplyClick() {
 }
 
 std::vector<HelpInfo> PunishScreen::GetHelpInfos() {
-  const auto up = [](QQuickItem* view, const char* key) {
-    return HelpInfo::Make(view, Tr(key), HelpInfoType::ARROW_UP).ExtraWhitenText().WhitenImages();
-  };
   std::vector<HelpInfo> infos = {
-      up(DeductButton, "PUNISH_SCREEN_HELP_DEDUCT"),
-      up(WithholdButton, "PUNISH_SCREEN_HELP_WITHHOLD"),
-      up(AccountSelect, "PUNISH_SCREEN_HELP_SELECT_ACCOUNT"),
+      HelpInfo::MakeWhitened(DeductButton, Tr("PUNISH_SCREEN_HELP_DEDUCT"), HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(WithholdButton, Tr("PUNISH_SCREEN_HELP_WITHHOLD"), HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(AccountSelect, Tr("PUNISH_SCREEN_HELP_SELECT_ACCOUNT"), HelpInfoType::ARROW_UP),
   };
   if (WithholdButton->IsOn()) {
-    infos.push_back(HelpInfo::Make(WithholdUp, Tr("PUNISH_SCREEN_HELP_PERIODS"), HelpInfoType::ARROW_RIGHT)
-                        .ExtraWhitenText()
-                        .WhitenImages());
+    infos.push_back(HelpInfo::MakeWhitened(WithholdUp, Tr("PUNISH_SCREEN_HELP_PERIODS"), HelpInfoType::ARROW_RIGHT));
   } else {
-    infos.push_back(up(DeductValue, "PUNISH_SCREEN_HELP_DEDUCT_AMOUNT"));
+    infos.push_back(
+        HelpInfo::MakeWhitened(DeductValue, Tr("PUNISH_SCREEN_HELP_DEDUCT_AMOUNT"), HelpInfoType::ARROW_UP));
   }
-  infos.push_back(up(Description, "PUNISH_SCREEN_HELP_DESCRIPTION"));
-  infos.push_back(
-      HelpInfo::Make(ApplyButton, Tr("COMMON_HELP_SAVE"), HelpInfoType::ARROW_DOWN).ExtraWhitenText().WhitenImages());
+  infos.push_back(HelpInfo::MakeWhitened(Description, Tr("PUNISH_SCREEN_HELP_DESCRIPTION"), HelpInfoType::ARROW_UP));
+  infos.push_back(HelpInfo::MakeWhitened(ApplyButton, Tr("COMMON_HELP_SAVE"), HelpInfoType::ARROW_DOWN));
   return infos;
 }
 

@@ -97,20 +97,15 @@ void SpendRewardScreen::OnApplyClick() {
 std::vector<HelpInfo> SpendRewardScreen::GetHelpInfos() {
   const bool reward = IsReward();
   return {
-      HelpInfo::Make(AccountSelect,
-                     Tr(reward ? "REWARD_SCREEN_HELP_SELECT_ACCOUNT" : "SPEND_SCREEN_HELP_SELECT_ACCOUNT"),
-                     HelpInfoType::ARROW_UP)
-          .ExtraWhitenText()
-          .WhitenImages(),
-      HelpInfo::Make(ValueSpendReward, Tr(reward ? "REWARD_SCREEN_HELP_AMOUNT" : "SPEND_SCREEN_HELP_AMOUNT"),
-                     HelpInfoType::ARROW_UP)
-          .ExtraWhitenText()
-          .WhitenImages(),
-      HelpInfo::Make(Description, Tr(reward ? "REWARD_SCREEN_HELP_DESCRIPTION" : "SPEND_SCREEN_HELP_DESCRIPTION"),
-                     HelpInfoType::ARROW_UP)
-          .ExtraWhitenText()
-          .WhitenImages(),
-      HelpInfo::Make(Apply, Tr("COMMON_HELP_SAVE"), HelpInfoType::ARROW_DOWN).ExtraWhitenText().WhitenImages(),
+      HelpInfo::MakeWhitened(AccountSelect,
+                             Tr(reward ? "REWARD_SCREEN_HELP_SELECT_ACCOUNT" : "SPEND_SCREEN_HELP_SELECT_ACCOUNT"),
+                             HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(ValueSpendReward, Tr(reward ? "REWARD_SCREEN_HELP_AMOUNT" : "SPEND_SCREEN_HELP_AMOUNT"),
+                             HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(Description,
+                             Tr(reward ? "REWARD_SCREEN_HELP_DESCRIPTION" : "SPEND_SCREEN_HELP_DESCRIPTION"),
+                             HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(Apply, Tr("COMMON_HELP_SAVE"), HelpInfoType::ARROW_DOWN),
   };
 }
 
