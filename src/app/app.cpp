@@ -9,7 +9,7 @@
 #include "controls/canvas_window.h"
 #include "robot/chore_themes.h"
 #include "screens/framework/screen_manager.h"
-#include "screens/settings/prompt_screens.h"
+#include "screens/settings/startup_chooser.h"
 
 namespace kelvo {
 namespace {

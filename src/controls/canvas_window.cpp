@@ -3,6 +3,7 @@
 #include "controls/drag_receiver.h"
 #include "controls/lists/pool.h"
 #include "controls/theme.h"
+#include "core/utility.h"
 #include "platform/clock.h"
 #include "platform/screen_metrics.h"
 
@@ -18,7 +19,7 @@ CanvasWindow::CanvasWindow() {
   setColor(Theme::Background);
   setMinimumSize(kSmallestWindow);
   resize(ScreenMetrics::Instance().size);
-  SetDragThresholdFor(ScreenMetrics::Instance().dotsPerInch);
+  SetDragThresholdFor(Utility::GetScreenDPI());
   m_canvas = std::make_unique<CanvasUtility>(*this);
   m_pool = std::make_unique<SceneObjectPool>(m_canvas.get());
 

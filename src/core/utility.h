@@ -6,9 +6,7 @@ namespace kelvo::Utility {
 
 // Android's id of this device, or the install id where it gives none.
 QString GetDeviceId();
+// The screen's density in dots per inch: the mean of both directions, or 100 where the device gives none.
 double GetScreenDPI();
-
-// Refills the words into lines of at most `lineLength` characters; a longer word gets a line of its own.
-QString FormatTextWithLineBreaks(const QString& input, int lineLength);
 
 }  // namespace kelvo::Utility

@@ -1,10 +1,10 @@
 #include "model/forms.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "model/collections.h"
 #include "model/json_writer.h"
-#include "model/profile_locale.h"
+#include "model/wire.h"
 
 namespace kelvo {
 namespace {
@@ -29,17 +29,13 @@ Json ToJson(ExtraAccount account) {
 
 }  // namespace
 
-void BaseSetupEntity::SetFlag(const QString& key, bool flag) { SetKey(key, BoolToIntStr(flag)); }
+void BaseSetupEntity::SetFlag(const QString& key, bool flag) { SetKey(key, WireFlag(flag)); }
 
-void BaseSetupEntity::SetNumber(const QString& key, int number) { SetKey(key, QString::number(number)); }
+void BaseSetupEntity::SetNumber(const QString& key, int number) { SetKey(key, Wire(number)); }
 
-void BaseSetupEntity::SetNumbers(const QString& key, const std::vector<int>& numbers) {
-  SetKey(key, List::ConcatValuesWithComma(numbers));
-}
+void BaseSetupEntity::SetNumbers(const QString& key, const std::vector<int>& numbers) { SetKey(key, Wire(numbers)); }
 
-void BaseSetupEntity::SetAmount(const QString& key, const Decimal& amount) {
-  SetKey(key, ProfileLocale::AsCurrencyNoSymbolUSLocale(amount));
-}
+void BaseSetupEntity::SetAmount(const QString& key, const Decimal& amount) { SetKey(key, Wire(amount)); }
 
 QString ExtraAccountsDetails::ToJsonString() const {
   Json list = Json::array();
@@ -71,7 +67,7 @@ void ChoreEventDetails::SetImageDone(const QString& address) {
 void EventsApprovalDetails::SetApproveValueEvents(const OrderedMap<int, Decimal>& amounts) {
   QStringList entries;
   for (const auto& [pk, amount] : amounts) {
-    entries << QString::number(pk) + ":" + ProfileLocale::AsCurrencyNoSymbolUSLocale(amount);
+    entries << Wire(pk) + ":" + Wire(amount);
   }
   SetKey("approvevalueevents", entries.join(u','));
 }

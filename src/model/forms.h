@@ -14,8 +14,6 @@ class BaseSetupEntity {
   const FormFields& Data() const { return m_data; }
 
  protected:
-  static QString BoolToIntStr(bool flag) { return flag ? "1" : "0"; }
-
   void SetKey(const QString& key, const QString& value) { m_data.Set(key, value); }
   void SetFlag(const QString& key, bool flag);
   void SetNumber(const QString& key, int number);

@@ -1,6 +1,7 @@
 #include "model/string_ext.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "platform/log.h"
@@ -30,6 +31,24 @@ QString RandomString(int length) {
   QByteArray bytes((qsizetype{6} * qMax(length, 0) + 7) / 8, 0);
   for (char& byte : bytes) byte = static_cast<char>(QRandomGenerator::system()->generate());
   return QString::fromLatin1(bytes.toBase64());
+}
+
+QString FormatTextWithLineBreaks(const QString& input, int lineLength) {
+  if (input.isEmpty()) return {};
+  if (lineLength <= 0) {
+    qWarning("Line length must be greater than 0 (lineLength)");
+    return {};
+  }
+  static const QRegularExpression kBlanks("[ \t\n\r]");
+  QStringList lines;
+  for (const QString& word : input.split(kBlanks, Qt::SkipEmptyParts)) {
+    if (!lines.isEmpty() && lines.last().size() + 1 + word.size() <= lineLength) {
+      lines.last() += ' ' + word;
+    } else {
+      lines << word;
+    }
+  }
+  return lines.join('\n');
 }
 
 }  // namespace kelvo::StringExt

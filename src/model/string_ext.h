@@ -10,5 +10,7 @@ bool IsValidEmail(const QString& text);
 qint64 getVersionLong(const QString& version);
 // Base64 text from the system's secure generator, at least `length` characters long.
 QString RandomString(int length);
+// Refills the words into lines of at most `lineLength` characters; a longer word gets a line of its own.
+QString FormatTextWithLineBreaks(const QString& input, int lineLength);
 
 }  // namespace kelvo::StringExt

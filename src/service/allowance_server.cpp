@@ -8,7 +8,7 @@
 #include "model/forms.h"
 #include "model/locale.h"
 #include "model/multi_assignment_details.h"
-#include "model/profile_locale.h"
+#include "model/wire.h"
 #include "platform/clock.h"
 #include "service/auth_manager.h"
 #include "service/end_point.h"
@@ -29,11 +29,6 @@ constexpr auto kMessage = "message";
 constexpr auto kUsername = "username";
 
 constexpr PostPolicy kProbePolicy{.timeOut = 5, .maxTries = 1};
-
-QString Wire(int number) { return QString::number(number); }
-QString Wire(const Decimal& amount) { return ProfileLocale::AsCurrencyNoSymbolUSLocale(amount); }
-QString Wire(const std::vector<int>& keys) { return List::ConcatValuesWithComma(keys); }
-QString WireFlag(bool flag) { return flag ? "1" : "0"; }
 
 FormFields ForChild(int allowancePk, const FormFields& fields = {}) {
   FormFields form{{kAllowancePk, Wire(allowancePk)}};

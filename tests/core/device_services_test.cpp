@@ -33,13 +33,6 @@ TEST_F(DeviceServices, TheDensityIsTheMeanOfBothDirections) {
   EXPECT_EQ(Utility::GetScreenDPI(), 100);
 }
 
-TEST(Utility, WrapsWordsGreedily) {
-  for (const auto& [text, wrapped] :
-       {std::pair{"aa bb cc", "aa bb\ncc"}, {"a abcdefgh ij", "a\nabcdefgh\nij"}, {"a\r\n\tb", "a b"}, {"   ", ""}}) {
-    EXPECT_EQ(Utility::FormatTextWithLineBreaks(text, 5), wrapped);
-  }
-}
-
 TEST_F(DeviceServices, LearnsAtTheStartWhichBiometricCheckIsOffered) {
   for (const auto& [status, available] : {std::pair{"Biometric: Face ID", AvailableType::FaceID},
                                           {"Biometric: Touch ID", AvailableType::TouchID},

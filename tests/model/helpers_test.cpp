@@ -39,5 +39,12 @@ TEST_F(Helpers, MakeRandomBase64Text) {
   EXPECT_NE(StringExt::RandomString(32), StringExt::RandomString(32));
 }
 
+TEST_F(Helpers, WrapWordsGreedily) {
+  for (const auto& [text, wrapped] :
+       {std::pair{"aa bb cc", "aa bb\ncc"}, {"a abcdefgh ij", "a\nabcdefgh\nij"}, {"a\r\n\tb", "a b"}, {"   ", ""}}) {
+    EXPECT_EQ(StringExt::FormatTextWithLineBreaks(text, 5), wrapped);
+  }
+}
+
 }  // namespace
 }  // namespace kelvo

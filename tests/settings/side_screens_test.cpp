@@ -1,11 +1,12 @@
-#include "screens/settings/side_screens.h"
-
 #include <gmock/gmock.h>
 
 #include "controls/templates.h"
 #include "platform/text_table.h"
 #include "screens/settings/approval_setup_screens.h"
 #include "screens/settings/check_box_string_item.h"
+#include "screens/settings/more_screen.h"
+#include "screens/settings/screen_shot_screen.h"
+#include "screens/settings/send_chore_reminder_screen.h"
 #include "support/running_app.h"
 
 namespace kelvo {

@@ -5,8 +5,8 @@
 #include "controls/theme.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
-#include "core/utility.h"
 #include "model/profile_locale.h"
+#include "model/string_ext.h"
 #include "model/user_profile.h"
 #include "platform/text_table.h"
 #include "screens/framework/screen_manager.h"
@@ -68,13 +68,13 @@ void AllowanceAccountsGoalsScreen::SetLocalization() {
   SetTitleStringId("ALLOWANCE_SCREEN_ACCOUNTS_AND_GOALS");
   SetButtonTitle(AddAccountButton, Tr("ALLOWANCE_UPDATE_SCREEN_ADD_ACCOUNT"));
   SavingsGoalHeaderText->SetText(
-      Utility::FormatTextWithLineBreaks(Tr("ALLOWANCE_UPDATE_SCREEN_SAVINGS_GOAL_HEADER"), kHeaderLineLength));
-  GoalProgessHeaderText->SetText(
-      Utility::FormatTextWithLineBreaks(Tr("ALLOWANCE_UPDATE_SCREEN_PROGRESS_TOWARDS_GOAL_HEADER"), kHeaderLineLength));
-  AutoDepositHeaderText->SetText(
-      Utility::FormatTextWithLineBreaks(Tr("ALLOWANCE_UPDATE_SCREEN_AUTO_DEPOSIT_PERCENT_HEADER"), kHeaderLineLength));
+      StringExt::FormatTextWithLineBreaks(Tr("ALLOWANCE_UPDATE_SCREEN_SAVINGS_GOAL_HEADER"), kHeaderLineLength));
+  GoalProgessHeaderText->SetText(StringExt::FormatTextWithLineBreaks(
+      Tr("ALLOWANCE_UPDATE_SCREEN_PROGRESS_TOWARDS_GOAL_HEADER"), kHeaderLineLength));
+  AutoDepositHeaderText->SetText(StringExt::FormatTextWithLineBreaks(
+      Tr("ALLOWANCE_UPDATE_SCREEN_AUTO_DEPOSIT_PERCENT_HEADER"), kHeaderLineLength));
   AccountBalanceHeaderText->SetText(
-      Utility::FormatTextWithLineBreaks(Tr("ALLOWANCE_UPDATE_SCREEN_ACCOUNT_BALANCE_HEADER"), kHeaderLineLength));
+      StringExt::FormatTextWithLineBreaks(Tr("ALLOWANCE_UPDATE_SCREEN_ACCOUNT_BALANCE_HEADER"), kHeaderLineLength));
   for (int column = 0; column < ColumnWidthSync::kColumns; ++column) ReportHeaderWidth(column);
 }
 

@@ -117,7 +117,7 @@ void AllowanceAccountsTransferScreen::Refuse(const QString& text) {
 
 void AllowanceAccountsTransferScreen::SaveChanges(Callback<> onSaved) {
   // One tap moves the money once, however often it lands before the answer.
-  if (m_sending || AskAgainIfLockedSinceOpening({this, [this, onSaved] { SaveChanges(onSaved); }})) return;
+  if (Sending() || AskAgainIfLockedSinceOpening({this, [this, onSaved] { SaveChanges(onSaved); }})) return;
   MoneyForm::EndEditing({TransferAmountEdit, Description});
   const int count = static_cast<int>(m_listOptions.size());
   const auto inside = [count](int index) { return index >= 0 && index < count; };
@@ -127,42 +127,28 @@ void AllowanceAccountsTransferScreen::SaveChanges(Callback<> onSaved) {
   const Decimal amount = MoneyForm::Amount(TransferAmountEdit);
   if (amount <= 0) return Refuse(Tr("ACCOUNT_TRANSFER_SCREEN_ENTER_AMOUNT"));
 
-  const int fromKey = m_listOptions[static_cast<size_t>(m_FromAccountIndex)].Pk();
-  const int toKey = m_listOptions[static_cast<size_t>(m_ToAccountIndex)].Pk();
-  // A copy dropped for a newer record is read from the manager, so that no account gives more than it holds now.
-  const AllowancePtr child = m_allowance ? m_allowance : Allowances().CurrentAllowance();
+  const int fromKey = AccountPkAt(m_FromAccountIndex);
+  const int toKey = AccountPkAt(m_ToAccountIndex);
+  // What the source holds now counts, not what it held when the screen opened.
+  const AllowancePtr child = NewestChild();
   if (!child) return;
   if (amount > child->GetAccountTotal(fromKey)) {
     return Refuse(Tr("ACCOUNT_TRANSFER_SCREEN_AMOUNT_TOO_BIG", child->GetAccountName(fromKey)));
   }
-  m_sending = true;
-  Screens().ShowLoadingScreen();
-  Allowances().Transfer(child->allowancepk, fromKey, toKey, amount, Description->Text(),
-                        {this,
-                         [this] {
-                           m_sending = false;
-                           SetChangesMade(false);
-                           Screens().HideLoadingScreen();
-                           BackAction();
-                         }},
-                        {this, [this](const ErrorResponsePtr& error) {
-                           m_sending = false;
-                           Screens().HideLoadingScreen();
-                           MoneyForm::ShowSavingFailed(error);
-                         }});
+  SendMove([this, allowancePk = child->allowancepk, fromKey, toKey, amount](Callback<> done, FailureCallback failed) {
+    Allowances().Transfer(allowancePk, fromKey, toKey, amount, Description->Text(), done, failed);
+  });
 }
 
 std::vector<HelpInfo> AllowanceAccountsTransferScreen::GetHelpInfos() {
-  const auto up = [](QQuickItem* view, const char* key) {
-    return HelpInfo::Make(view, Tr(key), HelpInfoType::ARROW_UP).ExtraWhitenText().WhitenImages();
-  };
   return {
-      up(FromAccountSelect, "ACCOUNT_TRANSFER_SCREEN_HELP_TRANSFER_FROM"),
-      up(SwapButton, "ACCOUNT_TRANSFER_SCREEN_HELP_SWAP"),
-      up(ToAccountSelect, "ACCOUNT_TRANSFER_SCREEN_HELP_TRANSFER_TO"),
-      up(TransferAmountEdit, "ACCOUNT_TRANSFER_SCREEN_HELP_AMOUNT"),
-      up(Description, "ACCOUNT_TRANSFER_SCREEN_HELP_DESCRIPTION"),
-      up(TransferButton, "ACCOUNT_TRANSFER_SCREEN_HELP_TRANSFER"),
+      HelpInfo::MakeWhitened(FromAccountSelect, Tr("ACCOUNT_TRANSFER_SCREEN_HELP_TRANSFER_FROM"),
+                             HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(SwapButton, Tr("ACCOUNT_TRANSFER_SCREEN_HELP_SWAP"), HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(ToAccountSelect, Tr("ACCOUNT_TRANSFER_SCREEN_HELP_TRANSFER_TO"), HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(TransferAmountEdit, Tr("ACCOUNT_TRANSFER_SCREEN_HELP_AMOUNT"), HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(Description, Tr("ACCOUNT_TRANSFER_SCREEN_HELP_DESCRIPTION"), HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(TransferButton, Tr("ACCOUNT_TRANSFER_SCREEN_HELP_TRANSFER"), HelpInfoType::ARROW_UP),
   };
 }
 

@@ -73,7 +73,6 @@ class AllowanceAccountsTransferScreen : public ChildMoneyScreen {
  private:
   void Refuse(const QString& text);
 
-  bool m_sending = false;
   int m_FromAccountIndex = 0;
   int m_ToAccountIndex = 0;
   std::vector<QMetaObject::Connection> m_subscriptions;

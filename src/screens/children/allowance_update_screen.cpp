@@ -359,7 +359,7 @@ std::vector<HelpInfo> AllowanceUpdateScreen::GetHelpInfos() {
   infos.push_back(HelpInfo::Make(TotalInfo, Tr("ALLOWANCE_UPDATE_HELP_TOTAL"), HelpInfoType::ARROW_DOWN));
   const QString passcode = PasscodeEnabler->IsOn() ? Tr("ALLOWANCE_UPDATE_HELP_DISABLE_PASSCODE")
                                                    : Tr("ALLOWANCE_UPDATE_HELP_ENABLE_PASSCODE");
-  infos.push_back(HelpInfo::Make(PasscodePanel, passcode, HelpInfoType::ARROW_DOWN).ExtraWhitenText().WhitenImages());
+  infos.push_back(HelpInfo::MakeWhitened(PasscodePanel, passcode, HelpInfoType::ARROW_DOWN));
   infos.push_back(
       HelpInfo::Make(RecoverPasscodes, Tr("ALLOWANCE_UPDATE_HELP_RECOVER_PASSCODES"), HelpInfoType::ARROW_DOWN)
           .ExtraWhitenText());

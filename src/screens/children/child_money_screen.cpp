@@ -3,6 +3,7 @@
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
+#include "screens/children/money_form.h"
 #include "screens/framework/screen_manager.h"
 
 namespace kelvo {
@@ -21,6 +22,33 @@ bool ChildMoneyScreen::AskAgainIfLockedSinceOpening(Callback<> retry) {
   if (!m_openedUnlocked || !PasscodeNeeded()) return false;
   Screens().DoWithPermission(std::move(retry));
   return true;
+}
+
+AllowancePtr ChildMoneyScreen::NewestChild() const {
+  return Allowances().GetAllowance(m_allowance ? m_allowance->allowancepk : Allowances().SelectedAllowancePk());
+}
+
+int ChildMoneyScreen::AccountPkAt(int index) const {
+  return index >= 0 && index < static_cast<int>(m_listOptions.size()) ? m_listOptions[static_cast<size_t>(index)].Pk()
+                                                                      : Allowance::SAVINGS_ACCOUNT_PK;
+}
+
+void ChildMoneyScreen::SendMove(const std::function<void(Callback<>, FailureCallback)>& send) {
+  m_sending = true;
+  Screens().ShowLoadingScreen();
+  send({this,
+        [this] {
+          m_sending = false;
+          // Nothing is left to save, so leaving asks nothing.
+          SetChangesMade(false);
+          Screens().HideLoadingScreen();
+          BackAction();
+        }},
+       {this, [this](const ErrorResponsePtr& error) {
+          m_sending = false;
+          Screens().HideLoadingScreen();
+          MoneyForm::ShowSavingFailed(error);
+        }});
 }
 
 void ChildMoneyScreen::UpdateAccountOptions() {

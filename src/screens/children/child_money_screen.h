@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "model/allowance.h"
 #include "screens/framework/base_screen.h"
 #include "screens/ledger/extra_account_drop_down.h"
+#include "service/error_response.h"
 
 namespace kelvo {
 
@@ -32,6 +34,15 @@ class ChildMoneyScreen : public BaseScreen {
   // True when the parental lock was open as the screen opened and has been closed since: the screen then asks for
   // the parental passcode and runs `retry` once it is given. A screen that a child's passcode opened never asks.
   bool AskAgainIfLockedSinceOpening(Callback<> retry);
+  // The child's newest record: the one the screen holds may have been dropped for a newer one while it was open.
+  AllowancePtr NewestChild() const;
+  // The key of the account at `index` of the pickers' options; the main account's where there is none.
+  int AccountPkAt(int index) const;
+  // True from a send until its answer, so that one tap books the money once however often it lands.
+  bool Sending() const { return m_sending; }
+  // Books a move of money behind the loading overlay: `send` is given what to run on the answer. Once booked the
+  // screen closes; a refusal is told and the screen stays with its entries.
+  void SendMove(const std::function<void(Callback<> done, FailureCallback failed)>& send);
 
   AllowancePtr m_allowance;
   std::vector<ExtraAccountDropDownOption> m_listOptions;
@@ -42,6 +53,7 @@ class ChildMoneyScreen : public BaseScreen {
   void ShowAccountOptions(const Allowance& child);
 
   bool m_openedUnlocked = !PasscodeNeeded();
+  bool m_sending = false;
 };
 
 }  // namespace kelvo

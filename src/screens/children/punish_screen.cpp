@@ -116,22 +116,17 @@ bool PunishScreen::NoValueEntered() const { return MoneyForm::NoValueEntered(Ded
 
 void PunishScreen::OnApplyClick() {
   // One tap books the money once, however often it lands before the answer.
-  if (m_sending || AskAgainIfLockedSinceOpening({this, [this] { OnApplyClick(); }})) return;
+  if (Sending() || AskAgainIfLockedSinceOpening({this, [this] { OnApplyClick(); }})) return;
   MoneyForm::EndEditing({DeductValue, Description});
-  const int allowancePk = m_allowance ? m_allowance->allowancepk : Allowances().SelectedAllowancePk();
-  if (!Allowances().GetAllowance(allowancePk)) return;
-  Callback<> sent{this, [this] { Sent(); }};
-  FailureCallback refused{this, [this](const ErrorResponsePtr& error) { Refused(error); }};
-
+  const AllowancePtr child = NewestChild();
+  if (!child) return;
+  const int allowancePk = child->allowancepk;
   if (_punishType == PunishType::Withhold) {
-    m_sending = true;
-    Screens().ShowLoadingScreen();
-    return Allowances().SetLevel(allowancePk, -WithholdCount(), Description->Text(), sent, refused);
+    return SendMove([this, allowancePk, periods = -WithholdCount()](Callback<> done, FailureCallback failed) {
+      Allowances().SetLevel(allowancePk, periods, Description->Text(), done, failed);
+    });
   }
-  const int index = AccountSelect->Value();
-  const int accountPk = index >= 0 && index < static_cast<int>(m_listOptions.size())
-                            ? m_listOptions[static_cast<size_t>(index)].Pk()
-                            : Allowance::SAVINGS_ACCOUNT_PK;
+  const int accountPk = AccountPkAt(AccountSelect->Value());
   const Decimal amount = MoneyForm::Amount(DeductValue);
   const bool empty = NoValueEntered();
   if (empty || amount > MoneyForm::kMostPerMove) {
@@ -139,42 +134,25 @@ void PunishScreen::OnApplyClick() {
               Tr(empty ? "PUNISH_SCREEN_ALERT_DEDUCT_EMPTY_VALUE" : "PUNISH_SCREEN_ALERT_DEDUCT_BOGUS_VALUE"));
     return MoneyForm::ShowZero(DeductValue);
   }
-  m_sending = true;
-  Screens().ShowLoadingScreen();
-  Allowances().Deduct(allowancePk, accountPk, amount, Description->Text(), sent, refused);
-}
-
-void PunishScreen::Sent() {
-  m_sending = false;
-  Screens().HideLoadingScreen();
-  BackAction();
-}
-
-void PunishScreen::Refused(const ErrorResponsePtr& error) {
-  m_sending = false;
-  Screens().HideLoadingScreen();
-  MoneyForm::ShowSavingFailed(error);
+  SendMove([this, allowancePk, accountPk, amount](Callback<> done, FailureCallback failed) {
+    Allowances().Deduct(allowancePk, accountPk, amount, Description->Text(), done, failed);
+  });
 }
 
 std::vector<HelpInfo> PunishScreen::GetHelpInfos() {
-  const auto up = [](QQuickItem* view, const char* key) {
-    return HelpInfo::Make(view, Tr(key), HelpInfoType::ARROW_UP).ExtraWhitenText().WhitenImages();
-  };
   std::vector<HelpInfo> infos = {
-      up(DeductButton, "PUNISH_SCREEN_HELP_DEDUCT"),
-      up(WithholdButton, "PUNISH_SCREEN_HELP_WITHHOLD"),
-      up(AccountSelect, "PUNISH_SCREEN_HELP_SELECT_ACCOUNT"),
+      HelpInfo::MakeWhitened(DeductButton, Tr("PUNISH_SCREEN_HELP_DEDUCT"), HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(WithholdButton, Tr("PUNISH_SCREEN_HELP_WITHHOLD"), HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(AccountSelect, Tr("PUNISH_SCREEN_HELP_SELECT_ACCOUNT"), HelpInfoType::ARROW_UP),
   };
   if (WithholdButton->IsOn()) {
-    infos.push_back(HelpInfo::Make(WithholdUp, Tr("PUNISH_SCREEN_HELP_PERIODS"), HelpInfoType::ARROW_RIGHT)
-                        .ExtraWhitenText()
-                        .WhitenImages());
+    infos.push_back(HelpInfo::MakeWhitened(WithholdUp, Tr("PUNISH_SCREEN_HELP_PERIODS"), HelpInfoType::ARROW_RIGHT));
   } else {
-    infos.push_back(up(DeductValue, "PUNISH_SCREEN_HELP_DEDUCT_AMOUNT"));
+    infos.push_back(
+        HelpInfo::MakeWhitened(DeductValue, Tr("PUNISH_SCREEN_HELP_DEDUCT_AMOUNT"), HelpInfoType::ARROW_UP));
   }
-  infos.push_back(up(Description, "PUNISH_SCREEN_HELP_DESCRIPTION"));
-  infos.push_back(
-      HelpInfo::Make(ApplyButton, Tr("COMMON_HELP_SAVE"), HelpInfoType::ARROW_DOWN).ExtraWhitenText().WhitenImages());
+  infos.push_back(HelpInfo::MakeWhitened(Description, Tr("PUNISH_SCREEN_HELP_DESCRIPTION"), HelpInfoType::ARROW_UP));
+  infos.push_back(HelpInfo::MakeWhitened(ApplyButton, Tr("COMMON_HELP_SAVE"), HelpInfoType::ARROW_DOWN));
   return infos;
 }
 

@@ -9,7 +9,6 @@
 #include "model/allowance.h"
 #include "screens/children/child_money_screen.h"
 #include "screens/ledger/extra_account_drop_down.h"
-#include "service/error_response.h"
 
 namespace kelvo {
 
@@ -88,10 +87,7 @@ class PunishScreen : public ChildMoneyScreen {
  private:
   void ShowTypeView();
   void UpdateWithholdText();
-  void Sent();
-  void Refused(const ErrorResponsePtr& error);
 
-  bool m_sending = false;
   PunishType _punishType = PunishType::Deduct;
   QString _withholddays;
   QString _withholdweeks;

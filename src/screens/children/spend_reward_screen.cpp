@@ -67,7 +67,7 @@ bool SpendRewardScreen::NoValueEntered() const { return MoneyForm::NoValueEntere
 
 void SpendRewardScreen::OnApplyClick() {
   // One tap books the money once, however often it lands before the answer.
-  if (m_sending || AskAgainIfLockedSinceOpening({this, [this] { OnApplyClick(); }})) return;
+  if (Sending() || AskAgainIfLockedSinceOpening({this, [this] { OnApplyClick(); }})) return;
   MoneyForm::EndEditing({ValueSpendReward, Description});
   if (NoValueEntered()) {
     ShowAlert(_alertTitle, _alertText);
@@ -78,58 +78,34 @@ void SpendRewardScreen::OnApplyClick() {
     ShowAlert(_alertTitle, _bogusText);
     return MoneyForm::ShowZero(ValueSpendReward);
   }
-  // The record may have been dropped for a newer one while the screen was open; the newest counts.
-  const AllowancePtr child =
-      Allowances().GetAllowance(m_allowance ? m_allowance->allowancepk : Allowances().SelectedAllowancePk());
+  const AllowancePtr child = NewestChild();
   if (!child) return;
-  const int index = AccountSelect->Value();
-  const int accountPk = index >= 0 && index < static_cast<int>(m_listOptions.size())
-                            ? m_listOptions[static_cast<size_t>(index)].Pk()
-                            : Allowance::SAVINGS_ACCOUNT_PK;
+  const int accountPk = AccountPkAt(AccountSelect->Value());
   if (!IsReward() && accountPk != Allowance::SAVINGS_ACCOUNT_PK && amount > child->GetAccountTotal(accountPk)) {
     return ShowAlert(Tr("SPEND_REWARD_SCREEN_SPEND"),
                      Tr("SPEND_REWARD_SCREEN_SPEND_AMOUNT_TOO_BIG", child->GetAccountName(accountPk)));
   }
-  Send(child->allowancepk, accountPk, amount);
-}
-
-void SpendRewardScreen::Send(int allowancePk, int accountPk, const Decimal& amount) {
-  m_sending = true;
-  Screens().ShowLoadingScreen();
-  Callback<> done{this, [this] {
-                    m_sending = false;
-                    Screens().HideLoadingScreen();
-                    BackAction();
-                  }};
-  FailureCallback failed{this, [this](const ErrorResponsePtr& error) {
-                           m_sending = false;
-                           Screens().HideLoadingScreen();
-                           MoneyForm::ShowSavingFailed(error);
-                         }};
-  if (IsReward()) {
-    Allowances().Reward(allowancePk, accountPk, amount, Description->Text(), done, failed);
-  } else {
-    Allowances().Spend(allowancePk, accountPk, amount, Description->Text(), done, failed);
-  }
+  SendMove([this, allowancePk = child->allowancepk, accountPk, amount](Callback<> done, FailureCallback failed) {
+    if (IsReward()) {
+      Allowances().Reward(allowancePk, accountPk, amount, Description->Text(), done, failed);
+    } else {
+      Allowances().Spend(allowancePk, accountPk, amount, Description->Text(), done, failed);
+    }
+  });
 }
 
 std::vector<HelpInfo> SpendRewardScreen::GetHelpInfos() {
   const bool reward = IsReward();
   return {
-      HelpInfo::Make(AccountSelect,
-                     Tr(reward ? "REWARD_SCREEN_HELP_SELECT_ACCOUNT" : "SPEND_SCREEN_HELP_SELECT_ACCOUNT"),
-                     HelpInfoType::ARROW_UP)
-          .ExtraWhitenText()
-          .WhitenImages(),
-      HelpInfo::Make(ValueSpendReward, Tr(reward ? "REWARD_SCREEN_HELP_AMOUNT" : "SPEND_SCREEN_HELP_AMOUNT"),
-                     HelpInfoType::ARROW_UP)
-          .ExtraWhitenText()
-          .WhitenImages(),
-      HelpInfo::Make(Description, Tr(reward ? "REWARD_SCREEN_HELP_DESCRIPTION" : "SPEND_SCREEN_HELP_DESCRIPTION"),
-                     HelpInfoType::ARROW_UP)
-          .ExtraWhitenText()
-          .WhitenImages(),
-      HelpInfo::Make(Apply, Tr("COMMON_HELP_SAVE"), HelpInfoType::ARROW_DOWN).ExtraWhitenText().WhitenImages(),
+      HelpInfo::MakeWhitened(AccountSelect,
+                             Tr(reward ? "REWARD_SCREEN_HELP_SELECT_ACCOUNT" : "SPEND_SCREEN_HELP_SELECT_ACCOUNT"),
+                             HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(ValueSpendReward, Tr(reward ? "REWARD_SCREEN_HELP_AMOUNT" : "SPEND_SCREEN_HELP_AMOUNT"),
+                             HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(Description,
+                             Tr(reward ? "REWARD_SCREEN_HELP_DESCRIPTION" : "SPEND_SCREEN_HELP_DESCRIPTION"),
+                             HelpInfoType::ARROW_UP),
+      HelpInfo::MakeWhitened(Apply, Tr("COMMON_HELP_SAVE"), HelpInfoType::ARROW_DOWN),
   };
 }
 

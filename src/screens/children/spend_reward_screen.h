@@ -67,13 +67,10 @@ class SpendRewardScreen : public ChildMoneyScreen {
   std::vector<ExtraAccountDropDown*> AccountPickers() const override { return {AccountSelect}; }
 
  private:
-  void Send(int allowancePk, int accountPk, const Decimal& amount);
-
   QString _alertTitle;
   QString _alertText;
   QString _bogusText;
   ImpactScreenType _screenType = ImpactScreenType::Spend;
-  bool m_sending = false;
   std::vector<QMetaObject::Connection> m_subscriptions;
 };
 

@@ -21,6 +21,10 @@ HelpInfo HelpInfo::Make(QQuickItem* view, const QString& text, HelpInfoType type
   return info;
 }
 
+HelpInfo HelpInfo::MakeWhitened(QQuickItem* view, const QString& text, HelpInfoType type) {
+  return Make(view, text, type).ExtraWhitenText().WhitenImages();
+}
+
 QString HelpInfo::Text(const QString& key, const QStringList& values) {
   QStringList escaped;
   for (const QString& value : values) escaped << EscapeMarkup(value);

@@ -28,6 +28,8 @@ struct HelpInfo {
   bool whiten_images = false;
 
   static HelpInfo Make(QQuickItem* view, const QString& text, HelpInfoType type);
+  // The same for a control whose texts and icons are dark: both are whitened, to read on the overlay's ground.
+  static HelpInfo MakeWhitened(QQuickItem* view, const QString& text, HelpInfoType type);
   // The text of `key` with its placeholders filled by `values`, such as a child's name, each shown as it is.
   static QString Text(const QString& key, const QStringList& values);
   // A centred text followed by the links to the guides and the videos on the web.

@@ -206,38 +206,32 @@ void LoginScreen::OnQuestionsPressed() {
 
 // A device that has never signed in is greeted before it is told about the form.
 std::vector<HelpInfo> LoginScreen::GetHelpInfos() {
-  const auto showPassword = [this] {
-    return HelpInfo::Make(PasswordHidden, Tr("LOGIN_SCREEN_HELP_SHOW_PASSWORD"), HelpInfoType::ARROW_UP)
-        .ExtraWhitenText()
-        .WhitenImages();
-  };
-  const auto switchMode = [this](const char* key) {
-    return HelpInfo::Make(SwitchMode, Tr(key), HelpInfoType::ARROW_DOWN).ExtraWhitenText().WhitenImages();
-  };
+  const HelpInfo showPassword =
+      HelpInfo::MakeWhitened(PasswordHidden, Tr("LOGIN_SCREEN_HELP_SHOW_PASSWORD"), HelpInfoType::ARROW_UP);
   std::vector<HelpInfo> entries{HelpInfo::MakeWebHelpLinks(this, Tr("LOGIN_SCREEN_MORE_HELP_LINKS"))};
   if (!m_bFirstShowing || Settings().HasEverLoggedIn()) {
     if (m_bLoginMode) {
       entries.push_back(HelpInfo::Make(FieldsPanel, Tr("LOGIN_SCREEN_HELP_LOGIN"), HelpInfoType::ARROW_DOWN));
-      entries.push_back(showPassword());
+      entries.push_back(showPassword);
       entries.push_back(HelpInfo::Make(RestorePassword, Tr("LOGIN_SCREEN_HELP_RESET_PASSWORD"), HelpInfoType::ARROW_UP)
                             .ExtraWhitenText());
-      entries.push_back(switchMode("LOGIN_SCREEN_HELP_SWITCH_TO_CREATE_ACCOUNT"));
+      entries.push_back(HelpInfo::MakeWhitened(SwitchMode, Tr("LOGIN_SCREEN_HELP_SWITCH_TO_CREATE_ACCOUNT"),
+                                               HelpInfoType::ARROW_DOWN));
     } else {
       entries.push_back(HelpInfo::Make(FieldsPanel, Tr("LOGIN_SCREEN_HELP_CREATE_ACCOUNT"), HelpInfoType::ARROW_UP));
-      entries.push_back(showPassword());
-      entries.push_back(switchMode("LOGIN_SCREEN_HELP_SWITCH_TO_LOGIN_EXISTING"));
+      entries.push_back(showPassword);
+      entries.push_back(HelpInfo::MakeWhitened(SwitchMode, Tr("LOGIN_SCREEN_HELP_SWITCH_TO_LOGIN_EXISTING"),
+                                               HelpInfoType::ARROW_DOWN));
     }
   } else {
     entries.push_back(HelpInfo::Make(this, Tr("LOGIN_SCREEN_HELP_GET_STARTED"), HelpInfoType::TEXT_ONLY));
-    entries.push_back(showPassword());
-    entries.push_back(switchMode("LOGIN_SCREEN_HELP_SWITCH_TO_LOGIN_EXISTING"));
+    entries.push_back(showPassword);
+    entries.push_back(
+        HelpInfo::MakeWhitened(SwitchMode, Tr("LOGIN_SCREEN_HELP_SWITCH_TO_LOGIN_EXISTING"), HelpInfoType::ARROW_DOWN));
   }
-  entries.push_back(HelpInfo::Make(ShareTheApp, Tr("LOGIN_SCREEN_HELP_SHARE_THE_APP"), HelpInfoType::ARROW_DOWN)
-                        .ExtraWhitenText()
-                        .WhitenImages());
-  entries.push_back(HelpInfo::Make(Questions, Tr("LOGIN_SCREEN_HELP_QUESTIONS"), HelpInfoType::ARROW_DOWN)
-                        .ExtraWhitenText()
-                        .WhitenImages());
+  entries.push_back(
+      HelpInfo::MakeWhitened(ShareTheApp, Tr("LOGIN_SCREEN_HELP_SHARE_THE_APP"), HelpInfoType::ARROW_DOWN));
+  entries.push_back(HelpInfo::MakeWhitened(Questions, Tr("LOGIN_SCREEN_HELP_QUESTIONS"), HelpInfoType::ARROW_DOWN));
   return entries;
 }
 

@@ -552,17 +552,16 @@ void GraphScreen::OnSelectDelegate(int column, const ColumnData* data, const QPo
 
 std::vector<HelpInfo> GraphScreen::GetHelpInfos() {
   const bool extra = m_allowance && !m_allowance->extraaccounts.empty();
-  std::vector<HelpInfo> help;
-  const auto add = [&help](QQuickItem* item, const QString& text) {
-    help.push_back(HelpInfo::Make(item, text, HelpInfoType::ARROW_DOWN));
-    help.back().ExtraWhitenText().WhitenImages();
+  const auto down = HelpInfoType::ARROW_DOWN;
+  return {
+      HelpInfo::MakeWhitened(
+          SelectAccount,
+          Tr(extra ? "GRAPH_SCREEN_HELP_SELECT_ACCOUNT" : "GRAPH_SCREEN_HELP_SELECT_ACCOUNT_NO_ADDITIONAL"), down),
+      HelpInfo::MakeWhitened(Chart, Tr("GRAPH_SCREEN_HELP_SCROLL"), down),
+      HelpInfo::MakeWhitened(Chart, Tr("GRAPH_SCREEN_HELP_ZOOM"), down),
+      HelpInfo::MakeWhitened(Chart, Tr("GRAPH_SCREEN_HELP_LARGE_DOTS"), down),
+      HelpInfo::MakeWhitened(Today, Tr("GRAPH_SCREEN_HELP_TODAY"), down),
   };
-  add(SelectAccount, Tr(extra ? "GRAPH_SCREEN_HELP_SELECT_ACCOUNT" : "GRAPH_SCREEN_HELP_SELECT_ACCOUNT_NO_ADDITIONAL"));
-  add(Chart, Tr("GRAPH_SCREEN_HELP_SCROLL"));
-  add(Chart, Tr("GRAPH_SCREEN_HELP_ZOOM"));
-  add(Chart, Tr("GRAPH_SCREEN_HELP_LARGE_DOTS"));
-  add(Today, Tr("GRAPH_SCREEN_HELP_TODAY"));
-  return help;
 }
 
 }  // namespace kelvo

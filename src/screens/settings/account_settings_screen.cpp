@@ -206,20 +206,14 @@ void AccountSettingsScreen::Guarded(std::function<void()> change) {
 }
 
 void AccountSettingsScreen::Send(const UserDetails& details, std::function<void()> after) {
-  Screens().ShowLoadingScreen();
-  Profiles().UpdateProfile(details,
-                           {this,
-                            [this, after] {
-                              Screens().HideLoadingScreen();
-                              Rebuild();
-                              if (after) after();
-                            }},
-                           {this, [this](const ErrorResponsePtr& error) {
-                              Screens().HideLoadingScreen();
-                              SettingsCommon::ShowFailure(Tr("COMMON_SAVING_CHANGES_FAILED"), error);
-                              // What the user chose didn't take: show what the family has.
-                              Rebuild();
-                            }});
+  SettingsCommon::SaveProfile(
+      this, details,
+      [this, after] {
+        Rebuild();
+        if (after) after();
+      },
+      // What the user chose didn't take: show what the family has.
+      [this] { Rebuild(); });
 }
 
 void AccountSettingsScreen::OnFlagChanged(const FlagSwitch& flag, bool on) {

@@ -1,8 +1,6 @@
 #include "screens/settings/picker_item.h"
 
-#include "core/profile_manager.h"
 #include "model/forms.h"
-#include "platform/text_table.h"
 #include "screens/framework/base_screen.h"
 #include "screens/framework/screen_manager.h"
 #include "screens/settings/settings_common.h"
@@ -54,19 +52,8 @@ void PickerItem::SaveChoice(BaseScreen& picker, ScrollListAdvancedVertical& list
   };
   screens.DoWithPermission({&picker,
                             [&picker, details, showSaved] {
-                              ScreenManager::Instance().ShowLoadingScreen();
-                              ProfileManager::Instance().UpdateProfile(
-                                  details,
-                                  {&picker,
-                                   [&picker] {
-                                     ScreenManager::Instance().HideLoadingScreen();
-                                     picker.BackAction();
-                                   }},
-                                  {&picker, [showSaved](const ErrorResponsePtr& error) {
-                                     ScreenManager::Instance().HideLoadingScreen();
-                                     SettingsCommon::ShowFailure(Tr("COMMON_SAVING_CHANGES_FAILED"), error);
-                                     showSaved();
-                                   }});
+                              SettingsCommon::SaveProfile(
+                                  &picker, details, [&picker] { picker.BackAction(); }, showSaved);
                             }},
                            {&picker, showSaved});
 }

@@ -11,7 +11,6 @@
 #include "platform/clock.h"
 #include "platform/text_table.h"
 #include "screens/settings/app_links.h"
-#include "screens/settings/feedback_screens.h"
 
 namespace kelvo {
 namespace {
@@ -197,12 +196,6 @@ void ReviewTheAppScreen::RateThisAppPressed() {
 void ReviewTheAppScreen::NoThanksPressed() {
   Store().SetAskForReviewVersion(false);
   Dismiss();
-}
-
-bool StartupChooser::FeedbackQuestionAllowed() { return FeedbackQuestionScreen::ShouldShowScreen(); }
-
-void StartupChooser::ShowUnprompted(BaseScreen* feedbackScreen, bool unprompted) {
-  if (auto* question = qobject_cast<FeedbackQuestionScreen*>(feedbackScreen)) question->ShowUnpromptedUI(unprompted);
 }
 
 }  // namespace kelvo

@@ -165,13 +165,4 @@ class ReviewTheAppScreen : public PromptScreen {
   void CreateView() override;
 };
 
-// Answers the screen manager's start-up chooser from the prompts above and the feedback question.
-class StartupChooser : public StartupPrompts {
- public:
-  bool ReviewDue() override { return ReviewTheAppScreen::ShouldShow(); }
-  bool FeedbackQuestionAllowed() override;
-  bool TipDue() override { return TipOfTheDayScreen::ShouldShow(); }
-  void ShowUnprompted(BaseScreen* feedbackScreen, bool unprompted) override;
-};
-
 }  // namespace kelvo

@@ -19,18 +19,24 @@ QString FailureText(const ErrorResponsePtr& error) {
 
 void ShowFailure(const QString& title, const ErrorResponsePtr& error) { BaseScreen::ShowError(title, error); }
 
-void SaveSetUpStep(QObject* owner, const UserDetails& details) {
+void SaveProfile(QObject* owner, const UserDetails& details, const std::function<void()>& saved,
+                 const std::function<void()>& failed) {
   ScreenManager::Instance().ShowLoadingScreen();
   ProfileManager::Instance().UpdateProfile(details,
                                            {owner,
-                                            [] {
+                                            [saved] {
                                               ScreenManager::Instance().HideLoadingScreen();
-                                              StartUpFlow::Instance().MoveOnFlow();
+                                              if (saved) saved();
                                             }},
-                                           {owner, [](const ErrorResponsePtr& error) {
+                                           {owner, [failed](const ErrorResponsePtr& error) {
                                               ScreenManager::Instance().HideLoadingScreen();
                                               ShowFailure(Tr("COMMON_SAVING_CHANGES_FAILED"), error);
+                                              if (failed) failed();
                                             }});
+}
+
+void SaveSetUpStep(QObject* owner, const UserDetails& details) {
+  SaveProfile(owner, details, [] { StartUpFlow::Instance().MoveOnFlow(); });
 }
 
 void AskForWeekday(QObject* owner, DayOfWeekSelector* picker) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "service/error_response.h"
 
@@ -21,8 +22,11 @@ void ShowFailure(const QString& title, const ErrorResponsePtr& error);
 // The text shown for a failure.
 QString FailureText(const ErrorResponsePtr& error);
 
-// A step of the first set-up: sends the family's answer behind the loading screen, then moves the set-up on; a
-// failure is told and the step stays.
+// Sends a change of the family's settings behind the loading screen. Once it is saved `saved` runs; a failure is
+// told in an alert, and then `failed` runs. Both are dropped once `owner` is gone.
+void SaveProfile(QObject* owner, const UserDetails& details, const std::function<void()>& saved,
+                 const std::function<void()>& failed = {});
+// A step of the first set-up: saves the family's answer, then moves the set-up on; after a failure the step stays.
 void SaveSetUpStep(QObject* owner, const UserDetails& details);
 
 // A weekly period needs its weekday: the alert's OK opens the picker again.

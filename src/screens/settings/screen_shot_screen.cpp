@@ -1,74 +1,15 @@
-#include "screens/settings/side_screens.h"
+#include "screens/settings/screen_shot_screen.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontMetricsF>
 
-#include "controls/animation_helper.h"
 #include "controls/theme.h"
-#include "controls/tq_tween.h"
+#include "platform/frame_loop.h"
 #include "platform/log.h"
 #include "platform/text_table.h"
-#include "screens/framework/screen_manager.h"
-#include "screens/settings/app_links.h"
 
 namespace kelvo {
-
-SendChoreReminderScreen::SendChoreReminderScreen(QQuickItem* parent) : BaseFadeInFadeOutResultDialog(parent) {}
-
-void SendChoreReminderScreen::Setup(const ScreenSettingsPtr& settings) {
-  const auto reminder = std::dynamic_pointer_cast<SendChoreReminderScreenSettings>(settings);
-  if (!reminder) return;
-  m_name = reminder->name;
-  m_blockResult = reminder->ResultAction;
-}
-
-void SendChoreReminderScreen::SetLocalization() {
-  BaseFadeInFadeOutResultDialog::SetLocalization();
-  Heading->SetText(Tr("SEND_CHORE_REMINDER_SCREEN_TITLE"));
-  if (OKButton) OKButton->SetText(Tr("COMMON_SEND"));
-}
-
-void SendChoreReminderScreen::OnStart() { MessageEdit->SetText(Tr("NOTIFICATION_CHORES_NOW_REMINDER", m_name)); }
-
-bool SendChoreReminderScreen::CanInvokeResultBlock() {
-  const qsizetype length = MessageEdit->Text().size();
-  if (length >= 1 && length <= kLongestMessage) return true;
-  ShowAlert(Tr("SEND_CHORE_REMINDER_SCREEN_ERROR_TITLE"), length == 0
-                                                              ? Tr("SEND_CHORE_REMINDER_SCREEN_NOMESSAGE_TEXT")
-                                                              : Tr("SEND_CHORE_REMINDER_SCREEN_MESSAGE_TOO_LONG"));
-  return false;
-}
-
-void SendChoreReminderScreen::InvokeResultBlock() { m_blockResult(MessageEdit->Text()); }
-
-ShareItScreen::ShareItScreen(QQuickItem* parent) : BaseScreen(parent) {}
-
-void ShareItScreen::Setup(const ScreenSettingsPtr& settings) {
-  m_settings = std::dynamic_pointer_cast<ShareItScreenSettings>(settings);
-  connect(Back, &Button::Clicked, this, &ShareItScreen::Hide);
-}
-
-void ShareItScreen::SetLocalization() {
-  Info->SetText(m_settings ? m_settings->Message : QString());
-  TapToShare->SetText(Tr("SHARE_IT_TAP_TO_SHARE"));
-  SetButtonTitle(Back, Tr("COMMON_BACK"));
-  m_failureTitle = Tr("SHARE_IT_ALERT_FAILURE_TITLE");
-  m_failureMessage = Tr("SHARE_IT_ALERT_FAILURE_MESSAGE");
-  m_failureRepeat = Tr("SHARE_IT_ALERT_FAILURE_REPEATE");
-  m_failureAbort = Tr("SHARE_IT_ALERT_FAILURE_ABORT");
-}
-
-void ShareItScreen::DoPanelShowing() {
-  if (!m_hiding) AnimationHelper::MoveInPointFromDown(shareItScreen, {0, 0}, kSlideTime);
-}
-
-void ShareItScreen::DoPanelShown() {}
-
-void ShareItScreen::Hide() {
-  if (std::exchange(m_hiding, true)) return;
-  AnimationHelper::TransparentHide(this, kSlideTime);
-  PopPanel(true);
-}
 
 ScreenShotScreen::ScreenShotScreen(QQuickItem* parent) : BaseScreen(parent) {}
 
@@ -167,30 +108,6 @@ void ScreenShotScreen::DoPanelShowing() {
   }
   for (size_t index = 0; index < m_textures.size(); ++index)
     ShotImages[static_cast<qsizetype>(index)]->SetImage(m_textures[index]);
-}
-
-MoreScreen::MoreScreen(QQuickItem* parent) : BaseScreen(parent) {}
-
-void MoreScreen::Init() {
-  _navBar = NavigationBarType::Back;
-  _showLock = false;
-  _showHelp = false;
-}
-
-void MoreScreen::SetLocalization() {
-  SetTitleStringId("MORE_SCREEN");
-  CreditsButton->SetText(Tr("MORE_SCREEN_CREDITS"));
-  PellDescription->SetText(Tr("MORE_SCREEN_PELL_DESCRIPTION"));
-  MirelDescription->SetText(Tr("MORE_SCREEN_MIREL_DESCRIPTION"));
-}
-
-void MoreScreen::OnStart() { CreditsPanel->setVisible(true); }
-
-void MoreScreen::PressedTolvane() { AppLinks::Open(AppLinks::MakersSite()); }
-
-void MoreScreen::OnHyperlinkClicked(const QString& linkId) {
-  const QString page = AppLinks::LicencePage(linkId);
-  if (!page.isEmpty()) ShowWebView(page);
 }
 
 }  // namespace kelvo
