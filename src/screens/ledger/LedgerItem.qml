@@ -125,7 +125,10 @@ LedgerItemBase {
 
                     // Beside the first line, however many the text takes.
                     Layout.alignment: Qt.AlignTop
-                    Layout.topMargin: Math.max(0, (line2.implicitHeight / Math.max(1, line2.textItem.lineCount) - implicitHeight) / 2)
+                    Layout.topMargin: {
+                        const firstLine = line2.implicitHeight / Math.max(1, line2.textItem.lineCount)
+                        return Math.max(0, (firstLine - implicitHeight) / 2)
+                    }
                     visible: row.choreCheck >= 0
                     text: row.choreCheck === 1 ? "check_box" : "check_box_outline_blank"
                     size: Theme.captionSize
