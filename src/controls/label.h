@@ -27,7 +27,7 @@ class Label : public CaptionedItem {
   bool IsIcon() const { return m_isIcon; }
   // Shows `text`, and takes no room when that is empty.
   void SetTextOrHide(const QString& text);
-  // Whether the text shown ends in an ellipsis, or shrank, because it didn't fit.
+  // Whether the text is cut short because it doesn't fit: it ends in an ellipsis, or loses the lines past its most.
   bool IsTruncated() const;
   // How tall the label would be showing `text` wrapped at `width` in at most `maxLines` lines (0: as many as it
   // needs), as its template lays it out. Lists measure rows with it before they are ever shown, so it remembers the
