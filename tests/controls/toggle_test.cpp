@@ -131,7 +131,12 @@ TEST(TickBox, ComesOutWholeAtEveryFractionOfAPixel) {
     const auto at = [&](double x, double y) { return box->mapToScene(corner + QPointF(x, y) * side); };
     int cracks = 0;
     // A band above the tick and one to its left cross every place where two pieces meet.
-    for (double t = 0.2; t <= 0.8; t += 0.25 / side) cracks += off(at(t, 0.15)) + off(at(0.12, t));
+    // Four steps to a unit, finer than a pixel.
+    const int steps = 4 * Theme::IconSize;
+    for (int step = 0; step <= steps; ++step) {
+      const double t = 0.2 + 0.6 * step / steps;
+      cracks += off(at(t, 0.15)) + off(at(0.12, t));
+    }
     EXPECT_EQ(cracks, 0) << "the box at " << box->mapToScene({}).x() << ", " << box->mapToScene({}).y();
     ++boxes;
   }
