@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
 
 #include "controls/captioned_item.h"
 #include "controls/theme.h"
@@ -25,13 +27,32 @@ class Label : public CaptionedItem {
   bool IsIcon() const { return m_isIcon; }
   // Shows `text`, and takes no room when that is empty.
   void SetTextOrHide(const QString& text);
+  // Whether the text is cut short because it doesn't fit: it ends in an ellipsis, or loses the lines past its most.
+  bool IsTruncated() const;
+  // How tall the label would be showing `text` wrapped at `width` in at most `maxLines` lines (0: as many as it
+  // needs), as its template lays it out. Lists measure rows with it before they are ever shown, so it remembers the
+  // texts it measured, which in a long list mostly repeat.
+  double WrappedHeight(const QString& text, double width, int maxLines) const;
 
  signals:
   void colorChanged();
   void kindChanged();
 
  private:
+  // The template's text item, which lays out the glyphs.
+  QQuickItem* TextItem() const;
+
+  struct Measured {
+    QString text;
+    double width;
+    int maxLines;
+    bool operator==(const Measured&) const = default;
+  };
+  friend size_t qHash(const Measured& key, size_t seed) { return qHashMulti(seed, key.text, key.width, key.maxLines); }
+
   QColor m_color = Theme::Text_Normal;
+  mutable QFont m_measuredFont;
+  mutable QHash<Measured, double> m_measured;
   bool m_markup = false;
   bool m_isIcon = false;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "controls/slider.h"
+#include "controls/theme.h"
 #include "controls/toggles/colored_toggle.h"
 #include "controls/toggles/expandable_toggle.h"
 #include "controls/ui_set_extensions.h"
@@ -100,6 +101,46 @@ TEST_F(ToggleTest, AnAccordionUnfoldsOneSectionAndFollowsItsContent) {
   EXPECT_EQ(mask->height(), 100 + Theme::Margin);
   device.Advance(0.4);
   EXPECT_EQ(mask->height(), 160 + Theme::Margin);
+}
+
+// The painter builds a rounded rectangle from pieces, which part by a hairline where a scaled canvas puts their edges
+// between pixels. Tick boxes stand at every fraction of a pixel, in a grid that scrolls sideways, so each one must
+// come out whole: no pixel inside it, clear of the tick, may differ from its colour.
+TEST(TickBox, ComesOutWholeAtEveryFractionOfAPixel) {
+  Stage stage(DeviceKind::Tablet);
+  // Twice as large, as on a tablet's screen of two pixels to the point.
+  stage.Show(
+      "Item { scale: 2 / Screen.devicePixelRatio; transformOrigin: Item.TopLeft; Flow { width: 1500; Repeater { model: "
+      "60; Item { width: Theme.controlHeight + index * 0.37; height: Theme.controlHeight + index * 0.29; CheckBox { "
+      "anchors.centerIn: parent; showText: false; boxSize: Theme.iconSize; isOn: true } } } } }");
+  const QImage picture = stage.finger.Picture();
+  const double dpr = stage.window.devicePixelRatio();
+  const auto off = [&](QPointF scene) {
+    const QColor seen = picture.pixelColor((scene * dpr).toPoint());
+    const QColor want = Theme::Button_Normal;
+    return std::abs(seen.red() - want.red()) + std::abs(seen.green() - want.green()) +
+               std::abs(seen.blue() - want.blue()) >
+           40;
+  };
+  int boxes = 0;
+  for (Toggle* box : stage.finger.All<Toggle>()) {
+    // The box stands in the middle of its touch target, which is a square at the left of the control.
+    const double side = Theme::IconSize;
+    const QPointF corner(std::max<double>(Theme::TouchSize, side + Theme::Space) / 2 - side / 2,
+                         box->height() / 2 - side / 2);
+    const auto at = [&](double x, double y) { return box->mapToScene(corner + QPointF(x, y) * side); };
+    int cracks = 0;
+    // A band above the tick and one to its left cross every place where two pieces meet.
+    // Four steps to a unit, finer than a pixel.
+    const int steps = 4 * Theme::IconSize;
+    for (int step = 0; step <= steps; ++step) {
+      const double t = 0.2 + 0.6 * step / steps;
+      cracks += off(at(t, 0.15)) + off(at(0.12, t));
+    }
+    EXPECT_EQ(cracks, 0) << "the box at " << box->mapToScene({}).x() << ", " << box->mapToScene({}).y();
+    ++boxes;
+  }
+  EXPECT_EQ(boxes, 60);
 }
 
 TEST(Slider, FollowsTapsDragsAndKeysWithinItsRange) {

@@ -298,6 +298,45 @@ TEST_F(History, ARowOpensAndClosesOverAMomentAndTheRowsBelowFollow) {
   EXPECT_EQ(view->height(), folded);
 }
 
+// A row is measured from its record before it is ever shown. If that height were wrong, the rows below would jump
+// as it came into sight, and more so while scrolling back up. Long titles and second lines take two lines folded.
+TEST_F(History, EveryRowIsAsTallAsTheListWorkedOutBeforeShowingItFoldedOrOpen) {
+  LedgerScreen* screen = OpenLedger();
+  ASSERT_TRUE(screen);
+  const BaseScrollItem* measure = screen->LedgerScroll->ProtoType();
+  int checked = 0;
+  int taller = 0;
+  const auto check = [&](const char* where) {
+    for (LedgerItem* view : app.finger.All<LedgerItem>()) {
+      if (view == measure || !view->isVisible() || !view->Info() || view->Info()->IsDataLoader()) continue;
+      const QString title = view->Name->Text() + " / " + view->InfoLine2->Text();
+      EXPECT_DOUBLE_EQ(measure->GetItemHeightForData(view->Data().get()), view->height())
+          << where << ": " << title.toStdString();
+      ++checked;
+      if (view->height() > measure->height()) ++taller;
+      const bool cut = view->Name->IsTruncated() || view->InfoLine2->IsTruncated();
+      EXPECT_TRUE(!cut || view->Expandable()) << "a line cut short opens: " << title.toStdString();
+    }
+  };
+  check("newest");
+  for (const double position : {0.6, 0.3, 0.0}) {
+    screen->LedgerScroll->SetNormalizedPosition(position);
+    app.Settle();
+    check("further down");
+  }
+  EXPECT_GT(checked, 20);
+  EXPECT_GT(taller, 0) << "some lines take two on a phone";
+
+  LedgerItem* opened = nullptr;
+  for (LedgerItem* view : app.finger.All<LedgerItem>())
+    if (!opened && view != measure && view->isVisible() && view->Expandable()) opened = view;
+  ASSERT_TRUE(opened);
+  Tap(opened->ExpandButton);
+  app.device.Advance(1);
+  ASSERT_TRUE(opened->Expanded());
+  check("opened");
+}
+
 TEST_F(History, AReusedRowShowsItsOwnStatusAndTheHelpFitsWhatIsShown) {
   LedgerScreen* screen = OpenLedger();
   ASSERT_TRUE(screen);

@@ -244,6 +244,24 @@ TEST_F(PictureScreens, TheViewerFadesInPinchesWithinItsLimitsAndATapJustAfterAPi
   EXPECT_EQ(ContentScreens(), 0);
 }
 
+// The content stack's bar stays over the viewer, so it must not stand there empty.
+TEST_F(PictureScreens, TheViewerOverAScreenNamesItselfInTheBarWhoseBackClosesIt) {
+  ASSERT_TRUE(Open<AvatarsScreen>(PanelScreens::Avatars, std::make_shared<AvatarScreenSettings>()));
+  auto record = std::make_shared<ImageScreenSettings>();
+  record->ImageSprite = Bands({800, 400}, {Qt::red, Qt::blue});
+  screens->ShowScreenOnContentPanel(PanelScreens::Image, ShowType::Over, false, record);
+  device.Advance(1);
+  ASSERT_TRUE(dynamic_cast<ImageScreen*>(screens->ContentNavigationPanel->CurrentPanel()));
+  const TopPanel* bar = screens->ContentTopPanel;
+  EXPECT_EQ(bar->Title->Text(), "Picture");
+  EXPECT_TRUE(bar->Back->isVisible());
+  EXPECT_FALSE(bar->Lock->isVisible() || bar->Help->isVisible() || bar->Cancel->isVisible());
+  finger.Tap(bar->Back);
+  device.Advance(1);
+  EXPECT_EQ(ContentScreens(), 1);
+  EXPECT_EQ(bar->Title->Text(), "Choose an avatar");
+}
+
 // What the chooser hands back, and the chooser itself.
 struct Chooser : PictureScreens {
   PhotoSelectScreen* Open(bool avatars = true, bool remove = false) {

@@ -1,102 +1,96 @@
-#include "app/screen_flow.h"
-#include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
 #include "robot/pictures/image_search_screen.h"
 #include "screens/framework/screen_manager.h"
 #include "support/fake_camera_and_gallery.h"
 #include "support/running_app.h"
-#include "support/stage.h"
 #include "tour/tour.h"
 
 namespace kelvo {
 namespace {
 
-// The picture screens on the content stack, as the app opens them.
+// The picture screens over Maya's screen of the sample family, unlocked, opened as the app opens them: the chooser
+// over her screen and the picture screens beside it, so that a tablet shows the children next to them and their bars
+// lead back.
 struct PictureTour {
-  explicit PictureTour(DeviceKind kind) : stage(kind) {
-    screens = Templates::Make<ScreenManager>("Framework/ScreenRoot", stage.window.Canvas());
-    RegisterScreens(*screens);
-    stage.finger.LayOut();
+  explicit PictureTour(DeviceKind kind) : app(LocalService::Content::Sample, Options{.device = kind}) {
+    app.Start();
+    app.finger.Tap("Maya");
+    app.device.Advance(6);
+    ProfileManager::Instance().Unlock(QStringLiteral("1234"));
   }
 
-  void Open(PanelScreens type, const ScreenSettingsPtr& settings) {
-    screens->ShowScreenAloneOnContentPanel(type, ShowType::Right, true, true, settings);
-    stage.device.Advance(1.5);
+  void ShowChooser() {
+    auto record = std::make_shared<PhotoSelectScreenSettings>();
+    record->ShowRemovePhoto = true;
+    Open(PanelScreens::PhotoSelect, ShowType::Over, record);
+  }
+  // A screen that the chooser opens.
+  void OpenFromChooser(PanelScreens type, const ScreenSettingsPtr& settings) {
+    ShowChooser();
+    Open(type, ShowType::Right, settings);
+  }
+  void Open(PanelScreens type, ShowType showType, const ScreenSettingsPtr& settings) {
+    app.screens->ShowScreenOnContentPanel(type, showType, true, settings);
+    app.Settle();
   }
 
-  Stage stage;
-  LocalDataKeeper settings;
-  ScreenManager* screens = nullptr;
+  RunningApp app;
 };
 
 TEST_P(Tour, Avatars) {
   PictureTour tour(GetParam());
-  tour.Open(PanelScreens::Avatars, std::make_shared<AvatarScreenSettings>());
-  Save(tour.stage.finger, "Avatars");
+  tour.OpenFromChooser(PanelScreens::Avatars, std::make_shared<AvatarScreenSettings>());
+  Save(tour.app.finger, "Avatars");
 }
 
 TEST_P(Tour, ImageEditor) {
   PictureTour tour(GetParam());
   auto record = std::make_shared<ImageEditorScreenSettings>();
   record->Image = SamplePhoto("themes/theme_bedroom_mess.svg", {1200, 800});
-  tour.Open(PanelScreens::ImageEditor, record);
-  Save(tour.stage.finger, "ImageEditor");
+  tour.OpenFromChooser(PanelScreens::ImageEditor, record);
+  Save(tour.app.finger, "ImageEditor");
 }
 
 TEST_P(Tour, Image) {
   PictureTour tour(GetParam());
-  tour.Open(PanelScreens::Avatars, std::make_shared<AvatarScreenSettings>());
   auto record = std::make_shared<ImageScreenSettings>();
   record->ImageSprite = SamplePhoto("themes/theme_bathroom_clean.svg", {1200, 800});
-  // Over the screen that it was opened from, as a tapped picture opens it.
-  tour.screens->ShowScreenOnContentPanel(PanelScreens::Image, ShowType::Over, false, record);
-  tour.stage.device.Advance(1);
-  Save(tour.stage.finger, "Image");
+  // Over the screen that it was opened from, as a tapped photo opens it.
+  tour.Open(PanelScreens::Image, ShowType::Over, record);
+  Save(tour.app.finger, "Image");
 }
 
 TEST_P(Tour, PhotoSelect) {
   PictureTour tour(GetParam());
-  tour.Open(PanelScreens::Avatars, std::make_shared<AvatarScreenSettings>());
-  auto record = std::make_shared<PhotoSelectScreenSettings>();
-  record->ShowRemovePhoto = true;
-  tour.screens->ShowScreenOnContentPanel(PanelScreens::PhotoSelect, ShowType::Over, false, record);
-  tour.stage.device.Advance(1.5);
-  Save(tour.stage.finger, "PhotoSelect");
+  tour.ShowChooser();
+  Save(tour.app.finger, "PhotoSelect");
 }
 
 TEST_P(Tour, ImageSearch) {
   PictureTour tour(GetParam());
-  tour.Open(PanelScreens::ImageSearch, std::make_shared<ImageSearchScreenSettings>());
-  Save(tour.stage.finger, "ImageSearch");
+  tour.OpenFromChooser(PanelScreens::ImageSearch, std::make_shared<ImageSearchScreenSettings>());
+  Save(tour.app.finger, "ImageSearch");
 }
 
-// A search that was run against the local service, once its thumbnails have all come in. The search needs the
-// parent, so the lock is open.
+// A search run against the local service, once its thumbnails have all come in.
 TEST_P(Tour, ImageSearchResults) {
-  RunningApp app(LocalService::Content::Sample, Options{.device = GetParam()});
-  app.Start();
-  if (ProfileManager::Instance().IsLock()) ProfileManager::Instance().Unlock(QString("1234"));
-  app.screens->ShowScreenAloneOnContentPanel(PanelScreens::ImageSearch, ShowType::Right, false, true,
-                                             std::make_shared<ImageSearchScreenSettings>());
-  app.Settle();
-  auto* screen = qobject_cast<ImageSearchScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  PictureTour tour(GetParam());
+  tour.OpenFromChooser(PanelScreens::ImageSearch, std::make_shared<ImageSearchScreenSettings>());
+  auto* screen = qobject_cast<ImageSearchScreen*>(tour.app.screens->ContentNavigationPanel->CurrentPanel());
   ASSERT_TRUE(screen);
-  app.finger.Tap(screen->SearchField);
-  app.finger.Type("kite");
-  app.finger.Tap(screen->SearchButton);
-  app.Settle();
-  ASSERT_FALSE(screen->Rows().empty());
-  const auto rows = app.finger.All<ImageSearchItem>(screen);
+  tour.app.finger.Tap(screen->SearchField);
+  tour.app.finger.Type("kite");
+  tour.app.finger.Tap(screen->SearchButton);
+  tour.app.Settle();
+  const auto rows = tour.app.finger.All<ImageSearchItem>(screen);
   ASSERT_FALSE(rows.empty());
   for (ImageSearchItem* row : rows) {
     EXPECT_FALSE(row->IsLoading(false) || row->IsLoading(true));
     EXPECT_FALSE(row->ImageA->Image().isNull());
-    if (row->ButtonB->isVisible()) {
-      EXPECT_FALSE(row->ImageB->Image().isNull());
-    }
+    if (row->ButtonB->isVisible()) EXPECT_FALSE(row->ImageB->Image().isNull());
   }
-  EXPECT_TRUE(app.finger.WaitUntilStill());
-  Save(app.finger, "ImageSearch-results");
+  EXPECT_TRUE(tour.app.finger.WaitUntilStill());
+  Save(tour.app.finger, "ImageSearch-results");
 }
 
 }  // namespace

@@ -166,6 +166,8 @@ void ScrollListAdvancedVertical::DoSetupData() {
       ItemInfo& row = m_listItemInfo[index];
       row.data = records[index];
       if (row.view) ReturnView(row);
+      // A new record may want another height than the one this row had.
+      row.m_size = m_prototype->GetItemHeightForData(row.data.get());
     } else {
       m_listItemInfo.emplace_back(0, m_prototype->GetItemHeightForData(records[index].get()), records[index]);
     }
@@ -286,7 +288,10 @@ double ScrollListAdvancedVertical::RowWidth() const { return Content()->width() 
 // The prototype measures records as wide as a row would be.
 void ScrollListAdvancedVertical::FitPrototype() {
   m_prototypeParent->setSize(Content()->size());
-  if (otherAxisFitMode == OtherAxisMode::UseScrollRectWidth) m_prototype->setWidth(RowWidth());
+  if (otherAxisFitMode != OtherAxisMode::UseScrollRectWidth || m_prototype->width() == RowWidth()) return;
+  m_prototype->setWidth(RowWidth());
+  // A row that works out heights from its labels' widths needs them at once, not at the next frame.
+  LayOutNow(m_prototype);
 }
 
 // Rows keep up with a list that turned or grew.

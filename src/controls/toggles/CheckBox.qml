@@ -22,14 +22,15 @@ ToggleControl {
         color: toggle.pressed ? Theme.tintPressed : Theme.clear
 
         FocusRing { button: toggle }
-        Rectangle {
+        // A tick box may stand at any fraction of a pixel, in a grid scrolled sideways too, so it is painted in one piece.
+        RoundedBox {
             anchors.centerIn: parent
             width: toggle.boxSize
             height: width
             radius: width * 0.3
             color: toggle.isOn ? Theme.buttonNormal : Theme.field
-            border.width: toggle.isOn ? 0 : Theme.borderWidth
-            border.color: Theme.buttonSelected
+            borderWidth: toggle.isOn ? 0 : Theme.borderWidth
+            borderColor: Theme.buttonSelected
 
             Icon {
                 anchors.centerIn: parent

@@ -14,6 +14,15 @@ namespace kelvo {
 
 ImageScreen::ImageScreen(QQuickItem* parent) : BaseScreen(parent) {}
 
+// The content stack's bar stays over the picture, so it says what the picture is and leads back.
+void ImageScreen::Init() {
+  _showLock = false;
+  _showHelp = false;
+  _navBar = NavigationBarType::Back;
+}
+
+void ImageScreen::SetLocalization() { SetTitleStringId("IMAGE_SCREEN"); }
+
 void ImageScreen::Setup(const ScreenSettingsPtr& settings) {
   const auto record = std::dynamic_pointer_cast<ImageScreenSettings>(settings);
   if (!record) return;

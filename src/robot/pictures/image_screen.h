@@ -8,8 +8,8 @@
 
 namespace kelvo {
 
-// One stored picture large over the current screen. It can be dragged and pinched, and a tap closes it, unless the
-// fingers have only just let go of a drag or a pinch.
+// One stored picture large over the current screen, under a bar with its title and the way back. It can be dragged
+// and pinched, and a tap closes it, unless the fingers have only just let go of a drag or a pinch.
 class ImageScreen : public BaseScreen {
   Q_OBJECT
   QML_NAMED_ELEMENT(ImageScreenBase)
@@ -44,6 +44,8 @@ class ImageScreen : public BaseScreen {
   const QSizeF maxSize{2400, 10000};
 
  protected:
+  void Init() override;
+  void SetLocalization() override;
   void Setup(const ScreenSettingsPtr& settings) override;
   void OnStart() override;
   void CreateView() override;

@@ -24,25 +24,29 @@ ChoreChartCheckBoxBase {
             anchors.fill: parent
             textKey: "CHORE_ITEM_DONE"
 
-            Rectangle {
+            // The boxes stand at every fraction of a pixel as the chart scrolls, so they are painted in one piece.
+            RoundedBox {
                 anchors.fill: parent
                 radius: Theme.radiusSmall
                 color: toggle.pressed ? Theme.tintPressed : Theme.field
-                border.width: Theme.borderWidth
-                border.color: toggle.isOn ? Theme.buttonNormal : Theme.buttonSelected
+                borderWidth: Theme.borderWidth
+                borderColor: toggle.isOn ? Theme.buttonNormal : Theme.buttonSelected
             }
             Item {
                 id: tickFade
 
                 anchors.fill: parent
 
-                Rectangle {
+                RoundedBox {
                     id: tick
 
-                    x: cell.tickX
-                    y: 6
-                    width: Math.max(0, cell.dayWidth - 2 * 6 - 2 * Theme.spaceTiny)
-                    height: parent.height - 2 * 6
+                    // A hair under the border on every side, so that no pale ring shows between their soft edges.
+                    readonly property real overlap: Theme.lineWidth / 2
+
+                    x: cell.tickX - overlap
+                    y: 6 - overlap
+                    width: Math.max(0, cell.dayWidth - 2 * 6 - 2 * Theme.spaceTiny) + 2 * overlap
+                    height: parent.height - 2 * 6 + 2 * overlap
                     radius: Theme.radiusSmall * 0.7
                     color: toggle.isOn ? Theme.buttonNormal : Theme.tint
 

@@ -20,6 +20,7 @@ LedgerItemBase {
     year: yearLabel
     name: nameLabel
     infoLine2: line2
+    choreMark: tick
     infoLine3: line3
     amount: amountLabel
     balance: balanceLabel
@@ -110,14 +111,24 @@ LedgerItemBase {
 
                 Layout.fillWidth: true
                 bold: true
-                wrap: row.expanded
+                wrap: true
+                maximumLineCount: row.expanded ? undefined : row.foldedLines
             }
             RowLayout {
                 Layout.fillWidth: true
                 visible: line2.text !== ""
                 spacing: Theme.spaceTiny
 
+                // The row works out this room (the mark and the space after it) when it measures a record.
                 Icon {
+                    id: tick
+
+                    // Beside the first line, however many the text takes.
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: {
+                        const firstLine = line2.implicitHeight / Math.max(1, line2.textItem.lineCount)
+                        return Math.max(0, (firstLine - implicitHeight) / 2)
+                    }
                     visible: row.choreCheck >= 0
                     text: row.choreCheck === 1 ? "check_box" : "check_box_outline_blank"
                     size: Theme.captionSize
@@ -129,7 +140,8 @@ LedgerItemBase {
                     Layout.fillWidth: true
                     size: Theme.captionSize
                     color: Theme.textMuted
-                    wrap: row.expanded
+                    wrap: true
+                    maximumLineCount: row.expanded ? undefined : row.foldedLines
                 }
             }
             Label {

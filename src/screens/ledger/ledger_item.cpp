@@ -113,12 +113,31 @@ void LedgerItem::DidLayoutForContent() {
   if (!info || info->IsDataLoader()) return;
   bool more = !InfoLine3->Text().isEmpty() || info->IsExpanded();
   for (Label* label : {Name, InfoLine2}) {
-    if (label->implicitWidth() > label->width() + 0.5) more = true;
+    if (label->IsTruncated()) more = true;
   }
   if (more != m_expandable) {
     m_expandable = more;
     emit shapeChanged();
   }
+}
+
+double LedgerItem::GetItemHeightForData(const RowData* data) const {
+  const auto* info = dynamic_cast<const LedgerInfo*>(data);
+  if (!info || info->IsDataLoader()) return Theme::RowHeight;
+  // This view stands empty and folded, as tall as a row whose lines each take one; only longer lines make a row
+  // taller. The lines go down the middle column, with the row's padding above and below.
+  const QStringList lines = info->GetDisplayTextLines();
+  const bool open = info->IsExpanded();
+  const int most = open ? 0 : kFoldedLines;
+  double text = 0;
+  if (!lines.value(0).isEmpty()) text += Name->WrappedHeight(lines[0], Name->width(), most);
+  if (!lines.value(1).isEmpty()) {
+    const bool ticked = info->AsChoreEvent() != nullptr;
+    const double width = Name->width() - (ticked ? ChoreMark->implicitWidth() + Theme::SpaceTiny : 0);
+    text += std::max(InfoLine2->WrappedHeight(lines[1], width, most), ticked ? ChoreMark->implicitHeight() : 0.0);
+  }
+  if (open && !lines.value(2).isEmpty()) text += InfoLine3->WrappedHeight(lines[2], Name->width(), 0);
+  return std::max(Height(), text + 2 * Content->y());
 }
 
 bool LedgerItem::ShowsControls() const {

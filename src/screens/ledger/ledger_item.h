@@ -25,6 +25,7 @@ class LedgerItem : public BaseScrollItem {
   Q_PROPERTY(kelvo::Label* year MEMBER Year REQUIRED)
   Q_PROPERTY(kelvo::Label* name MEMBER Name REQUIRED)
   Q_PROPERTY(kelvo::Label* infoLine2 MEMBER InfoLine2 REQUIRED)
+  Q_PROPERTY(QQuickItem* choreMark MEMBER ChoreMark REQUIRED)
   Q_PROPERTY(kelvo::Label* infoLine3 MEMBER InfoLine3 REQUIRED)
   Q_PROPERTY(kelvo::Label* amount MEMBER Amount REQUIRED)
   Q_PROPERTY(kelvo::Label* balance MEMBER Balance REQUIRED)
@@ -36,8 +37,10 @@ class LedgerItem : public BaseScrollItem {
   Q_PROPERTY(QQuickItem* dataLoader MEMBER DataLoader REQUIRED)
   Q_PROPERTY(QQuickItem* spinner MEMBER Spinner REQUIRED)
   Q_PROPERTY(kelvo::Label* retry MEMBER Retry REQUIRED)
-  // All lines shown and wrapped, or one line each, cut short.
+  // All lines shown and wrapped, or the first two in up to two lines each, cut short.
   Q_PROPERTY(bool expanded READ Expanded NOTIFY shapeChanged)
+  // How many lines the title and the second line may each take while the row is folded.
+  Q_PROPERTY(int foldedLines READ FoldedLines CONSTANT)
   // Whether there is more to see than the folded row shows.
   Q_PROPERTY(bool expandable READ Expandable NOTIFY shapeChanged)
   // While the row opens or closes, the height it is passing through; -1 otherwise, when it takes its content's.
@@ -50,6 +53,9 @@ class LedgerItem : public BaseScrollItem {
   ~LedgerItem() override;
 
   QString ItemType() const override { return QStringLiteral("LedgerItem"); }
+  // Worked out from the record's lines and the labels' fonts, without filling a view, so that a long ledger is
+  // measured quickly and a row has its height before it is ever shown.
+  double GetItemHeightForData(const RowData* data) const override;
   void DidLayoutForContent() override;
   void OnPositionUpdated(double top, double bottom, double contentTop, double contentBottom) override;
 
@@ -57,6 +63,7 @@ class LedgerItem : public BaseScrollItem {
   bool Expanded() const { return Info() && Info()->IsExpanded(); }
   bool Expandable() const { return m_expandable; }
   int ChoreCheck() const { return m_choreCheck; }
+  static int FoldedLines() { return kFoldedLines; }
   double TweenHeight() const { return m_heightTween.Height(); }
   // Whether the edit button shows.
   bool ShowsControls() const;
@@ -75,6 +82,8 @@ class LedgerItem : public BaseScrollItem {
   Label* Year = nullptr;
   Label* Name = nullptr;
   Label* InfoLine2 = nullptr;
+  // The tick box of a chore's second line, which takes room from it.
+  QQuickItem* ChoreMark = nullptr;
   Label* InfoLine3 = nullptr;
   Label* Amount = nullptr;
   Label* Balance = nullptr;
@@ -98,6 +107,8 @@ class LedgerItem : public BaseScrollItem {
   void DoSetupContent() override;
 
  private:
+  static constexpr int kFoldedLines = 2;
+
   void UpdateEventText();
   void RequestPage();
   void OnRetryClicked();
