@@ -87,7 +87,9 @@ TEST_P(Tour, ImageSearchResults) {
   for (ImageSearchItem* row : rows) {
     EXPECT_FALSE(row->IsLoading(false) || row->IsLoading(true));
     EXPECT_FALSE(row->ImageA->Image().isNull());
-    if (row->ButtonB->isVisible()) EXPECT_FALSE(row->ImageB->Image().isNull());
+    if (row->ButtonB->isVisible()) {
+      EXPECT_FALSE(row->ImageB->Image().isNull());
+    }
   }
   EXPECT_TRUE(tour.app.finger.WaitUntilStill());
   Save(tour.app.finger, "ImageSearch-results");
