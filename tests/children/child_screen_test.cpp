@@ -107,6 +107,14 @@ struct ChildScreen : testing::Test {
     return qobject_cast<AllowanceScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
   }
   AllowancePtr Maya() const { return AllowancesManager::Instance().CurrentAllowance(); }
+  // The avatars, from a tap on Maya's picture.
+  AvatarsScreen* OpenAvatars() {
+    app.finger.Tap(Screen()->PictureButton);
+    app.Settle();
+    app.finger.Tap("Choose an avatar");
+    app.Settle();
+    return qobject_cast<AvatarsScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  }
   UserProfile& Profile() const { return *ProfileManager::Instance().CurrentUser(); }
   // A change of a child as an answer brings it: the manager announces it and the top screens load again.
   void Changed(const AllowancePtr& child) {
@@ -182,11 +190,7 @@ TEST_F(ChildScreen, BuildsAgainOnlyForItsOwnChild) {
 
 TEST_F(ChildScreen, ANewAvatarIsSavedWithTheMoneyThatCameInWhileItWasChosen) {
   ProfileManager::Instance().Unlock(QString("1234"));
-  app.finger.Tap(Screen()->PictureButton);
-  app.Settle();
-  app.finger.Tap("Choose an avatar");
-  app.Settle();
-  auto* grid = qobject_cast<AvatarsScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  AvatarsScreen* grid = OpenAvatars();
   ASSERT_TRUE(grid);
   // Another of the family's devices rewards Maya meanwhile.
   const double before = app.service.Child("Maya")["total"].toString().toDouble();
@@ -227,11 +231,7 @@ TEST_F(ChildScreen, TheBubbleWaitsForTheStartOfTheChoresOwnFamily) {
 TEST_F(ChildScreen, AnAvatarChosenAfterTheLockClosedWaitsForThePasscode) {
   ProfileManager::Instance().Unlock(QString("1234"));
   const int before = Maya()->avatar;
-  app.finger.Tap(Screen()->PictureButton);
-  app.Settle();
-  app.finger.Tap("Choose an avatar");
-  app.Settle();
-  auto* grid = qobject_cast<AvatarsScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  AvatarsScreen* grid = OpenAvatars();
   ASSERT_TRUE(grid);
   const int chosen = before == 5 ? 4 : 5;
   ProfileManager::Instance().Lock();
