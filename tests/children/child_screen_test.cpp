@@ -390,7 +390,7 @@ TEST_F(ChildScreen, ABurstOfSizeChangesBuildsTheRobotOnceASecondAfterTheLast) {
   QPointer<RobotGroup> last = screen->Robot();
   int builds = 0;
   const auto step = [&](double seconds) {
-    for (double passed = 0; passed < seconds - 1e-9; passed += 0.05) {
+    for (int frame = 0; frame < qRound(seconds / 0.05); ++frame) {
       app.device.Advance(0.05);
       if (screen->Robot() && screen->Robot() != last) ++builds;
       last = screen->Robot();
