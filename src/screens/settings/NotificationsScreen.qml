@@ -128,11 +128,14 @@ NotificationsScreenBase {
                                 Accessible.name: message.text
                                 Component.onCompleted: Clicked.connect(row.OnNotificationClicked)
                             }
+                            // Opaque, so that the pieces the painter draws a rounded rectangle from don't show
+                            // where they overlap.
                             Rectangle {
                                 anchors.fill: parent
                                 radius: Theme.radiusSmall
-                                color: Theme.textOnDark
-                                opacity: rowButton.pressed ? 0.16 : 0.08
+                                color: Qt.tint(Theme.buttonPressed, Qt.rgba(Theme.textOnDark.r, Theme.textOnDark.g,
+                                                                            Theme.textOnDark.b,
+                                                                            rowButton.pressed ? 0.16 : 0.08))
                             }
                             RowLayout {
                                 id: line
