@@ -449,6 +449,10 @@ TEST_F(GridScreen, AnOpenedRowShowsItsWholeDescription) {
   ASSERT_TRUE(grid);
   MultiChoreAssignItem* row = Row(grid, "Feed the cat");
   ASSERT_TRUE(row);
+  // Long enough to take several lines on a phone's card, however the card lays its words out.
+  const auto refilled = std::make_shared<MultiChoreAssignInfo>(*row->DataAs<MultiChoreAssignInfo>());
+  refilled->FirstAssignment()->choredesc = QString("One scoop for Biscuit, and fresh water. ").repeated(3);
+  row->SetupContent(refilled);
   Tap(row->Name);
   ASSERT_GT(row->DetailsHeight(), 0);
   EXPECT_GT(row->Description->height(), 1.5 * row->Name->implicitHeight()) << "it wraps on a phone";

@@ -6,6 +6,8 @@
 #include "core/profile_manager.h"
 #include "model/user_profile.h"
 #include "screens/framework/alert_screen.h"
+#include "screens/framework/screen_manager.h"
+#include "screens/framework/top_panel.h"
 #include "support/fake_camera_and_gallery.h"
 #include "support/running_app.h"
 
@@ -129,6 +131,22 @@ TEST_F(ChoreItemCheck, RemovingEmptiesTheStoredPathAndCancelHandsNothingBack) {
   app.Settle();
   EXPECT_THAT(Take(), ElementsAre("cancel"));
   EXPECT_NE(app.screens->ContentNavigationPanel->CurrentPanel(), screen);
+}
+
+TEST_F(ChoreItemCheck, DimsTheBarAboveItWhichTakesNoTapsUntilItHasGone) {
+  ChoreItemCheckScreen* screen = Open(false, false);
+  Take();
+  TopPanel* bar = app.screens->ContentTopPanel;
+  EXPECT_TRUE(bar->Dimmed());
+  app.finger.Tap(bar->Cancel);
+  app.Settle();
+  EXPECT_THAT(Take(), IsEmpty());
+  EXPECT_EQ(app.screens->ContentNavigationPanel->CurrentPanel(), screen);
+
+  app.finger.Tap(screen->CancelButton);
+  app.Settle();
+  EXPECT_THAT(Take(), ElementsAre("cancel"));
+  EXPECT_FALSE(bar->Dimmed());
 }
 
 // The stored photo is slow to come; the one taken meanwhile is what the dialog goes on showing.

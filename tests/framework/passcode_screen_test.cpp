@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "app/screen_flow.h"
 #include "app/services.h"
+#include "controls/theme.h"
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
 #include "core/start_up_flow.h"
@@ -40,10 +43,10 @@ class Step : public BaseScreen {
   PanelScreens m_type;
 };
 
-// The app's screens on a phone whose managers hold family 5, parental passcode 1234, with child 7, "<Mia>", whose
-// passcode is 5678, talking to a scripted server.
+// The app's screens on a phone (or a tablet) whose managers hold family 5, parental passcode 1234, with child 7,
+// "<Mia>", whose passcode is 5678, talking to a scripted server.
 struct PasscodeTest : testing::Test, Stage {
-  PasscodeTest() {
+  explicit PasscodeTest(DeviceKind kind = DeviceKind::Phone) : Stage(kind) {
     AllowanceServer::Instance().SetServerAddress(server.Url());
     AuthManager::Instance().SetToken("secret-token");
     screens = Templates::Make<ScreenManager>("Framework/ScreenRoot", window.Canvas());
@@ -393,6 +396,40 @@ TEST_F(PasscodeTest, TheSetUpScreenSavesTheNewCodeAndMovesOnOrStaysForAnotherTry
   EXPECT_EQ(qobject_cast<BaseScreen*>(screens->ScreenNavigationPanel->CurrentPanel())->ScreenType(),
             PanelScreens::SetupPeriod)
       << "the flow goes on to the next step, not back to the passcode";
+}
+
+struct TabletPasscodeTest : PasscodeTest {
+  TabletPasscodeTest() : PasscodeTest(DeviceKind::Tablet) {}
+};
+
+// A round key painted from pieces parts by a hairline across its middle where the keys fall between pixels, which
+// depends on the window's size. Across a band through the middle of each key, left of its digit and letters, every
+// pixel has the key's colour.
+TEST_F(TabletPasscodeTest, EveryKeyComesOutWholeWhereverItFallsOnThePixels) {
+  Open(Type::Enter);
+  const QColor face = Theme::Tint;
+  for (const QSize size : {QSize(1000, 714), QSize(1033, 737), QSize(1084, 774), QSize(1111, 793), QSize(1120, 800)}) {
+    finger.Resize(size);
+    device.Advance(0.1);
+    auto* screen = qobject_cast<PasscodeScreen*>(screens->ScreenNavigationPanel->CurrentPanel());
+    ASSERT_TRUE(screen);
+    const QImage picture = finger.Picture();
+    const double dpr = window.devicePixelRatio();
+    int cracks = 0;
+    for (Button* key : screen->DigitKeys) {
+      const double side = key->width();
+      for (double dy = -2; dy <= 2; dy += 0.5) {
+        for (double t = 0.15; t <= 0.3; t += 0.01) {
+          const QPointF at = key->mapToScene({side * t, side / 2 + dy}) * dpr;
+          const QColor seen = picture.pixelColor(at.toPoint());
+          cracks += std::abs(seen.red() - face.red()) + std::abs(seen.green() - face.green()) +
+                        std::abs(seen.blue() - face.blue()) >
+                    12;
+        }
+      }
+    }
+    EXPECT_EQ(cracks, 0) << size.width() << " x " << size.height();
+  }
 }
 
 TEST(PasscodeScreenSettings, StartsAsANewParentalPasscodeWithEmptyChildFields) {

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "controls/label.h"
+#include "controls/theme.h"
 #include "core/local_data_keeper.h"
 #include "screens/framework/alert_screen.h"
 #include "screens/framework/loading_screen.h"
@@ -312,6 +316,42 @@ TEST_F(ScreenTest, OnAPhoneTheContentPanelSlidesOverTheMainOneAndBackAskingOnce)
   EXPECT_EQ(screens->ContentNavigationPanel->PanelCount(), 0);
   EXPECT_FALSE(screens->ContentPanelVisible());
   EXPECT_EQ(content->x(), screens->MainPanel->width());
+}
+
+struct TabletScreenTest : ScreenTest {
+  TabletScreenTest() : ScreenTest(DeviceKind::Tablet) {}
+};
+
+// Whether the content panel's left edge, halfway down, is drawn in the colour of a line. The edge may fall between two
+// pixels; either of them may carry it.
+bool ContentPanelEdgeIsALine(ScreenTest& test) {
+  QQuickItem* content = test.screens->ContentPanel;
+  const QImage picture = test.finger.Picture();
+  const QPointF at = content->mapToScene({0, content->height() / 2}) * test.window.devicePixelRatio();
+  const QColor line = Theme::Line;
+  const auto isLine = [&](double x) {
+    const QColor seen = picture.pixelColor(static_cast<int>(x), static_cast<int>(at.y()));
+    return std::abs(seen.red() - line.red()) + std::abs(seen.green() - line.green()) +
+               std::abs(seen.blue() - line.blue()) <
+           12;
+  };
+  return isLine(std::floor(at.x())) || isLine(std::ceil(at.x()));
+}
+
+TEST_F(ScreenTest, OnAPhoneTheContentPanelHasNoEdgeLineOverTheScreenBelow) {
+  Offer(PanelScreens::Allowance, "child");
+  screens->ShowScreenAloneOnContentPanel(PanelScreens::Allowance, ShowType::Right, true, true);
+  device.Advance(1);
+  ASSERT_EQ(screens->ContentPanel->x(), 0);
+  EXPECT_FALSE(ContentPanelEdgeIsALine(*this));
+}
+
+TEST_F(TabletScreenTest, BesideTheMainPanelTheContentPanelIsEdgedWithALine) {
+  Offer(PanelScreens::Allowance, "child");
+  screens->ShowScreenAloneOnContentPanel(PanelScreens::Allowance, ShowType::Right, true, true);
+  device.Advance(1);
+  ASSERT_GT(screens->ContentPanel->x(), 0);
+  EXPECT_TRUE(ContentPanelEdgeIsALine(*this));
 }
 
 TEST_F(ScreenTest, AScreenShownAloneTakesAwayOnlyWhatLiesBelowIt) {

@@ -10,7 +10,7 @@ AvatarsScreenBase {
     content: grid
     avatarTemplate: tile
 
-    readonly property real padding: 25
+    readonly property real padding: Theme.margin
     readonly property real cell: Math.max(Theme.touchSize,
                                           (Math.min(width, Theme.pageWidth * 1.5) - 2 * padding
                                            - (grid.columns - 1) * grid.columnSpacing) / grid.columns)

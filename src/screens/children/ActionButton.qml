@@ -17,7 +17,8 @@ ButtonBase {
         id: disc
 
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Theme.touchSize
+        // The whole button takes the taps, so the disc may give up a little room to keep the row apart.
+        width: Math.min(Theme.touchSize, button.width - Theme.space)
         height: width
         radius: width / 2
         color: button.pressed ? Theme.tintPressed : button.accent

@@ -124,7 +124,8 @@ AdditionalAccountUpdateScreenBase {
                         id: depositField
 
                         Layout.fillWidth: false
-                        Layout.preferredWidth: 3 * Theme.touchSize
+                        // As wide as the goal's field below, so that the two values line up.
+                        Layout.preferredWidth: 4 * Theme.touchSize
                         contentType: TQ_RichInputFieldBase.DecimalNumber
                         characterLimit: 6
                         centered: true

@@ -177,12 +177,12 @@ AllowanceAccountsGoalsScreenBase {
             color: Theme.textMuted
         }
         ActionBar {
-            TileButton {
+            Button {
                 id: addButton
 
                 Layout.fillWidth: true
-                glyph: "add_circle_outline"
-                accent: Theme.leaf
+                kind: Button.Secondary
+                glyph: "add"
             }
         }
     }

@@ -141,9 +141,10 @@ ExtraAccountOrderItemBase {
                 implicitWidth: balanceLabel.implicitWidth + 2 * Theme.spaceSmall
                 implicitHeight: balanceLabel.implicitHeight + Theme.spaceSmall
 
+                // As wide as the column, so that the pills of all rows line up.
                 Rectangle {
                     anchors.centerIn: parent
-                    width: balanceLabel.implicitWidth + 2 * Theme.spaceSmall
+                    width: parent.width
                     height: parent.implicitHeight
                     radius: height / 2
                     color: Theme.textNormal

@@ -5,9 +5,12 @@ import Kelvo.Robot
 import Kelvo.ChoreEditor
 
 // A chore group on a card: its theme, name, what it is worth and how often it comes, the menu button, and a box for
-// each child on the right. A tap on the card opens its description and photo below.
+// each child on the right. A tap on the card opens its description and photo below. Where the boxes would leave the
+// words too little room, as on a phone, the words take the card's whole width and the boxes stand in a row beneath.
 MultiChoreAssignItemBase {
     id: row
+
+    readonly property bool stacked: width - stripWidth < 6 * Theme.touchSize
 
     mainFader: fader
     editFader: editHolder
@@ -44,7 +47,7 @@ MultiChoreAssignItemBase {
 
             x: Theme.spaceSmall
             y: Theme.spaceSmall
-            width: parent.width - row.stripWidth - Theme.spaceSmall
+            width: parent.width - (row.stacked ? Theme.spaceSmall : row.stripWidth) - Theme.spaceSmall
             height: column.implicitHeight
 
             ButtonBase {
@@ -205,9 +208,13 @@ MultiChoreAssignItemBase {
                     }
                 }
                 Item {
-                    Layout.alignment: Qt.AlignHCenter
+                    id: foot
+
+                    // Stacked, the dots keep to the room left of the boxes, on the boxes' line.
+                    Layout.alignment: row.stacked ? Qt.AlignLeft : Qt.AlignHCenter
+                    Layout.leftMargin: row.stacked ? Math.max(0, (column.width - row.stripWidth - width) / 2) : 0
                     Layout.preferredWidth: 2 * Theme.touchSize
-                    Layout.preferredHeight: Theme.spaceLarge
+                    Layout.preferredHeight: row.stacked ? Theme.controlHeight : Theme.spaceLarge
 
                     ExpanderDots {
                         id: dots
@@ -219,15 +226,15 @@ MultiChoreAssignItemBase {
         }
         Item {
             anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
+            y: row.stacked ? fader.y + foot.y : 0
             width: row.stripWidth
+            height: row.stacked ? Theme.controlHeight : parent.height
             clip: true
 
             Row {
                 id: boxes
 
-                y: Theme.spaceSmall + (Theme.touchSize - Theme.controlHeight) / 2 + Theme.spaceTiny
+                y: row.stacked ? 0 : Theme.spaceSmall + (Theme.touchSize - Theme.controlHeight) / 2 + Theme.spaceTiny
             }
         }
     }

@@ -32,8 +32,8 @@ MultiChoreAssignScreenBase {
             Layout.fillHeight: true
             Layout.maximumWidth: Theme.pageWidth
             Layout.alignment: Qt.AlignHCenter
-            Layout.leftMargin: Theme.spaceSmall
-            Layout.rightMargin: Theme.spaceSmall
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
             spacing: 0
 
             RowLayout {
@@ -86,10 +86,10 @@ MultiChoreAssignScreenBase {
 
                     // Reaches into the page's margins, so that its scrollbar runs beside the cards, not over them.
                     anchors.fill: parent
-                    anchors.leftMargin: -Theme.spaceSmall
-                    anchors.rightMargin: -Theme.spaceSmall
-                    leftMargin: Theme.spaceSmall
-                    rightMargin: Theme.spaceSmall
+                    anchors.leftMargin: -Theme.margin
+                    anchors.rightMargin: -Theme.margin
+                    leftMargin: Theme.margin
+                    rightMargin: Theme.margin
                     topMargin: Theme.spaceTiny
                     bottomMargin: Theme.margin
                     spacing: Theme.spaceSmall

@@ -32,6 +32,23 @@ ChoreChartCheckBoxBase {
                 borderWidth: Theme.borderWidth
                 borderColor: toggle.isOn ? Theme.buttonNormal : Theme.buttonSelected
             }
+            // A box over several days is parted at the day lines, so that it reads as those days joined and its
+            // tick plainly belongs to one of them.
+            Repeater {
+                model: cell.dayWidth > 0 ? Math.max(0, Math.ceil(cell.width / cell.dayWidth) - 1) : 0
+
+                Rectangle {
+                    required property int index
+
+                    readonly property int days: Math.ceil(cell.width / cell.dayWidth)
+
+                    x: (index + 1) * cell.dayWidth - (days * cell.dayWidth - cell.width) / 2 - width / 2
+                    y: Theme.spaceSmall
+                    width: Theme.lineWidth
+                    height: toggle.height - 2 * Theme.spaceSmall
+                    color: toggle.isOn ? Theme.buttonSelected : Theme.line
+                }
+            }
             Item {
                 id: tickFade
 

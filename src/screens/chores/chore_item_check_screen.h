@@ -41,6 +41,7 @@ class ChoreItemCheckScreen : public BaseScreen {
 
   PanelScreens ScreenType() const override { return PanelScreens::ChoreItemCheck; }
   bool IsEditScreen() const override { return true; }
+  bool DimsBar() const override { return true; }
   // Back is Cancel: the dialog has nothing of its own to save.
   void BackAction(Callback<> onDone = {}) override;
 

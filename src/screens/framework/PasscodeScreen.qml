@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Shapes
 import Kelvo.Controls
 import Kelvo.Framework
 
@@ -64,12 +65,30 @@ PasscodeScreenBase {
         Accessible.role: Accessible.Button
         Accessible.name: text
 
-        Rectangle {
+        // Drawn as one round outline: a rectangle's round corners are painted as separate pieces, and where the keys
+        // fall between pixels those part by a hairline across the key's middle.
+        Shape {
             anchors.fill: parent
-            radius: width / 2
-            color: key.pressed ? key.pressedFace : key.face
-            border.width: key.keyboardFocus ? Theme.borderWidth : 0
-            border.color: Theme.sun
+            antialiasing: true
+
+            ShapePath {
+                id: face
+
+                readonly property real ring: key.keyboardFocus ? Theme.borderWidth : 0
+
+                fillColor: key.pressed ? key.pressedFace : key.face
+                strokeColor: ring > 0 ? Theme.sun : Theme.clear
+                strokeWidth: ring > 0 ? ring : -1
+
+                PathAngleArc {
+                    centerX: key.width / 2
+                    centerY: key.height / 2
+                    radiusX: (key.width - face.ring) / 2
+                    radiusY: radiusX
+                    startAngle: 0
+                    sweepAngle: 360
+                }
+            }
         }
     }
 

@@ -64,7 +64,9 @@ ScreenManagerBase {
                     Layout.fillHeight: true
                 }
             }
+            // The edge between the two panes; over the main panel on a phone it would only be a stray line.
             Rectangle {
+                visible: contentArea.x > mainArea.x
                 width: Theme.lineWidth
                 height: parent.height
                 color: Theme.line

@@ -98,6 +98,15 @@ TopPanelBase {
                     id: lockButton
                 }
             }
+            Rectangle {
+                anchors.fill: parent
+                visible: bar.dimmed
+                color: Theme.scrim
+
+                InputBlocker {
+                    anchors.fill: parent
+                }
+            }
         }
     }
 }

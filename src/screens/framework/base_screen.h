@@ -80,6 +80,8 @@ class BaseScreen : public NavigationChildPanel {
   virtual bool StaysThroughReauth() const { return false; }
   // Whether the screen may be left when it is the only one on its stack.
   virtual bool AllowBackToNothing() const { return false; }
+  // Whether the screen is a dialog whose backdrop dims the bar above its stack as well.
+  virtual bool DimsBar() const { return false; }
   // Asks whether to save unsaved edits first; `canLeave` hears whether the screen may go.
   virtual void RequestLeaveScreen(Callback<bool> canLeave);
   // Leaves the screen once it may, sliding it away; `onDone` runs when it has gone.

@@ -1,5 +1,7 @@
 #include "screens/framework/top_panel.h"
 
+#include <utility>
+
 #include "controls/button.h"
 #include "controls/edge_slider.h"
 #include "controls/label.h"
@@ -39,6 +41,7 @@ void TopPanel::UpdateForCurrentScreen() { UpdateControls(CurrentScreen()); }
 
 void TopPanel::UpdateControls(BaseScreen* screen) {
   const bool hasBar = screen && screen->NavBarType() != BaseScreen::NavigationBarType::Disable;
+  if (const bool dimmed = screen && screen->DimsBar(); std::exchange(m_dimmed, dimmed) != dimmed) emit dimmedChanged();
   if (hasBar) {
     const bool onlyScreen = !m_navcontroller || m_navcontroller->PanelCount() < 2;
     const bool suppressed = m_auto_hide_back && onlyScreen && !screen->AllowBackToNothing();

@@ -25,6 +25,7 @@ class TopPanel : public BasePanel {
   Q_PROPERTY(kelvo::LockButton* lock MEMBER Lock REQUIRED)
   Q_PROPERTY(kelvo::Button* help MEMBER Help REQUIRED)
   Q_PROPERTY(kelvo::Button* extra MEMBER Extra REQUIRED)
+  Q_PROPERTY(bool dimmed READ Dimmed NOTIFY dimmedChanged)
 
  public:
   static constexpr double SHOW_TIME = 0.5;
@@ -50,6 +51,8 @@ class TopPanel : public BasePanel {
   void Hide(double animateTime) override;
   void SetOffsetShow(double offset);
   void SetOffsetHide(double offset);
+  // Under a dialog on its stack the bar lies under the dialog's backdrop and takes no taps.
+  bool Dimmed() const { return m_dimmed; }
 
   EdgeSlider* Slider = nullptr;
   Label* Title = nullptr;
@@ -59,6 +62,9 @@ class TopPanel : public BasePanel {
   Button* Help = nullptr;
   Button* Extra = nullptr;
 
+ signals:
+  void dimmedChanged();
+
  private:
   void OnBack();
   void OnExtra();
@@ -66,6 +72,7 @@ class TopPanel : public BasePanel {
   QPointer<NavigationController> m_navcontroller;
   bool m_allow_hide_tabber = false;
   bool m_auto_hide_back = false;
+  bool m_dimmed = false;
 };
 
 }  // namespace kelvo

@@ -9,11 +9,39 @@ ApproveItemBase {
     id: row
 
     contentFader: texts
+    // Whether a chore was done is only shown here, so it is a small tick beside the chore's name rather than a box
+    // like the two that decide.
     choreSubItem: Component {
-        CheckBox {
+        ToggleControl {
+            id: done
+
             Layout.fillWidth: true
+            Layout.topMargin: Theme.spaceTiny / 2
+            Layout.bottomMargin: Theme.spaceTiny / 2
             flipsOnTap: false
-            textSize: Theme.captionSize
+            implicitWidth: mark.width + Theme.spaceTiny + doneLabel.implicitWidth
+            implicitHeight: Math.max(mark.height, doneLabel.implicitHeight)
+
+            Icon {
+                id: mark
+
+                anchors.verticalCenter: parent.verticalCenter
+                text: done.isOn ? "check_circle" : "radio_button_unchecked"
+                size: Theme.captionSize * 1.2
+                color: done.isOn ? Theme.leafDark : Theme.textMuted
+            }
+            Label {
+                id: doneLabel
+
+                x: mark.width + Theme.spaceTiny
+                width: done.width - x
+                anchors.verticalCenter: parent.verticalCenter
+                text: done.text
+                size: Theme.captionSize
+                color: Theme.textMuted
+                wrap: true
+                Accessible.ignored: true
+            }
         }
     }
     expander: dots
@@ -72,6 +100,7 @@ ApproveItemBase {
                     Label {
                         id: dateLabel
 
+                        Layout.alignment: Qt.AlignTop
                         size: Theme.captionSize
                         color: Theme.textMuted
                     }
@@ -81,6 +110,7 @@ ApproveItemBase {
                         Layout.fillWidth: true
                         size: Theme.captionSize
                         color: Theme.textMuted
+                        wrap: true
                     }
                 }
                 ColumnLayout {

@@ -74,8 +74,8 @@ GraphScreenBase {
         CardBackground {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.leftMargin: Theme.margin
-            Layout.rightMargin: Theme.margin
+            Layout.leftMargin: screen.sideMargin
+            Layout.rightMargin: screen.sideMargin
             radius: Theme.radiusSmall
             color: Theme.field
 

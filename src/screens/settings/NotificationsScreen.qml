@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Kelvo.Controls
 import Kelvo.Settings
 
-// A dark sheet that drops from the top over the dimmed app: a header with Back, then the notices, newest first.
+// A dark sheet that drops from the top over the dimmed app: a bar with Back and the title, then the notices, newest
+// first.
 NotificationsScreenBase {
     id: screen
 
@@ -32,12 +33,19 @@ NotificationsScreenBase {
     Item {
         id: sheet
 
+        // The panel is as wide as the page's column and no taller than its notices need, so that on a tablet it
+        // stays a sheet rather than a wall; the item itself spans the screen, as the slide moves it.
+        readonly property real column: Math.min(width, Theme.pageWidth + 2 * Theme.margin)
+        readonly property real filled: screen.safeTop + head.height + Math.max(list.contentHeight, 6 * Theme.rowHeight)
+
         width: parent.width
-        height: Math.min(parent.height, Math.max(parent.height * 0.75, 12 * Theme.rowHeight))
+        height: Math.min(parent.height, Math.max(parent.height * 0.75, 12 * Theme.rowHeight), filled)
 
         Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: -radius
+            x: (sheet.width - sheet.column) / 2
+            y: -radius
+            width: sheet.column
+            height: parent.height + radius
             radius: Theme.radius
             color: Theme.buttonPressed
         }
@@ -46,30 +54,45 @@ NotificationsScreenBase {
             anchors.topMargin: screen.safeTop
             spacing: 0
 
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.maximumWidth: Theme.pageWidth + 2 * Theme.margin
-                Layout.alignment: Qt.AlignHCenter
-                Layout.margins: Theme.spaceSmall
-                spacing: Theme.space
+            Item {
+                id: head
 
-                IconButton {
+                Layout.fillWidth: true
+                Layout.maximumWidth: sheet.column
+                Layout.alignment: Qt.AlignHCenter
+                implicitHeight: Theme.barHeight
+
+                // Laid out as the app's top bar: the way back at the left, the title in the middle.
+                Button {
                     id: backButton
 
+                    // In line with the notices' left edge.
+                    x: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitHeight: Theme.touchSize - Theme.spaceSmall
+                    kind: Button.Secondary
                     glyph: "arrow_back"
-                    color: Theme.textOnDark
                     textKey: "COMMON_BACK"
                 }
                 Label {
                     id: header
 
-                    Layout.fillWidth: true
-                    size: Theme.titleSize
+                    readonly property real side: backButton.x + backButton.width + Theme.spaceSmall
+
+                    x: side
+                    width: Math.max(0, head.width - 2 * side)
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: Theme.headingSize
                     bold: true
+                    centered: true
+                    shrink: true
                     color: Theme.textOnDark
+                    Accessible.role: Accessible.Heading
                 }
                 Icon {
-                    Layout.rightMargin: Theme.spaceSmall
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
                     text: "notifications"
                     color: Theme.sun
                 }
@@ -83,6 +106,7 @@ NotificationsScreenBase {
 
                     anchors.fill: parent
                     leftMargin: Math.max(Theme.margin, (width - Theme.pageWidth) / 2)
+                    topMargin: Theme.spaceTiny
                     rightMargin: leftMargin
                     bottomMargin: Theme.margin
                     spacing: Theme.spaceTiny
@@ -104,11 +128,14 @@ NotificationsScreenBase {
                                 Accessible.name: message.text
                                 Component.onCompleted: Clicked.connect(row.OnNotificationClicked)
                             }
+                            // Opaque, so that the pieces the painter draws a rounded rectangle from don't show
+                            // where they overlap.
                             Rectangle {
                                 anchors.fill: parent
                                 radius: Theme.radiusSmall
-                                color: Theme.textOnDark
-                                opacity: rowButton.pressed ? 0.16 : 0.08
+                                color: Qt.tint(Theme.buttonPressed, Qt.rgba(Theme.textOnDark.r, Theme.textOnDark.g,
+                                                                            Theme.textOnDark.b,
+                                                                            rowButton.pressed ? 0.16 : 0.08))
                             }
                             RowLayout {
                                 id: line
