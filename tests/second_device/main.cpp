@@ -2,8 +2,8 @@
 // whole app against the service given on its command line and is driven by lines on standard input; each command is
 // answered by one line on standard output:
 //
-//   tap TEXT     taps the first item in sight showing TEXT    -> "tapped TEXT" or "missing TEXT"
-//   tick CHORE   taps the box of a chore in the list on show   -> "ticked CHORE" or "missing CHORE"
+//   tap TEXT     taps the first item in sight showing TEXT    -> "tapped TEXT", or "missing TEXT" after 30 s
+//   tick CHORE   taps the box of a chore in the list on show   -> "ticked CHORE", or "missing CHORE" after 30 s
 //   type TEXT    types into whatever has the focus             -> "typed"
 //   texts        the visible texts                             -> "texts" and the texts, separated by tabs
 //   wait TEXT    waits, without a tap, until TEXT is in sight  -> "shown TEXT", or "missing TEXT" after 30 s
@@ -19,6 +19,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "app/app.h"
 #include "controls/canvas_window.h"
@@ -49,7 +50,7 @@ class SecondDevice {
     finger.LayOut();
     RememberSampleSignIn(device);
     app.Start();
-    m_waits.push_back({"ready", "Maya", QDeadlineTimer(kPatienceMs)});
+    WaitFor("ready", "Maya", [this] { return Shows("Maya"); });
 
     QObject::connect(&m_input, &QSocketNotifier::activated, [this] { ReadInput(); });
     // The app's time goes on at about the pace of the wall clock.
@@ -59,11 +60,20 @@ class SecondDevice {
 
  private:
   static constexpr int kPatienceMs = 30'000;
+  // An answer given once `ready` holds, after `then`; "missing" and the text once the patience has run out.
   struct Wait {
     QString answer;
     QString text;
+    std::function<bool()> ready;
+    std::function<void()> then;
     QDeadlineTimer deadline;
   };
+
+  void WaitFor(
+      const QString& answer, const QString& text, std::function<bool()> ready, std::function<void()> then = [] {}) {
+    m_waits.push_back({answer, text, std::move(ready), std::move(then), QDeadlineTimer(kPatienceMs)});
+    Pump();
+  }
 
   static Options MakeOptions(const QString& host, const QString& certificate) {
     Options options;
@@ -88,27 +98,26 @@ class SecondDevice {
     const QString verb = line.section(' ', 0, 0);
     const QString rest = line.section(' ', 1);
     if (verb == "quit") return QCoreApplication::quit();
-    if (verb == "wait") return m_waits.push_back({"shown " + rest, rest, QDeadlineTimer(kPatienceMs)});
+    if (verb == "wait") return WaitFor("shown " + rest, rest, [this, rest] { return Shows(rest); });
     if (verb == "texts") return Say("texts " + finger.Texts().join('\t'));
     if (verb == "type") {
       finger.Type(rest);
       return Say("typed");
     }
-    // A finger waits for the screens to stop moving, as a person's would.
+    // A finger waits for the screens to stop moving, and for what it is to tap to come, as a person's would.
     if (verb == "tap" || verb == "tick") {
       device.WaitForAnswers();
       device.Advance(1);
     }
     if (verb == "tap") {
-      if (!Shows(rest)) return Say("missing " + rest);
-      finger.Tap(finger.Find(rest));
-      return Say("tapped " + rest);
+      return WaitFor(
+          "tapped " + rest, rest, [this, rest] { return Shows(rest); },
+          [this, rest] { finger.Tap(finger.Find(rest)); });
     }
     if (verb == "tick") {
-      ChoreEventItem* row = ChoreRow(rest);
-      if (!row) return Say("missing " + rest);
-      finger.Tap(row->Done);
-      return Say("ticked " + rest);
+      return WaitFor(
+          "ticked " + rest, rest, [this, rest] { return ChoreRow(rest) != nullptr; },
+          [this, rest] { finger.Tap(ChoreRow(rest)->Done); });
     }
     Say("unknown " + line);
   }
@@ -134,7 +143,8 @@ class SecondDevice {
   void Pump() {
     device.Advance(0.02);
     for (auto wait = m_waits.begin(); wait != m_waits.end();) {
-      if (Shows(wait->text)) {
+      if (wait->ready()) {
+        wait->then();
         Say(wait->answer);
       } else if (wait->deadline.hasExpired()) {
         Say("missing " + wait->text);
