@@ -72,7 +72,7 @@ class SecondDevice {
   void WaitFor(
       const QString& answer, const QString& text, std::function<bool()> ready, std::function<void()> then = [] {}) {
     m_waits.push_back({answer, text, std::move(ready), std::move(then), QDeadlineTimer(kPatienceMs)});
-    Pump();
+    CheckWaits();
   }
 
   static Options MakeOptions(const QString& host, const QString& certificate) {
@@ -87,11 +87,20 @@ class SecondDevice {
     const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (count <= 0) return QCoreApplication::quit();
     m_pending.append(buffer, static_cast<qsizetype>(count));
+    RunPending();
+  }
+
+  // A tap or a frame lets Qt deliver what came in meanwhile, the next command too; that waits until the step under
+  // way is over, so that commands and the waits run one at a time.
+  void RunPending() {
+    if (m_busy) return;
+    m_busy = true;
     for (qsizetype end; (end = m_pending.indexOf('\n')) >= 0;) {
       const QString line = QString::fromUtf8(m_pending.left(end));
       m_pending.remove(0, end + 1);
       Run(line);
     }
+    m_busy = false;
   }
 
   void Run(const QString& line) {
@@ -141,18 +150,30 @@ class SecondDevice {
   }
 
   void Pump() {
+    if (m_busy) return;
+    m_busy = true;
     device.Advance(0.02);
-    for (auto wait = m_waits.begin(); wait != m_waits.end();) {
-      if (wait->ready()) {
-        wait->then();
-        Say(wait->answer);
-      } else if (wait->deadline.hasExpired()) {
-        Say("missing " + wait->text);
-      } else {
-        ++wait;
+    CheckWaits();
+    m_busy = false;
+    RunPending();
+  }
+
+  // Answers the waits that are over. A wait is taken off the list before its tap, which may deliver events.
+  void CheckWaits() {
+    for (std::size_t index = 0; index < m_waits.size();) {
+      const bool ready = m_waits[index].ready();
+      if (!ready && !m_waits[index].deadline.hasExpired()) {
+        ++index;
         continue;
       }
-      wait = m_waits.erase(wait);
+      const Wait wait = std::move(m_waits[index]);
+      m_waits.erase(m_waits.begin() + static_cast<std::ptrdiff_t>(index));
+      if (!ready) {
+        Say("missing " + wait.text);
+        continue;
+      }
+      wait.then();
+      Say(wait.answer);
     }
   }
 
@@ -163,6 +184,7 @@ class SecondDevice {
   QTimer m_pump;
   QByteArray m_pending;
   std::vector<Wait> m_waits;
+  bool m_busy = false;
 };
 
 }  // namespace
