@@ -418,9 +418,9 @@ TEST_F(TabletPasscodeTest, EveryKeyComesOutWholeWhereverItFallsOnThePixels) {
     int cracks = 0;
     for (Button* key : screen->DigitKeys) {
       const double side = key->width();
-      for (double dy = -2; dy <= 2; dy += 0.5) {
-        for (double t = 0.15; t <= 0.3; t += 0.01) {
-          const QPointF at = key->mapToScene({side * t, side / 2 + dy}) * dpr;
+      for (int row = -4; row <= 4; ++row) {
+        for (int column = 15; column <= 30; ++column) {
+          const QPointF at = key->mapToScene({side * column / 100, side / 2 + row * 0.5}) * dpr;
           const QColor seen = picture.pixelColor(at.toPoint());
           cracks += std::abs(seen.red() - face.red()) + std::abs(seen.green() - face.green()) +
                         std::abs(seen.blue() - face.blue()) >
