@@ -338,18 +338,21 @@ bool ContentPanelEdgeIsALine(ScreenTest& test) {
   return isLine(std::floor(at.x())) || isLine(std::ceil(at.x()));
 }
 
+// A child's screen on the content panel, once it has slid in.
+void ShowChildScreen(ScreenTest& test) {
+  test.Offer(PanelScreens::Allowance, "child");
+  test.screens->ShowScreenAloneOnContentPanel(PanelScreens::Allowance, ShowType::Right, true, true);
+  test.device.Advance(1);
+}
+
 TEST_F(ScreenTest, OnAPhoneTheContentPanelHasNoEdgeLineOverTheScreenBelow) {
-  Offer(PanelScreens::Allowance, "child");
-  screens->ShowScreenAloneOnContentPanel(PanelScreens::Allowance, ShowType::Right, true, true);
-  device.Advance(1);
+  ShowChildScreen(*this);
   ASSERT_EQ(screens->ContentPanel->x(), 0);
   EXPECT_FALSE(ContentPanelEdgeIsALine(*this));
 }
 
 TEST_F(TabletScreenTest, BesideTheMainPanelTheContentPanelIsEdgedWithALine) {
-  Offer(PanelScreens::Allowance, "child");
-  screens->ShowScreenAloneOnContentPanel(PanelScreens::Allowance, ShowType::Right, true, true);
-  device.Advance(1);
+  ShowChildScreen(*this);
   ASSERT_GT(screens->ContentPanel->x(), 0);
   EXPECT_TRUE(ContentPanelEdgeIsALine(*this));
 }
