@@ -61,6 +61,8 @@ class Server::Private {
           reply.body = R"({"status":0,"data":[null,-1,"0.00",{"allowancepk":"none"}],"updatecount":"many"})";
           return reply;
         });
+      case Fault::BadGateway:
+        return Answer(request, connection, [](const Reply&) { return Reply{"text/plain", "Bad gateway", 502}; });
       case Fault::DropAnswer: Answer(request, nullptr); [[fallthrough]];
       case Fault::Drop:
         // Not from inside the connection's own read.

@@ -44,6 +44,7 @@ enum class Fault {
   Stall,       // Holds the request until ReleaseStalled.
   Truncated,   // Does the work and answers only the first half of the answer.
   WrongJson,   // Does the work and answers JSON of the wrong shape.
+  BadGateway,  // Does the work, then answers HTTP 502, as a gateway in front that gave up waiting would.
 };
 
 // Chooses a fault for a request that arrives over the network, or none.

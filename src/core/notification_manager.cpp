@@ -1,5 +1,7 @@
 #include "core/notification_manager.h"
 
+#include <QRegularExpression>
+
 #include "core/local_data_keeper.h"
 #include "core/start_up_flow.h"
 #include "core/tq_native.h"
@@ -12,6 +14,12 @@
 
 namespace kelvo {
 namespace {
+
+// The socket trusts a device by its id, so the id is kept out of the log like a token.
+QString WithoutDeviceId(QString text) {
+  static const QRegularExpression deviceId(R"re(("deviceid"\s*:\s*")(?:[^"\\]|\\.)*")re");
+  return text.replace(deviceId, R"re(\1(hidden)")re");
+}
 
 template <typename Message, typename Handle>
 bool ReadThen(const QByteArray& json, const QString& complaint, Handle handle) {
@@ -56,7 +64,7 @@ void NotificationManager::HandleWebsocketStatus(TQWebSocket& socket, TQWebSocket
 }
 
 bool NotificationManager::HandleWebsocketMessage(const TQWebSocket& socket, const QString& text) {
-  Log::Debug("HandleWebsocketMessage: " + text);
+  Log::Debug("HandleWebsocketMessage: " + WithoutDeviceId(text));
   const QString prefix = text.left(text.indexOf(',') + 1);
   const QByteArray json = text.mid(prefix.size()).toUtf8();
 

@@ -33,6 +33,7 @@ std::variant<Options, Options::Exit> Options::Parse(const QStringList& arguments
   add("ca-file", "FILE", "One more certificate to trust.");
   add("data-dir", "DIR", "Where this device keeps its settings and pictures.");
   add("device", "phone|tablet", "The shape of the window; phone by default.");
+  parser.addOption({"verbose", "Print the debug lines of the log too. [" + VariableOf("verbose") + "=1]"});
 
   if (!parser.parse(arguments)) return Exit{parser.errorText(), kUsageError};
   if (parser.isSet("help")) return Exit{parser.helpText().trimmed()};
@@ -49,6 +50,8 @@ std::variant<Options, Options::Exit> Options::Parse(const QStringList& arguments
   options.dataDir = QDir(value("data-dir", defaultDataDir)).absolutePath();
   const QString device = value("device", "phone");
   options.device = device == "tablet" ? DeviceKind::Tablet : DeviceKind::Phone;
+  const QString verbose = environment.value(VariableOf("verbose"));
+  options.verbose = parser.isSet("verbose") || (!verbose.isEmpty() && verbose != "0");
 
   if (options.host.isEmpty()) {
     return Exit{"Kelvo needs its web service: pass --host HOST[:PORT] or set " + VariableOf("host") + ".", kUsageError};

@@ -28,6 +28,8 @@ struct Options {
   // Everything that this device keeps. Two folders are two devices.
   QString dataDir;
   DeviceKind device = DeviceKind::Phone;
+  // Print the debug lines of the log too.
+  bool verbose = false;
 };
 
 // The version of this build, in three parts.

@@ -20,9 +20,11 @@ HttpForm BuildForm(const FormFields& fields, const FileParts& files = {}) {
   return form;
 }
 
+// A call that adds something is never sent twice: an error status may come from a gateway that gave up waiting on
+// a service that has already booked it, and the app can't tell that from a service that refused.
 bool ShouldTryAgain(Result result, const PostPolicy& policy) {
-  if (policy.maxTries <= 1) return false;
-  return result == Result::ProtocolError || (result == Result::DataProcessingError && !policy.adds);
+  if (policy.maxTries <= 1 || policy.adds) return false;
+  return result == Result::ProtocolError || result == Result::DataProcessingError;
 }
 
 }  // namespace

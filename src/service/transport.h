@@ -23,7 +23,7 @@ using FileParts = std::vector<std::pair<QString, QByteArray>>;
 struct PostPolicy {
   double timeOut = 60;
   int maxTries = 3;
-  // The call adds something. Once its answer has begun the service has acted, and another try would add it twice.
+  // The call adds something. Once it has reached the service, whatever comes back, another try could add it twice.
   bool adds = false;
 };
 
@@ -38,7 +38,8 @@ class Transport : public QObject, public SingleInstance<Transport> {
 
   Transport(HttpClient& http, ServiceDelegate& delegate);
 
-  // Tries again at once after any failure but a connection error, and reports the last try.
+  // Tries again at once after any failure but a connection error, unless the call adds something, and reports the
+  // last try.
   void Post(const QString& endPoint, const FormFields& fields, const FileParts& files, PostPolicy policy,
             PostCallback onComplete);
   // One try. The status is 200 only with a whole answer; it is 0 when none came or it was cut short.

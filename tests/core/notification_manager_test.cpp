@@ -50,6 +50,11 @@ TEST_F(Notices, AnnouncesItselfAndGivesWayToANewerCopyOnThisDevice) {
   EXPECT_FALSE(Auth().IsLoggedIn());
   EXPECT_TRUE(Settings().HasCredentials());
   EXPECT_EQ(screens.calls.value(0), "only Login");
+
+  // The socket trusts the device id, so the log keeps it like a token: not at all.
+  const QStringList heard = device.LogLines().filter("HandleWebsocketMessage: connectinit,");
+  EXPECT_THAT(heard, testing::SizeIs(3));
+  EXPECT_THAT(device.LogLines().filter(Utility::GetDeviceId()), IsEmpty());
 }
 
 TEST_F(Notices, OnlyAChangeThatIsNewToThisDeviceRefreshesTheFamily) {

@@ -350,12 +350,12 @@ TEST_F(ServiceAndClient, SpoilsRequestsOnDemand) {
         leo, 0, 1, {}, [&](const AllowanceResponse& answer) { outcome = answer.status; },
         [&](const ErrorResponsePtr& error) { outcome = error->server_status; });
   };
+  // A reward adds money, so whatever goes wrong it is sent once.
   const struct {
     Fault fault;
-    int times;
     int booked;
-  } cases[] = {{Fault::HttpError, 3, 0}, {Fault::Drop, 1, 0},      {Fault::DropAnswer, 1, 1},
-               {Fault::NotJson, 1, 0},   {Fault::Truncated, 1, 1}, {Fault::WrongJson, 1, 1}};
+  } cases[] = {{Fault::HttpError, 0}, {Fault::BadGateway, 1}, {Fault::Drop, 0},     {Fault::DropAnswer, 1},
+               {Fault::NotJson, 0},   {Fault::Truncated, 1},  {Fault::WrongJson, 1}};
   service.RefuseNext("/allowancereward", -200);
   reward();
   ASSERT_TRUE(device.WaitForAnswers());
@@ -372,10 +372,12 @@ TEST_F(ServiceAndClient, SpoilsRequestsOnDemand) {
   for (const auto& test : cases) {
     SCOPED_TRACE(static_cast<int>(test.fault));
     const Decimal before = balance();
-    service.FailNext("/allowancereward", test.fault, test.times);
+    const size_t sent = service.Requests("/allowancereward").size();
+    service.FailNext("/allowancereward", test.fault);
     reward();
     ASSERT_TRUE(device.WaitForAnswers());
     EXPECT_EQ(outcome, StatusCode::INVALID);
+    EXPECT_EQ(service.Requests("/allowancereward").size(), sent + 1);
     EXPECT_EQ(balance(), before + test.booked);
   }
 

@@ -102,6 +102,7 @@ const char* FaultName(devserver::Fault fault) {
     case devserver::Fault::Stall: return "stalled";
     case devserver::Fault::Truncated: return "truncated";
     case devserver::Fault::WrongJson: return "wrong JSON";
+    case devserver::Fault::BadGateway: return "HTTP 502";
   }
   return "?";
 }

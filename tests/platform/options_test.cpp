@@ -17,6 +17,23 @@ TEST(Options, ArgumentsHoldOverTheEnvironment) {
   EXPECT_EQ(options.webHost, "localhost:8443");
   EXPECT_EQ(options.dataDir, "/data/second");
   EXPECT_EQ(options.device, DeviceKind::Tablet);
+  EXPECT_FALSE(options.verbose);
+}
+
+TEST(Options, DebugLinesAreAskedForByAnArgumentOrTheEnvironment) {
+  const struct {
+    QString verbose;
+    bool argument;
+    bool expected;
+  } cases[] = {{"", false, false}, {"0", false, false}, {"1", false, true}, {"", true, true}, {"0", true, true}};
+  for (const auto& [verbose, argument, expected] : cases) {
+    QProcessEnvironment environment;
+    if (!verbose.isEmpty()) environment.insert("KELVO_VERBOSE", verbose);
+    QStringList arguments{"kelvo", "--host", "localhost:8443"};
+    if (argument) arguments << "--verbose";
+    EXPECT_EQ(std::get<Options>(Options::Parse(arguments, environment)).verbose, expected)
+        << verbose << ' ' << argument;
+  }
 }
 
 TEST(Options, SaysWhatIsWrongInsteadOfStarting) {
@@ -31,6 +48,7 @@ TEST(Options, SaysWhatIsWrongInsteadOfStarting) {
       {"kelvo --host a.example --ca-file /nowhere.pem", "/nowhere.pem", true},
       {"kelvo --colour", "colour", true},
       {"kelvo --help", "KELVO_CA_FILE", false},
+      {"kelvo --help", "KELVO_VERBOSE", false},
   };
   for (const auto& [arguments, said, fails] : cases) {
     const auto exit = std::get<Options::Exit>(Options::Parse(arguments.split(' '), {}));

@@ -31,9 +31,8 @@ class Wire : public ServiceTest {
     QString path;
     // "<auth>", "<client>" and "<push>" stand for the common fields.
     QString form;
+    // After an error status or an answer that breaks off. A call that adds something is sent once.
     int tries = 3;
-    // When the answer breaks off.
-    int triesWhenCutShort = tries;
     double timeOut = 60;
   };
 
@@ -81,7 +80,7 @@ class Wire : public ServiceTest {
         {[=] { s->SendForgottenUsername("", "b"); }, "/sendforgottenusername", "username=b"},
 
         {[=] { s->GetAllowances({}, {}); }, "/getallowances", "<auth>"},
-        {[=] { s->AddAllowance("Mia", -amount, {}, {}); }, "/addallowance", "<auth> name=Mia total=-2.50 <push>", 3, 1},
+        {[=] { s->AddAllowance("Mia", -amount, {}, {}); }, "/addallowance", "<auth> name=Mia total=-2.50 <push>", 1},
         {[=] { s->DeleteAllowance(3, {}, {}); }, "/deleteallowance", "<auth> allowancepk=3 <push>"},
         {[=] { s->SetAllowanceParams(3, child, {}, {}, {}, {}); }, "/setallowanceparams",
          "<auth> allowancepk=3 name=Mia <push>"},
@@ -94,19 +93,19 @@ class Wire : public ServiceTest {
         {[=] { s->SetAllowanceParams(3, ChildWithAccount(6), {}, {}, {}, {}); }, "/setallowanceparams",
          "<auth> allowancepk=3 " + accounts(6) + " <push>"},
         {[=] { s->SetAllowanceParams(3, ChildWithAccount(0), {}, {}, {}, {}); }, "/setallowanceparams",
-         "<auth> allowancepk=3 " + accounts(0) + " <push>", 3, 1},
+         "<auth> allowancepk=3 " + accounts(0) + " <push>", 1},
         {[=] { s->SendChoreReminder(3, "Hi", {}, {}); }, "/allowancesendchorereminder",
          "<auth> allowancepk=3 message=Hi <push>"},
         {[=] { s->AllowanceSpend(3, 0, amount, "", {}, {}); }, "/allowancespend",
-         "<auth> allowancepk=3 accountpk=0 spend=2.50 <push>", 3, 1},
+         "<auth> allowancepk=3 accountpk=0 spend=2.50 <push>", 1},
         {[=] { s->AllowanceReward(3, 6, amount, "A+", {}, {}); }, "/allowancereward",
-         "<auth> allowancepk=3 accountpk=6 reward=2.50 description=A+ <push>", 3, 1},
+         "<auth> allowancepk=3 accountpk=6 reward=2.50 description=A+ <push>", 1},
         {[=] { s->AllowanceDeduct(3, 6, amount / 3, "Oops", {}, {}); }, "/allowancededuct",
-         "<auth> allowancepk=3 accountpk=6 deduct=0.83 description=Oops <push>", 3, 1},
+         "<auth> allowancepk=3 accountpk=6 deduct=0.83 description=Oops <push>", 1},
         {[=] { s->AllowanceSetLevel(3, -2, "Late", {}, {}); }, "/allowancesetlevel",
          "<auth> allowancepk=3 newlevel=-2 description=Late <push>"},
         {[=] { s->AllowanceTransfer(3, 0, 5, 1200, "Bike", {}, {}); }, "/allowancetransfer",
-         "<auth> allowancepk=3 frompk=0 topk=5 amount=1200.00 description=Bike <push>", 3, 1},
+         "<auth> allowancepk=3 frompk=0 topk=5 amount=1200.00 description=Bike <push>", 1},
 
         {[=] { s->GetChoreDefinitions({}, {}); }, "/getchoredefinitions", "<auth>"},
         {[=] { s->SetChoreDefinition(definition, {}, {}); }, "/setchoredefinition",
@@ -119,11 +118,11 @@ class Wire : public ServiceTest {
         {[=] { s->SetSingleMultiAssignment(Group(4), QByteArray(), {}, {}); }, "/setsinglemultichoreassignment",
          "<auth> " + json(Group(4)) + " <push> image:image.bin:application/octet-stream"},
         {[=] { s->SetSingleMultiAssignment(Group(-1), std::nullopt, {}, {}); }, "/setsinglemultichoreassignment",
-         "<auth> " + json(Group(-1)) + " <push>", 3, 1},
+         "<auth> " + json(Group(-1)) + " <push>", 1},
         {[=] { s->SetMultipleMultiAssignments(oldGroups, {}, {}); }, "/setmultiplemultichoreassignment",
          "<auth> " + json(oldGroups) + " <push>"},
         {[=] { s->SetMultipleMultiAssignments(mixedGroups, {}, {}); }, "/setmultiplemultichoreassignment",
-         "<auth> " + json(mixedGroups) + " <push>", 3, 1},
+         "<auth> " + json(mixedGroups) + " <push>", 1},
         {[=] { s->GetQuickChoreCalendar(Group(4), TQDate(2025, 3, 9), 14, 2, {}, {}); }, "/getquickchorecalendar",
          "<client> " + json(Group(4)) + " datestart=2025-03-09 days=14 sequence=2"},
         {[=] { s->DeleteChoreAssignment(3, 40, {}, {}); }, "/deletechoreassignment",
@@ -150,7 +149,7 @@ class Wire : public ServiceTest {
         {[=] { s->GetTimeZones({}, {}); }, "/gettimezones", ""},
         {[=] { s->ImageSearch("red bike", {}, {}); }, "/imagesearch", "<auth> search=red bike <push>"},
         {[=] { s->GetSpokenText("Hi", "Ann", "neural", {}, {}); }, "/getspokentext",
-         "<auth> text=Hi voiceid=Ann engine=neural format=mp3 <push>", 1, 1, 15},
+         "<auth> text=Hi voiceid=Ann engine=neural format=mp3 <push>", 1, 15},
         {[=] { s->SendFeedback("a@b.c", "Nice", {}, {}); }, "/sendfeedback", "<auth> fromemail=a@b.c message=Nice"},
         {[=] { s->AddDeviceToken("", {}, {}); }, "/adddevicetoken",
          "<auth> deviceid=phone-1 production=1 type=3 reminders= " + language + " <push>"},
@@ -170,7 +169,7 @@ class Wire : public ServiceTest {
   }
 };
 
-TEST_F(Wire, EveryOperationSendsItsFieldsInOrderOnEachTry) {
+TEST_F(Wire, EveryOperationSendsItsFieldsInOrderOnEachTryAndWhatAddsSomethingOnce) {
   for (const Operation& operation : Operations()) {
     SCOPED_TRACE(operation.path);
     const QString expected =
@@ -178,19 +177,16 @@ TEST_F(Wire, EveryOperationSendsItsFieldsInOrderOnEachTry) {
             .replace("<auth>", "username=pat@example.com password=pass-secret authtoken=token-secret <client>")
             .replace("<client>", "os=android version=1.2.3 trigby=phone-1")
             .replace("<push>", "token=push-secret");
-    const auto requests = Send(operation, ScriptedAnswer::Status(503));
-    EXPECT_THAT(requests, testing::SizeIs(operation.tries));
-    for (const ReceivedRequest& request : requests) {
-      EXPECT_EQ(request.method + ' ' + request.path, "POST " + operation.path);
-      EXPECT_EQ(request.Summary(), expected);
+    // A gateway's 502 can follow a call that the service has booked; 503 may not, but looks no different.
+    for (const ScriptedAnswer& failure :
+         {ScriptedAnswer::Status(502), ScriptedAnswer::Status(503), ScriptedAnswer::CutShort()}) {
+      const auto requests = Send(operation, failure);
+      EXPECT_THAT(requests, testing::SizeIs(operation.tries));
+      for (const ReceivedRequest& request : requests) {
+        EXPECT_EQ(request.method + ' ' + request.path, "POST " + operation.path);
+        EXPECT_EQ(request.Summary(), expected);
+      }
     }
-  }
-}
-
-TEST_F(Wire, WhatAddsSomethingIsNotRepeatedOnceTheAnswerHasBegun) {
-  for (const Operation& operation : Operations()) {
-    EXPECT_THAT(Send(operation, ScriptedAnswer::CutShort()), testing::SizeIs(operation.triesWhenCutShort))
-        << operation.path;
   }
 }
 

@@ -1,8 +1,8 @@
 #include "platform/desktop/desktop_platform.h"
 
 #include <QStandardPaths>
-#include <cstdio>
 
+#include "platform/desktop/console_log.h"
 #include "platform/desktop/desktop_address_opener.h"
 #include "platform/desktop/desktop_android.h"
 #include "platform/desktop/desktop_audio_player.h"
@@ -13,22 +13,12 @@
 #include "platform/desktop/desktop_web_socket_client.h"
 #include "platform/desktop/keyring_credential_store.h"
 #include "platform/desktop/system_clock.h"
-#include "platform/log.h"
 #include "platform/preferences.h"
 
 namespace kelvo {
-namespace {
-
-class ConsoleLog : public Log {
-  void Write(Level level, const QString& line) override {
-    std::fprintf(stderr, "%s%s\n", level == Level::Error ? "error: " : "", qUtf8Printable(line));
-  }
-};
-
-}  // namespace
 
 DesktopPlatform::DesktopPlatform(Options options) : Platform(std::move(options)), m_frameDriver(*frameLoop) {
-  log = std::make_shared<ConsoleLog>();
+  log = std::make_shared<ConsoleLog>(this->options.verbose);
   preferences = std::make_shared<Preferences>(this->options.dataDir);
   credentials = std::make_shared<KeyringCredentialStore>(this->options.dataDir);
   android = std::make_shared<DesktopAndroid>(QLocale::system());
