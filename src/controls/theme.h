@@ -92,6 +92,8 @@ class Theme : public QObject {
   // Quieter text, lines and surfaces.
   static constexpr QColor Text_Muted{0x52, 0x74, 0x71};
   static constexpr QColor Text_On_Dark{0xFF, 0xFF, 0xFF};
+  // Text on a dark ground that has already been read, such as a notice seen before.
+  static constexpr QColor Text_On_Dark_Seen{0xC0, 0xDF, 0xDA};
   static constexpr QColor Line{0xE2, 0xDC, 0xC8};
   static constexpr QColor Field{0xFF, 0xFF, 0xFF};
   static constexpr QColor Tint{0xDC, 0xF1, 0xEC};

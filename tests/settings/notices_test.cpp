@@ -112,9 +112,23 @@ TEST_F(Notices, AChangeOnAnotherDeviceRaisesTheBannerAndTheBellAndTheListMarksTh
   app.Settle();
   EXPECT_TRUE(NotificationManager::Instance().HasUnseenNotifications()) << "backed out before it arrived";
 
+  // New notices are white on the dark sheet, and those seen before a quieter green-grey.
+  const auto colours = [this] {
+    std::set<QRgb> shown;
+    for (const auto* row : app.window.contentItem()->findChildren<NotificationItem*>()) {
+      if (row->isVisible() && !row->text->Text().isEmpty()) shown.insert(row->text->Color().rgba());
+    }
+    return shown;
+  };
   app.screens->ShowNotificationsScreen();
   app.Settle();
   EXPECT_FALSE(NotificationManager::Instance().HasUnseenNotifications());
+  EXPECT_TRUE(colours().contains(qRgb(255, 255, 255)));
+  List()->PressedCancel();
+  app.Settle();
+  app.screens->ShowNotificationsScreen();
+  app.Settle();
+  EXPECT_THAT(colours(), testing::ElementsAre(qRgb(192, 223, 218)));
 }
 
 TEST_F(Notices, OneBannerTakesEachNewMessageAndStaysForItsOwnWhile) {

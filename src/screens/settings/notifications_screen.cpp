@@ -68,7 +68,7 @@ void NotificationItem::DoSetupContent() {
   if (!info || !info->notification) return;
   const WebSocketNotification& notice = *info->notification;
   const bool unseen = notice.pk > LocalDataKeeper::Instance().LastNotificationSeen();
-  text->SetColor(unseen ? Theme::Text_On_Dark : Theme::Tint_Pressed);
+  text->SetColor(unseen ? Theme::Text_On_Dark : Theme::Text_On_Dark_Seen);
   const QString composed = ComposeNoticeText(notice);
   // The notice's own text came from outside: it shows as it is, and a tap anywhere picks the row.
   text->SetText(composed.isEmpty() ? EscapeMarkup(notice.text) : composed);
