@@ -28,7 +28,7 @@ void ReminderTimeItem::Setup(const ReminderOptions::TimeOfDay& time, Callback on
   ampmDropDown->AddOptions(QStringList{Tr("COMMON_AM"), Tr("COMMON_PM")});
 
   hourDropDown->Set(std::max(0, time.hour >= 12 ? time.hour - 12 : time.hour), false);
-  // A minute the list doesn't offer shows as the hour itself.
+  // A minute the list doesn't offer shows as its first, "00".
   minutesDropDown->Set(std::max(0, static_cast<int>(minutes.indexOf(TwoDigits(time.minute)))), false);
   ampmDropDown->Set(time.hour > 11 ? 1 : 0, false);
 

@@ -39,14 +39,6 @@ void SettingsScreen::SetLocalization() {
   Version->SetText(Tr("SETTINGS_SCREEN_VERSION", ApplicationController::getAppVersion()));
 }
 
-std::vector<HelpInfo> SettingsScreen::GetHelpInfos() {
-  return {
-      HelpInfo::Make(AccountSettings, Tr("SETTINGS_SCREEN_HELP_ACCOUNT"), HelpInfoType::ARROW_UP),
-      HelpInfo::Make(DeviceSettings, Tr("SETTINGS_SCREEN_HELP_DEVICE"), HelpInfoType::ARROW_UP),
-      HelpInfo::Make(Logout, Tr("SETTINGS_SCREEN_HELP_LOG_OUT"), HelpInfoType::ARROW_UP),
-  };
-}
-
 void SettingsScreen::OnLogout() {
   auto confirm = std::make_shared<AlertConfirmationScreenSettings>();
   confirm->Title = Tr("SETTINGS_SCREEN_LOG_OUT");

@@ -25,7 +25,6 @@ class SettingsScreen : public BaseScreen {
   PanelScreens ScreenType() const override { return PanelScreens::Settings; }
   bool CanDoBackAction() const override { return false; }
   std::optional<RequiredAccess> GetScreenRequiredAccess() const override { return RequiredAccess{true, false}; }
-  std::vector<HelpInfo> GetHelpInfos() override;
   // The credits, from the foot of the tab.
   Q_INVOKABLE void OnCreditsClick();
 
