@@ -51,4 +51,11 @@ QString FormatTextWithLineBreaks(const QString& input, int lineLength) {
   return lines.join('\n');
 }
 
+QString UpperFirst(const QString& text) {
+  if (text.isEmpty()) return text;
+  // A letter outside the first plane is two units long; upper-case it whole.
+  const qsizetype first = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+  return text.left(first).toUpper() + text.mid(first);
+}
+
 }  // namespace kelvo::StringExt

@@ -12,5 +12,8 @@ qint64 getVersionLong(const QString& version);
 QString RandomString(int length);
 // Refills the words into lines of at most `lineLength` characters; a longer word gets a line of its own.
 QString FormatTextWithLineBreaks(const QString& input, int lineLength);
+// The text with its first letter in upper case, for a word that also stands inside a sentence ("once") when it is
+// shown on its own among capitalised neighbours. Scripts without case are left as they are.
+QString UpperFirst(const QString& text);
 
 }  // namespace kelvo::StringExt

@@ -238,7 +238,7 @@ TEST_F(MoneyScreens, WithholdingCountsPayDaysAndZeroEndsIt) {
   };
   punish = Open<PunishScreen>(PanelScreens::Punish);
   for (const Period& p : std::initializer_list<Period>{{AllowanceRepeatTypes::Daily, "Days without allowance"},
-                                                       {AllowanceRepeatTypes::Monthly, "Pay days without allowance"},
+                                                       {AllowanceRepeatTypes::Monthly, "Paydays without allowance"},
                                                        {AllowanceRepeatTypes::Invalid, ""}}) {
     ProfileManager::Instance().CurrentUser()->allowanceperiod = p.period;
     punish->OnUpClick();

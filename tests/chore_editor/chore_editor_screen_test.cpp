@@ -236,6 +236,15 @@ TEST_F(ChoreEditorScreen, MonthDaysComeWithTheMonthlyScheduleAndPickDays) {
   EXPECT_EQ(editor->DaysOfWeek().size(), 7u);
 }
 
+TEST_F(ChoreEditorScreen, RepeatOptionsAllStartWithACapital) {
+  MultiChoreEditScreen* editor = Open({});
+  ASSERT_TRUE(editor);
+  QStringList shown;
+  for (const TQDropDown::OptionData& option : editor->RepeatType->Options().m_Options)
+    shown << option.m_Text.value_or("");
+  EXPECT_EQ(shown, (QStringList{"Once", "Daily", "Weekly", "Monthly"}));
+}
+
 TEST_F(ChoreEditorScreen, StartDateIsPickedFromTheCalendarOnceTheScheduleOpens) {
   MultiChoreEditScreen* editor = Open({});
   ASSERT_TRUE(editor);

@@ -308,7 +308,7 @@ TEST_F(Graph, ADaysTooltipTellsTransfersAndApprovedPaymentsAndWithholdingsLast) 
   ASSERT_NE(transfer, entries.end()) << TooltipLines(screen).join('\n').toStdString();
   EXPECT_EQ((*transfer)->Subtext(), "To " + goals[0]["name"].toString() + "\nFor the kite");
   EXPECT_EQ((*transfer)->Value(), ProfileLocale::AsCurrency(Amount("-2.00")));
-  EXPECT_EQ(entries.back()->Text(), "Payments held back");
+  EXPECT_EQ(entries.back()->Text(), "Payments withheld");
   EXPECT_EQ(entries.back()->Value(), "2");
   EXPECT_EQ(entries.back()->Subtext(), "Messy room");
   EXPECT_EQ(entries.back()->TopPadding(), 20);

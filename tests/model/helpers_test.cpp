@@ -46,5 +46,13 @@ TEST_F(Helpers, WrapWordsGreedily) {
   }
 }
 
+TEST_F(Helpers, UpperCaseOnlyTheFirstLetter) {
+  const std::pair<QString, QString> cases[] = {{"once", "Once"},     {"einmalig", "Einmalig"},
+                                               {"éclair", "Éclair"}, {"1回だけ", "1回だけ"},
+                                               {"Daily", "Daily"},   {"", ""},
+                                               {"𐐨x", "𐐀x"}};
+  for (const auto& [text, upper] : cases) EXPECT_EQ(StringExt::UpperFirst(text), upper) << text;
+}
+
 }  // namespace
 }  // namespace kelvo

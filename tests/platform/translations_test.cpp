@@ -86,6 +86,26 @@ TEST_P(Translation, KeepsTheKeysPlaceholdersAndLinksOfEnglish) {
   }
 }
 
+// A thing has one name in each language; these are the other names it went by, which docs/glossary.md lists beside
+// the word to use. A name is found at the start of a word, with any ending ("pay days", "Push-Nachrichten").
+TEST(Wording, GivesEachThingOneNameInEveryLanguage) {
+  const std::pair<QString, QStringList> variants[] = {
+      {"en", {"pocket money", "pay day", "held back", "hold back", "push message", "e-mail"}},
+      {"de", {"Tagesgeld", "Wochengeld", "Monatsgeld", "Push-Nachricht"}},
+      {"ja", {"やること", "お休み中"}},
+  };
+  for (const auto& [language, words] : variants) {
+    const Texts texts = ReadLanguage(language);
+    EXPECT_FALSE(texts.isEmpty()) << language;
+    for (const QString& word : words) {
+      const QRegularExpression pattern("(^|\\W)" + QRegularExpression::escape(word),
+                                       QRegularExpression::CaseInsensitiveOption);
+      for (auto it = texts.begin(); it != texts.end(); ++it)
+        EXPECT_FALSE(pattern.match(*it).hasMatch()) << it.key() << " says \"" << word << "\" in " << language;
+    }
+  }
+}
+
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Translation);
 INSTANTIATE_TEST_SUITE_P(Languages, Translation, testing::ValuesIn(Translations()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });

@@ -71,7 +71,7 @@ TEST_F(Notices, SayWhatHappenedWithTheChildrenAsLinksAndEverythingElseEscaped) {
       {"deposit", Notice(Type::TYPE_DEPOSIT, {maya}, "2.00"), mayaLink + " received $2.00."},
       {"deposit of nothing", Notice(Type::TYPE_DEPOSIT, {maya}, "0.00"), ""},
       {"withheld payments, cut to whole ones", Notice(Type::TYPE_WITHHOLDING, {maya}, "2.75"),
-       "2 pocket money payments for " + mayaLink + " are held back."},
+       "2 allowance payments for " + mayaLink + " are withheld."},
       {"less than one withheld payment", Notice(Type::TYPE_WITHHOLDING, {maya}, "0.5"), ""},
       {"a parent's message", Notice(Type::TYPE_RAW_MESSAGE, {maya}), ""},
       {"a change without a kind", Notice(Type::NONE, {maya}), ""},

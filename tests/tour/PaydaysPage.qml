@@ -8,7 +8,7 @@ Item {
         spacing: Theme.space
 
         Section {
-            title: "Pay day"
+            title: "Payday"
 
             RowButton { text: "Each week"; glyph: "event_repeat"; value: "Saturday" }
             Divider {}

@@ -34,7 +34,7 @@ Item {
 
             RowButton { text: "Currency"; glyph: "payments"; value: "US Dollar" }
             Divider {}
-            RowButton { text: "Reminders"; glyph: "notifications"; note: "A note under the caption wraps when it has to." }
+            RowButton { text: "Notices"; glyph: "notifications"; note: "A note under the caption wraps when it has to." }
             Divider {}
             FormRow {
                 text: "A row with a control"

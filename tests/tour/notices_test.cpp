@@ -105,7 +105,7 @@ TEST_P(Tour, SideScreens) {
   const auto reminder = std::make_shared<SendChoreReminderScreenSettings>();
   reminder->name = "Maya";
   const auto share = std::make_shared<ShareItScreenSettings>();
-  share->Message = "Kelvo keeps our family's chores and pocket money in one place.";
+  share->Message = "Kelvo keeps our family's chores and allowances in one place.";
   const auto shots = std::make_shared<ScreenShotScreenSettings>();
   shots->Textures = {Shot(Theme::Sun), Shot(Theme::Leaf), Shot(Theme::Sky)};
   const std::tuple<const char*, PanelScreens, ScreenSettingsPtr, bool> stops[] = {

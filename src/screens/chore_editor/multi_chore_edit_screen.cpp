@@ -7,6 +7,7 @@
 #include "core/profile_manager.h"
 #include "model/model_delegate.h"
 #include "model/profile_locale.h"
+#include "model/string_ext.h"
 #include "platform/jpeg.h"
 #include "platform/text_table.h"
 #include "robot/chore_themes.h"
@@ -117,7 +118,11 @@ void MultiChoreEditScreen::SetLocalization() {
   ThemeSelector->ClearOptions();
   ThemeSelector->AddOptions(themes);
   RepeatType->ClearOptions();
-  RepeatType->AddOptions(QStringList{Tr("COMMON_ONCE"), Tr("COMMON_DAILY"), Tr("COMMON_WEEKLY"), Tr("COMMON_MONTHLY")});
+  // "once" also ends the schedule line's sentence, so it is written in lower case; as an option it stands alone.
+  QStringList repeats;
+  for (const char* key : {"COMMON_ONCE", "COMMON_DAILY", "COMMON_WEEKLY", "COMMON_MONTHLY"})
+    repeats << StringExt::UpperFirst(Tr(key));
+  RepeatType->AddOptions(repeats);
   QStringList weekdays;
   // 2 January 2000 was a Sunday; the options start there.
   for (int i = 0; i < 7; ++i) weekdays << TQDate(2000, 1, 2 + i).WeekdayName();

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Kelvo.Controls
 import Kelvo.Settings
 
-// This device's settings: what it shows, what it asks for, and the way to its reminders, children and language.
+// This device's settings: what it shows, what it asks for, and the way to its notices, children and language.
 DeviceSettingsScreenBase {
     id: screen
 
@@ -35,7 +35,7 @@ DeviceSettingsScreenBase {
         spacing: Theme.spaceLarge
 
         SettingsSection {
-            RowButton { id: remindersRow; glyph: "alarm" }
+            RowButton { id: remindersRow; glyph: "notifications_none" }
             Divider { Layout.fillWidth: true }
             RowButton { id: visibilityRow; glyph: "group" }
             Divider { Layout.fillWidth: true }
