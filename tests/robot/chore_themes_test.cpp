@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
+#include <nlohmann/json.hpp>
+
 #include "model/allowance.h"
 #include "model/events.h"
 #include "platform/text_table.h"
@@ -69,6 +72,26 @@ TEST_F(ChoreThemesTest, ProposesAFittingThemeForEverydayChores) {
       {"Wash the car", 15},        {"Help cook dinner", 16},  {"Soccer practice", 17},
       {"Practice the trumpet", 18}};
   for (const auto& [text, theme] : chores) EXPECT_EQ(ThemeInfo::GetBestThemeIndexForText(text), theme) << text;
+}
+
+// Everyday chores as a family would write them, by language (tests/robot/chore_names/<language>.json), each with the
+// theme whose picture it should get.
+TEST_F(ChoreThemesTest, ProposesAFittingThemeForEverydayChoresInEveryLanguage) {
+  const QDir folder(SourcePath("tests/robot/chore_names"));
+  const QStringList files = folder.entryList({"*.json"}, QDir::Files, QDir::Name);
+  const QStringList languages = QDir(SourcePath("assets/texts")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  EXPECT_EQ(files.size(), languages.size()) << "every language has its chores";
+  for (const QString& file : files) {
+    const QString language = file.section('.', 0, 0);
+    TextTable::Instance().SetLanguage(language.toUpper());
+    const auto chores = nlohmann::json::parse(ReadFile(folder.filePath(file)).toStdString());
+    EXPECT_EQ(chores.size(), ThemeInfo::ThemeInfos().size()) << "one chore for each theme in " << language;
+    for (const auto& [text, theme] : chores.items()) {
+      EXPECT_EQ(ThemeInfo::GetBestThemeIndexForText(QString::fromStdString(text)), theme.get<int>())
+          << language << ": " << text;
+    }
+  }
+  TextTable::Instance().SetLanguage("EN");
 }
 
 TEST_F(ChoreThemesTest, TheMostKeywordsWinAndThenTheEarlierTheme) {
