@@ -3,12 +3,14 @@
 
 #include "devserver/net/form.h"
 #include "devserver/net/http.h"
+#include "devserver/requests/reader.h"
 #include "family_fixture.h"
 
 namespace kelvo {
 namespace {
 
 using devserver::kLongestBody;
+using devserver::Reader;
 
 QByteArray Repeated(const QByteArray& piece, qint64 size) { return piece.repeated(size / piece.size()); }
 
@@ -97,10 +99,6 @@ class RawClient {
 
 class ServiceLimits : public FamilyTest {
  protected:
-  QStringList Outbox() const {
-    return QDir(QFileInfo(service.CertificatePath()).path() + "/outbox").entryList(QDir::Files, QDir::Name);
-  }
-
   // Feedback, which needs no sign-in and writes a file, with a picture that takes the body to `size`.
   static QByteArray FeedbackOf(qint64 size) {
     const QByteArray fields = Part("fromemail", "pat@example.com") + Part("message", "Hello");
@@ -142,6 +140,31 @@ TEST_F(ServiceLimits, CutOffABodyInChunksOnceItIsTooLong) {
   client.Send(framed.repeated(static_cast<qsizetype>(kLongestBody / chunk.size() + 4)));
   EXPECT_EQ(client.Next().status, 413);
   EXPECT_THAT(Outbox(), testing::IsEmpty());
+}
+
+TEST_F(ServiceLimits, TakeTextsUpToTheirLimits) {
+  const struct {
+    const char* path;
+    const char* field;
+    qsizetype longest;
+    devserver::Fields others;
+  } cases[] = {
+      {"/addallowance", "name", Reader::kLongestName, {{"total", "0.00"}}},
+      {"/setchoredefinition", "name", Reader::kLongestName, {}},
+      {"/setchoredefinition", "description", Reader::kLongestNote, {{"name", "Dust"}}},
+      {"/allowancespend", "description", Reader::kLongestNote, {{"accountpk", "0"}, {"spend", "1.00"}}},
+      {"/sendfeedback", "message", Reader::kLongestFeedback, {{"fromemail", "pat@example.com"}}},
+      {"/reportunexpectederror", "message", Reader::kLongestReport, {}},
+      {"/imagesearch", "search", Reader::kLongestLine, {}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::string(each.path) + ' ' + each.field);
+    devserver::Fields fields = each.others;
+    fields[each.field] = QString(each.longest, 'a');
+    EXPECT_EQ(StatusFor(ann, each.path, fields), 0);
+    fields[each.field] += 'a';
+    EXPECT_EQ(StatusFor(ann, each.path, fields), -104);
+  }
 }
 
 }  // namespace
