@@ -24,7 +24,8 @@ qint64 ContentLength(const QByteArray& head) {
 // Watches what arrives on a connection, ahead of the HTTP reader, and refuses a request that is too large before it
 // has been read whole: at once when its head announces too long a body, or as soon as more has come than a request
 // may have, which also stops a body sent in chunks without a length. After an answer of 413 whatever still comes is
-// thrown away unread, and the connection ends when the sender closes it or sends as much again.
+// thrown away unread, and the connection ends when the sender closes it or sends as much again. A client that sends
+// its next request before the answer to the last one may have a little of it go uncounted, never too much.
 class RequestGuard : public QObject {
  public:
   // Without a meta-object of its own it is found by its name.
@@ -49,9 +50,9 @@ class RequestGuard : public QObject {
     if (!m_headEnded) {
       m_head += m_connection.peek(std::min(fresh, kLongestHead - m_head.size()));
       const qsizetype end = m_head.indexOf("\r\n\r\n");
-      m_headEnded = end >= 0;
-      if (m_headEnded && ContentLength(m_head.first(end)) > kLongestBody) return Refuse();
-      if (!m_headEnded && m_head.size() >= kLongestHead) return Refuse();
+      if (end >= 0 && ContentLength(m_head.first(end)) > kLongestBody) return Refuse();
+      // A longer head is left to the count below.
+      m_headEnded = end >= 0 || m_head.size() >= kLongestHead;
     }
     if (m_received > kLongestHead + kLongestBody) Refuse();
   }
