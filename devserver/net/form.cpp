@@ -5,10 +5,13 @@
 namespace kelvo::devserver {
 namespace {
 
-// The value of `name=value` or `name="value"` in a header.
-std::optional<QString> Parameter(const QByteArray& header, const QString& name) {
-  const QRegularExpression pattern(";\\s*" + name + R"re(=(?|"([^"]*)"|([^;\s]*)))re",
-                                   QRegularExpression::CaseInsensitiveOption);
+// Matches `; name=value` or `; name="value"` in a header. Made once: a body may hold a great many parts.
+QRegularExpression ParameterPattern(const char* name) {
+  return QRegularExpression(QString(";\\s*%1").arg(name) + R"re(=(?|"([^"]*)"|([^;\s]*)))re",
+                            QRegularExpression::CaseInsensitiveOption);
+}
+
+std::optional<QString> Parameter(const QByteArray& header, const QRegularExpression& pattern) {
   const auto match = pattern.match(QString::fromUtf8(header));
   return match.hasMatch() ? std::optional(match.captured(1)) : std::nullopt;
 }
@@ -24,6 +27,8 @@ Form ParseUrlEncoded(const QByteArray& body) {
   return form;
 }
 
+// Each byte is looked at a bounded number of times: a part's headers end is looked for inside that part alone, so that
+// a body of parts without one can't make every part search to the end.
 Form ParseMultipart(const QByteArray& boundary, const QByteArray& body) {
   Form form;
   const QByteArray text = "\r\n" + body;
@@ -31,13 +36,16 @@ Form ParseMultipart(const QByteArray& boundary, const QByteArray& body) {
   for (qsizetype at = text.indexOf(delimiter); at >= 0;) {
     const qsizetype start = at + delimiter.size();
     at = text.indexOf(delimiter, start);
-    const qsizetype gap = text.indexOf("\r\n\r\n", start);
-    if (at < 0 || gap < 0 || gap > at) continue;
-    const QByteArray headers = text.sliced(start, gap - start);
-    const QByteArray content = text.mid(gap + 4, std::max<qsizetype>(0, at - gap - 4));
-    const auto name = Parameter(headers, "name");
+    if (at < 0) break;
+    const qsizetype gap = QByteArrayView(text).sliced(start, at - start).indexOf("\r\n\r\n");
+    if (gap < 0) continue;
+    const QByteArray headers = text.sliced(start, gap);
+    const QByteArray content = text.sliced(start + gap + 4, at - start - gap - 4);
+    static const QRegularExpression kName = ParameterPattern("name");
+    static const QRegularExpression kFileName = ParameterPattern("filename");
+    const auto name = Parameter(headers, kName);
     if (!name) continue;
-    if (Parameter(headers, "filename")) {
+    if (Parameter(headers, kFileName)) {
       form.files[*name] = content;
     } else {
       form.fields[*name] = QString::fromUtf8(content);
@@ -50,7 +58,8 @@ Form ParseMultipart(const QByteArray& boundary, const QByteArray& body) {
 
 Form ParseForm(const QByteArray& contentType, const QByteArray& body) {
   if (!contentType.toLower().startsWith("multipart/")) return ParseUrlEncoded(body);
-  return ParseMultipart(Parameter(contentType, "boundary").value_or("").toUtf8(), body);
+  static const QRegularExpression kBoundary = ParameterPattern("boundary");
+  return ParseMultipart(Parameter(contentType, kBoundary).value_or("").toUtf8(), body);
 }
 
 }  // namespace kelvo::devserver

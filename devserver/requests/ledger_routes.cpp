@@ -77,7 +77,7 @@ QJsonValue Review(Call& call) {
   for (const int key : form.Numbers("ignorechoreevents")) form.Check(IgnoreInstance(child, key, true));
   for (const int key : form.Numbers("unignorechoreevents")) form.Check(IgnoreInstance(child, key, false));
   if (!form.OptionalText("descriptions").isEmpty()) {
-    for (const auto& [key, text] : form.Document("descriptions").KeyedTexts())
+    for (const auto& [key, text] : form.Document("descriptions").KeyedTexts(Reader::kLongestNote))
       form.Check(DescribeEntry(child, key, text));
   }
 

@@ -26,8 +26,8 @@ QJsonValue SpeakText(Call& call) {
   return {};
 }
 
-QJsonValue MailToMakers(Call& call, const QString& subject, const QString& sender) {
-  const QString message = call.form.Text("message");
+QJsonValue MailToMakers(Call& call, const QString& subject, const QString& sender, qsizetype longest) {
+  const QString message = call.form.Text("message", longest);
   if (call.Ok()) call.Mail("Kelvo", subject + " from " + sender.simplified(), message);
   return {};
 }
@@ -45,9 +45,14 @@ std::vector<Route> OtherRoutes() {
       {"/getspokentext", SpeakText},
       {"/adddevicetoken", RegisterDevice},
       // The sign-in screen offers feedback too, and a failure can happen before anybody has signed in.
-      {"/sendfeedback", [](Call& call) { return MailToMakers(call, "Feedback", call.form.Text("fromemail")); }, false},
+      {"/sendfeedback",
+       [](Call& call) { return MailToMakers(call, "Feedback", call.form.Text("fromemail"), Reader::kLongestFeedback); },
+       false},
       {"/reportunexpectederror",
-       [](Call& call) { return MailToMakers(call, "Error report", call.form.OptionalText("username")); }, false}};
+       [](Call& call) {
+         return MailToMakers(call, "Error report", call.form.OptionalText("username"), Reader::kLongestReport);
+       },
+       false}};
 }
 
 }  // namespace kelvo::devserver

@@ -1,6 +1,7 @@
 #include "devserver/requests/reader.h"
 
 #include <QJsonDocument>
+#include <map>
 
 namespace kelvo::devserver {
 
@@ -23,9 +24,27 @@ Cents Reader::ToAmount(const QString& text) const {
   return amount.value_or(0);
 }
 
-QString Reader::Text(const QString& key) const {
+qsizetype Reader::LongestText(const QString& key) {
+  static const std::map<QString, qsizetype> kLongest{
+      {"name", kLongestName},         {"chorename", kLongestName},         {"description", kLongestNote},
+      {"choredesc", kLongestNote},    {"message", kLongestNote},           {"text", kLongestNote},
+      {"jsondata", kLongestDocument}, {"extraaccounts", kLongestDocument}, {"descriptions", kLongestDocument},
+  };
+  const auto found = kLongest.find(key);
+  return found == kLongest.end() ? kLongestLine : found->second;
+}
+
+QString Reader::Text(const QString& key, qsizetype longest) const {
   Require(m_values[key].isString());
-  return OptionalText(key);
+  return OptionalText(key, longest);
+}
+
+// A text that is too long reads as none, so that nothing works on it before the request is thrown away.
+QString Reader::OptionalText(const QString& key, qsizetype longest) const {
+  QString text = m_values[key].toString();
+  if (text.size() <= longest) return text;
+  Check(Status::BadField);
+  return {};
 }
 
 int Reader::Number(const QString& key, int least, int most) const { return ToNumber(m_values[key], least, most); }
@@ -38,9 +57,10 @@ QDate Reader::Date(const QString& key) const {
 }
 
 std::vector<int> Reader::Numbers(const QString& key, int least, int most) const {
-  const QJsonArray list = m_values[key].isArray()
-                              ? m_values[key].toArray()
-                              : QJsonArray::fromStringList(OptionalText(key).split(',', Qt::SkipEmptyParts));
+  const QJsonArray list =
+      m_values[key].isArray()
+          ? m_values[key].toArray()
+          : QJsonArray::fromStringList(OptionalText(key, kLongestDocument).split(',', Qt::SkipEmptyParts));
   std::vector<int> numbers;
   for (const QJsonValue value : list) numbers.push_back(ToNumber(value, least, most));
   return numbers;
@@ -48,15 +68,15 @@ std::vector<int> Reader::Numbers(const QString& key, int least, int most) const 
 
 std::vector<std::pair<int, Cents>> Reader::KeyedAmounts(const QString& key) const {
   std::vector<std::pair<int, Cents>> amounts;
-  for (const QString& pair : OptionalText(key).split(',', Qt::SkipEmptyParts)) {
+  for (const QString& pair : OptionalText(key, kLongestDocument).split(',', Qt::SkipEmptyParts)) {
     amounts.emplace_back(ToNumber(pair.section(':', 0, 0)), ToAmount(pair.section(':', 1)));
   }
   return amounts;
 }
 
-std::vector<std::pair<int, QString>> Reader::KeyedTexts() const {
+std::vector<std::pair<int, QString>> Reader::KeyedTexts(qsizetype longest) const {
   std::vector<std::pair<int, QString>> texts;
-  for (const QString& key : m_values.keys()) texts.emplace_back(ToNumber(key), Text(key));
+  for (const QString& key : m_values.keys()) texts.emplace_back(ToNumber(key), Text(key, longest));
   return texts;
 }
 

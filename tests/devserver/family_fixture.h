@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QJsonDocument>
 
 #include "support/local_service.h"
@@ -53,6 +54,16 @@ class FamilyTest : public testing::Test {
   int StatusFor(int child, const QString& path, devserver::Fields fields = {}) {
     fields.emplace("allowancepk", Text(child));
     return service.Ask(path, fields, kLogin)["status"].toInt(-1);
+  }
+
+  // The names of the messages that the service has sent, oldest first.
+  QStringList Outbox() const {
+    return QDir(QFileInfo(service.CertificatePath()).path() + "/outbox").entryList(QDir::Files, QDir::Name);
+  }
+  // All that a family can read of itself, and the outbox: what a refused request must leave as it was.
+  QJsonValue Snapshot(const QString& login = kLogin) {
+    return QJsonArray{service.Ask("/getalleventsandchoreassignments", {}, login), service.Do("/login", {}, login),
+                      service.Do("/getchoredefinitions", {}, login), Outbox().join(' ')};
   }
 
   QJsonValue Events(int child) { return DoFor(child, "/allowancegetevents"); }

@@ -16,9 +16,7 @@ class ServiceSafety : public FamilyTest {
   int Status(const QString& path, const Fields& fields, const QString& login = kLogin) {
     return service.Ask(path, fields, login)["status"].toInt(-1);
   }
-  QJsonValue Everything(const QString& login) {
-    return QJsonArray{service.Ask("/getalleventsandchoreassignments", {}, login), service.Do("/login", {}, login)};
-  }
+  QJsonValue Everything(const QString& login) { return Snapshot(login); }
   QString MailedSecret() { return service.LastMail().section(": ", -1).trimmed(); }
 };
 
