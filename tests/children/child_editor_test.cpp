@@ -98,6 +98,18 @@ TEST_F(ChildEditor, ANewChildIsMadeAndThenGetsTheRestOfItsForm) {
   EXPECT_NE(Editor(), editor) << "the editor has gone";
 }
 
+TEST_F(ChildEditor, ANameTakesNoMoreThanTheServiceStores) {
+  AllowanceUpdateScreen* editor = OpenForNewChild();
+  ASSERT_TRUE(editor);
+  app.finger.Tap(editor->NameInfo);
+  app.finger.Type(QString("Bartholomew ").repeated(15));
+  app.finger.Tap(editor->SaveButton);
+  app.Settle();
+  const QString kept = QString("Bartholomew ").repeated(4).left(40);
+  EXPECT_EQ(service.Child(kept.trimmed())["name"].toString(), kept.trimmed());
+  EXPECT_NE(Editor(), editor) << "saved and gone";
+}
+
 TEST_F(ChildEditor, ANewChildsEditorStaysUntilItsSecondRequestHasEnded) {
   AllowanceUpdateScreen* editor = OpenForNewChild();
   app.finger.Tap(editor->NameInfo);

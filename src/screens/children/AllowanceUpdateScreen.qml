@@ -103,6 +103,7 @@ AllowanceUpdateScreenBase {
                     id: nameField
 
                     glyph: "badge"
+                    characterLimit: 40
                     contentType: TQ_RichInputFieldBase.Name
                     keyboardIMEAction: TQ_RichInputFieldBase.Next
                 }

@@ -53,6 +53,7 @@ LedgerAllowanceEventEditorScreenBase {
                     id: description
 
                     Layout.fillWidth: true
+                    characterLimit: 200
                 }
             }
             ButtonRow {
