@@ -328,13 +328,15 @@ bool ScreenManager::IsTabScreen(const QQuickItem* panel) const {
 }
 
 // Back goes to the content panel while it shows, else to the main one; never to the screens under a modal overlay.
-// The notice banner is no such overlay.
+// The notice banner is no such overlay. A panel open over the screen closes first.
 void ScreenManager::OnBackKey() {
   const bool covered = std::ranges::any_of(ScreenNavigationPanel->PushedPanels(), [](const auto* entry) {
     const BaseScreen* screen = BaseScreen::FromTransform(entry->Panel());
     return !screen || screen->ScreenType() != PanelScreens::Notification;
   });
   if (covered) return;
+  NavigationController* stack = m_bContentPanelVisible ? ContentNavigationPanel : MainNavigationPanel;
+  if (BaseScreen* screen = BaseScreen::FromTransform(stack->CurrentPanel()); screen && screen->ClosePopup()) return;
   if (m_bContentPanelVisible) {
     ContentBackAction(ContentNavigationPanel->CurrentPanel());
   } else {
