@@ -17,8 +17,10 @@
 #include "screens/children/additional_account_edit_popup_menu_screen.h"
 #include "screens/children/additional_account_update_screen.h"
 #include "screens/children/allowance_accounts_goals_screen.h"
+#include "screens/children/allowance_accounts_transfer_screen.h"
 #include "screens/children/allowance_screen.h"
 #include "screens/framework/alert_screen.h"
+#include "screens/framework/loading_screen.h"
 #include "screens/framework/passcode_screen.h"
 #include "support/running_app.h"
 
@@ -171,6 +173,33 @@ TEST_F(AccountsGoals, AddsAnAccountWithTheGoalAsTheFieldRoundsIt) {
   EXPECT_EQ(Held().at(2)["autodeposit"].toString(), "0.00");
   ASSERT_TRUE(Screen()) << "the editor has gone";
   EXPECT_THAT(Shown(), ElementsAre("New bike", "Paint set", "Telescope"));
+}
+
+// A quick second tap on "Move money" comes while the transfer slides away, over the button that adds an account: the
+// screen sliding back takes no tap until it is in place.
+TEST_F(AccountsGoals, ATapWhileTheTransferSlidesAwayOpensNothingUnderIt) {
+  Choose("New bike", &AdditionalAccountEditPopupMenuScreen::TransferButton);
+  const QPointer<AllowanceAccountsTransferScreen> transfer =
+      qobject_cast<AllowanceAccountsTransferScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(transfer);
+  Type(transfer->TransferAmountEdit, "1");
+  app.finger.Tap(transfer->TransferButton);
+  ASSERT_TRUE(app.device.WaitUntil([&] { return app.screens->ContentNavigationPanel->CurrentPanel() != transfer; }));
+  // The loading overlay has faded; the transfer still slides.
+  app.device.Advance(LoadingScreen::kFadeTime + 0.1);
+  ASSERT_EQ(app.Top(), PanelScreens::Unknown);
+  ASSERT_TRUE(transfer);
+  const QPointF add = Finger::Middle(Screen()->AddAccountButton);
+  ASSERT_GT(Finger::Middle(transfer).x() - transfer->width() / 2, add.x()) << "the button is out in the open";
+  app.finger.Tap(add);
+  app.Settle();
+  EXPECT_EQ(app.service.Requests("/allowancetransfer").size(), 1u);
+  EXPECT_FALSE(Editor());
+  ASSERT_TRUE(Screen());
+
+  app.finger.Tap(Screen()->AddAccountButton);
+  app.Settle();
+  EXPECT_TRUE(Editor()) << "once in place, the screen takes taps again";
 }
 
 TEST_F(AccountsGoals, TheEditorRefusesEmptyAndTakenNames) {

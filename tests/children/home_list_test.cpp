@@ -89,6 +89,26 @@ TEST_F(HomeList, ShowsTheFamilyInItsOrderAndOpensTheFirstChild) {
   EXPECT_EQ(Rows().front()->Total->Text(), "") << "a family that hides the money";
 }
 
+// Back on a phone slides the child's screen away over the home list; a quick tap on another child meanwhile lands on
+// nothing, and once the list stands still it opens that child.
+TEST_F(HomeList, ATapWhileAChildsScreenSlidesAwayOpensNoOtherChild) {
+  app.finger.Tap(Rows()[0]);
+  app.Settle();
+  ASSERT_TRUE(app.screens->ContentPanelVisible());
+  app.finger.Key(Qt::Key_Escape);
+  app.device.Advance(0.3);
+  AllowanceItemView* other = Rows()[1];
+  ASSERT_GT(app.screens->ContentPanel->x(), Finger::Middle(other).x()) << "the row is out in the open";
+  app.finger.Tap(other);
+  app.Settle();
+  EXPECT_FALSE(app.screens->ContentPanelVisible());
+
+  app.finger.Tap(Rows()[1]);
+  app.Settle();
+  EXPECT_TRUE(app.screens->ContentPanelVisible());
+  EXPECT_EQ(Selected(), Child(Rows()[1]->Name->Text())->allowancepk);
+}
+
 TEST_F(HomeList, TheRichestChildOfTheWholeFamilyWearsTheRibbon) {
   Profile().showribbon = 1;
   Refresh();

@@ -245,6 +245,29 @@ TEST_F(ChoreEditorScreen, RepeatOptionsAllStartWithACapital) {
   EXPECT_EQ(shown, (QStringList{"Once", "Daily", "Weekly", "Monthly"}));
 }
 
+// The line under the schedule's title names the days as they are ticked, for a weekly and for a monthly chore.
+TEST_F(ChoreEditorScreen, ScheduleLineNamesTheDaysAsTheyAreTicked) {
+  MultiChoreEditScreen* editor = Open({});
+  ASSERT_TRUE(editor);
+  editor->OnAssigneesChosen({Key("Maya")});
+  Tap(editor->ScheduleToggle);
+  editor->RepeatType->SetValue(2);
+  app.Settle();
+  const QString prefix = Tr("COMMON_ASSIGNED_TO_ONE_ASSIGNEE") + " ";
+  EXPECT_EQ(editor->ScheduleNote->Text(), prefix + Tr("COMMON_EVERY_WEEK_ON_X", QString()));
+  const QStringList names = ProfileLocale::AbbreviatedWeekDayNames();
+  for (const int weekday : {2, 0}) {
+    for (DayOfWeekToggle* row : editor->DaysOfWeek())
+      if (row->Weekday() == weekday) Tap(row->toggle);
+  }
+  EXPECT_EQ(editor->ScheduleNote->Text(), prefix + Tr("COMMON_EVERY_WEEK_ON_X", names[1] + "," + names[3]));
+
+  editor->RepeatType->SetValue(3);
+  app.Settle();
+  Tap(editor->DaysOfMonth()[14]);
+  EXPECT_EQ(editor->ScheduleNote->Text(), prefix + Tr("COMMON_EVERY_MONTH_ON_X", "1,3,15"));
+}
+
 TEST_F(ChoreEditorScreen, StartDateIsPickedFromTheCalendarOnceTheScheduleOpens) {
   MultiChoreEditScreen* editor = Open({});
   ASSERT_TRUE(editor);

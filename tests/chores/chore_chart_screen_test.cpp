@@ -149,6 +149,20 @@ TEST_F(ChoreChart, TheNameColumnWidensAndNarrowsInStepsForEachGrouping) {
   EXPECT_EQ(LocalDataKeeper::Instance().ChoreChartChoresLeftSideMult(), 1) << "each grouping keeps its own";
 }
 
+TEST_F(ChoreChart, TheBackKeyClosesTheOpenOptionsBeforeItLeavesTheChart) {
+  ChoreChartScreen* chart = Screen();
+  app.finger.Tap(chart->Options);
+  app.Settle();
+  ASSERT_TRUE(chart->OptionsVisible());
+  app.finger.Key(Qt::Key_Escape);
+  app.Settle();
+  EXPECT_FALSE(chart->OptionsVisible());
+  EXPECT_EQ(Screen(), chart);
+  app.finger.Key(Qt::Key_Escape);
+  app.Settle();
+  EXPECT_FALSE(Screen());
+}
+
 // A duplicate's answer leaves the children without their chores until they are loaded again; the chart keeps showing
 // what it had meanwhile, and then shows the copy with every tick still there.
 TEST_F(ChoreChart, ADuplicateKeepsEveryTickWhileTheChoresLoadAgain) {

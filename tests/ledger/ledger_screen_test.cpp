@@ -86,6 +86,21 @@ TEST_F(History, OpensOnAllAccountsWithTheBalancesThatTheServiceHolds) {
   EXPECT_EQ(ProfileLocale::AsCurrencyNoSymbolUSLocale(newest->BalanceDV()), Balances()[0]);
 }
 
+TEST_F(History, TheBackKeyClosesTheOpenFilterBeforeItLeavesTheLedger) {
+  LedgerScreen* screen = OpenLedger();
+  ASSERT_TRUE(screen);
+  app.finger.Tap(screen->FilterButton);
+  app.Settle();
+  ASSERT_TRUE(screen->FilterVisible());
+  app.finger.Key(Qt::Key_Escape);
+  app.Settle();
+  EXPECT_FALSE(screen->FilterVisible());
+  EXPECT_EQ(Shown<LedgerScreen>(), screen);
+  app.finger.Key(Qt::Key_Escape);
+  app.Settle();
+  EXPECT_FALSE(Shown<LedgerScreen>());
+}
+
 TEST_F(History, EditingASpendingKeepsItASpendingAndDeletingARewardMovesEveryBalance) {
   LedgerScreen* screen = OpenLedger();
   ASSERT_TRUE(screen);

@@ -63,12 +63,7 @@ void MultiChoreEditScreen::MakeWeekToggles() {
   if (!_daysOfWeek.empty()) return;
   for (int i = 0; i < 7; ++i) {
     auto* row = Templates::Make<DayOfWeekToggle>(WeekdayItemTemplate, WeekContainer);
-    row->OnChanged = {this, [this](int weekday, bool on) {
-                        if (m_filling) return;
-                        m_rules.SetOffset(weekday, on);
-                        SetChangesMade(true);
-                        UpdateQuickSchedule();
-                      }};
+    row->OnChanged = {this, [this](int weekday, bool on) { OnDayToggled(weekday, on); }};
     _daysOfWeek.push_back(row);
   }
 }
@@ -78,14 +73,18 @@ void MultiChoreEditScreen::MakeMonthToggles() {
   for (int day = 0; day < 28; ++day) {
     auto* toggle = Templates::Make<Toggle>(DayItemTemplate, MonthContainer);
     UISetExtensions::SetObjectTitle(toggle, QString::number(day + 1));
-    connect(toggle, &Toggle::onValueChanged, this, [this, day](bool on) {
-      if (m_filling) return;
-      m_rules.SetOffset(day, on);
-      SetChangesMade(true);
-      UpdateQuickSchedule();
-    });
+    connect(toggle, &Toggle::onValueChanged, this, [this, day](bool on) { OnDayToggled(day, on); });
     _daysOfMonth.push_back(toggle);
   }
+}
+
+// A weekday of a weekly chore or a day of a monthly one; the schedule line names the days, so it is drawn again.
+void MultiChoreEditScreen::OnDayToggled(int offset, bool on) {
+  if (m_filling) return;
+  m_rules.SetOffset(offset, on);
+  SetChangesMade(true);
+  DrawNotes();
+  UpdateQuickSchedule();
 }
 
 void MultiChoreEditScreen::SetLocalization() {

@@ -193,6 +193,7 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
   void Attach();
   void MakeWeekToggles();
   void MakeMonthToggles();
+  void OnDayToggled(int offset, bool on);
   // Draws every field from the rules without running a handler.
   void Draw();
   void DrawTheme();

@@ -64,9 +64,7 @@ void ChoreChartScreen::Init() {
 void ChoreChartScreen::OnStart() {
   connect(Add, &Button::Clicked, this, &ChoreChartScreen::OnAddClick);
   connect(Options, &Button::Clicked, this, &ChoreChartScreen::OnOptionsTapped);
-  connect(OptionsShade, &Button::Clicked, this, [this] {
-    if (m_bOptionsVisible) OnOptionsTapped();
-  });
+  connect(OptionsShade, &Button::Clicked, this, &ChoreChartScreen::ClosePopup);
   for (Toggle* toggle : {GroupByChore, GroupByChild}) {
     connect(toggle, &Toggle::onValueChanged, this, [this, toggle](bool on) {
       if (on) OnGroupByOptionChanged(toggle);
@@ -411,6 +409,12 @@ void ChoreChartScreen::OnOptionsTapped() {
       .EaseFunc(m_bOptionsVisible ? TQTween::Ease::OutBack3 : TQTween::Ease::InOutExpo)
       .OnUpdate([this, from, to](double progress) { SetOptionsProgress(from + (to - from) * progress); })
       .OnComplete([this, to] { SetOptionsProgress(to); });
+}
+
+bool ChoreChartScreen::ClosePopup() {
+  if (!m_bOptionsVisible) return false;
+  OnOptionsTapped();
+  return true;
 }
 
 void ChoreChartScreen::SetOptionsProgress(double progress) {

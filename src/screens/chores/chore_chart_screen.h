@@ -58,6 +58,7 @@ class ChoreChartScreen : public BaseScreen {
   PanelScreens ScreenType() const override { return PanelScreens::ChoreChart; }
   std::optional<RequiredAccess> GetScreenRequiredAccess() const override { return RequiredAccess{true, false}; }
   std::vector<HelpInfo> GetHelpInfos() override;
+  bool ClosePopup() override;
 
   // The row actions; an index outside the group rows does nothing.
   void OnOpenChoreEditMenu(int index, const QRectF& rect);

@@ -74,6 +74,9 @@ class BaseScreen : public NavigationChildPanel {
   virtual bool IsEditScreen() const { return false; }
   virtual std::optional<RequiredAccess> GetScreenRequiredAccess() const { return std::nullopt; }
   virtual bool CanDoBackAction() const { return true; }
+  // Closes a panel that stands open over the screen, such as its options, and says whether there was one: the back
+  // key shuts that before it leaves the screen.
+  virtual bool ClosePopup() { return false; }
   // What the help overlay explains on this screen, in order.
   virtual std::vector<HelpInfo> GetHelpInfos() { return {}; }
   // Whether the screen stays on the full-screen stack when the overlays go after a long pause.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/input_blocker.h"
 #include "controls/tq_tween.h"
 #include "platform/log.h"
 #include "screens/framework/base_screen.h"
@@ -264,6 +265,12 @@ NavigationChildPanel* NavigationController::getNavigationChildPanel(QQuickItem* 
   return qobject_cast<NavigationChildPanel*>(panel);
 }
 
+QList<QQuickItem*> NavigationController::Panels() const {
+  QList<QQuickItem*> panels = childItems();
+  panels.removeOne(m_tapHold.data());
+  return panels;
+}
+
 QList<BaseScreen*> NavigationController::Screens() const {
   QList<BaseScreen*> screens;
   for (QQuickItem* panel : childItems()) {
@@ -319,6 +326,7 @@ void NavigationController::Slide(QQuickItem* panel, QPointF from, QPointF to, bo
   const auto done = [self, target, to, finish] {
     if (!self) return;
     std::erase_if(self->m_slides, [&target](const auto& slide) { return slide.first == target || !slide.first; });
+    self->HoldTapsWhileSliding();
     // Our eases stop just short of their end, and a panel must come to rest exactly in place.
     if (target) PlaceInStack(target, self, to);
     finish();
@@ -329,7 +337,18 @@ void NavigationController::Slide(QQuickItem* panel, QPointF from, QPointF to, bo
     PlaceInStack(target, self, from + (to - from) * std::clamp(progress, 0.0, 1.0));
   });
   tween.OnComplete(done);
-  m_slides.push_back({target, Running{&tween, done}});
+  // A panel that shows up in place moves nothing under the finger.
+  m_slides.push_back({target, Running{&tween, done, from != to}});
+  HoldTapsWhileSliding();
+}
+
+void NavigationController::HoldTapsWhileSliding() {
+  if (std::ranges::none_of(m_slides, [](const auto& slide) { return slide.second.holdsTaps; })) {
+    delete m_tapHold.data();
+  } else if (!m_tapHold) {
+    m_tapHold = InputBlocker::Over(this);
+    m_tapHold->setObjectName("SlideBlocker");
+  }
 }
 
 void NavigationController::OnPanelDestroyed() {

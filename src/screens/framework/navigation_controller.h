@@ -16,7 +16,8 @@ class TQTween;
 // An animated stack of panels on one rectangle of the window. A panel is pushed sliding in from one side, or in place,
 // stays until it is popped and slides back out the way it came. The stack tells the panel and its listeners when it
 // starts and ends showing, being covered and being popped; a covered panel carries a clear blocker for the length of
-// the slide. The stack never makes or destroys a panel: whoever pushed it does.
+// the slide, and while any panel slides the whole stack takes no tap. The stack never makes or destroys a panel:
+// whoever pushed it does.
 class NavigationController : public ComponentExt {
   Q_OBJECT
   QML_ELEMENT
@@ -77,7 +78,7 @@ class NavigationController : public ComponentExt {
   // Bottom to top.
   std::vector<const PushedPanel*> PushedPanels() const;
   // Every panel in the stack's rectangle, in drawing order, popped ones that still exist included.
-  QList<QQuickItem*> Panels() const { return childItems(); }
+  QList<QQuickItem*> Panels() const;
   // The screens among them, in the same order.
   QList<BaseScreen*> Screens() const;
   const PushedPanel* CurrentPushedPanel() const;
@@ -121,6 +122,9 @@ class NavigationController : public ComponentExt {
   // owes is lost.
   void FinishSlide(const QQuickItem* panel);
   void Tell(Notice notice, QQuickItem* panel, NavigationChildPanel* child);
+  // A second quick tap would land on whatever comes to stand under the finger as a panel slides in or away, so none
+  // passes while one moves. The blocker is the stack's own: the panels' notices don't touch it.
+  void HoldTapsWhileSliding();
   // A panel that its owner destroys while it is on the stack or slides leaves the stack, and its slide ends at once.
   void OnPanelDestroyed();
 
@@ -128,8 +132,10 @@ class NavigationController : public ComponentExt {
   struct Running {
     QPointer<TQTween> tween;
     std::function<void()> finish;
+    bool holdsTaps = false;
   };
   std::vector<std::pair<QPointer<QQuickItem>, Running>> m_slides;
+  QPointer<QQuickItem> m_tapHold;
   bool m_bVisible = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include "controls/canvas_utility.h"
 #include "controls/canvas_window.h"
+#include "controls/input_blocker.h"
 #include "controls/templates.h"
 #include "controls/tq_tween.h"
 #include "core/allowances_manager.h"
@@ -328,13 +329,15 @@ bool ScreenManager::IsTabScreen(const QQuickItem* panel) const {
 }
 
 // Back goes to the content panel while it shows, else to the main one; never to the screens under a modal overlay.
-// The notice banner is no such overlay.
+// The notice banner is no such overlay. A panel open over the screen closes first.
 void ScreenManager::OnBackKey() {
   const bool covered = std::ranges::any_of(ScreenNavigationPanel->PushedPanels(), [](const auto* entry) {
     const BaseScreen* screen = BaseScreen::FromTransform(entry->Panel());
     return !screen || screen->ScreenType() != PanelScreens::Notification;
   });
   if (covered) return;
+  NavigationController* stack = m_bContentPanelVisible ? ContentNavigationPanel : MainNavigationPanel;
+  if (BaseScreen* screen = BaseScreen::FromTransform(stack->CurrentPanel()); screen && screen->ClosePopup()) return;
   if (m_bContentPanelVisible) {
     ContentBackAction(ContentNavigationPanel->CurrentPanel());
   } else {
@@ -434,7 +437,9 @@ void ScreenManager::LayOutPanels() {
   const bool landscape = IsLandscapeTablet();
   const bool turned = _lastLandscape != landscape;
   _lastLandscape = landscape;
+  // A slide cut short holds no taps.
   TQTween::RemoveAll(ContentPanel);
+  delete m_slideBlocker.data();
   // Beside the main panel the content one needs no way back from its only screen.
   ContentTopPanel->SetAutoHideBack(landscape);
 
@@ -507,8 +512,11 @@ void ScreenManager::HideContentPanel(Callback<> onComplete) {
   });
 }
 
+// Both panels take no tap while one slides over the other, as the screens of a stack don't while they slide.
 void ScreenManager::SlideContentPanel(QRectF from, QRectF to, std::function<void()> done) {
   TQTween::RemoveAll(ContentPanel);
+  if (!m_slideBlocker) m_slideBlocker = InputBlocker::Over(SafeAreaPanel);
+  const QPointer<InputBlocker> blocker = m_slideBlocker;
   const QPointer<QQuickItem> panel = ContentPanel;
   const auto place = [panel](const QRectF& rect) {
     panel->setPosition(rect.topLeft());
@@ -520,8 +528,9 @@ void ScreenManager::SlideContentPanel(QRectF from, QRectF to, std::function<void
         const double p = std::clamp(progress, 0.0, 1.0);
         place({from.topLeft() + (to.topLeft() - from.topLeft()) * p, from.size() + (to.size() - from.size()) * p});
       })
-      .OnComplete([place, to, done] {
+      .OnComplete([place, to, done, blocker] {
         place(to);
+        delete blocker.data();
         done();
       });
 }

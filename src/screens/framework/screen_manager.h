@@ -15,6 +15,7 @@
 
 namespace kelvo {
 
+class InputBlocker;
 class LoadingScreen;
 
 // A screen that shows a message which a newer one replaces, such as the notice banner.
@@ -215,6 +216,7 @@ class ScreenManager : public ComponentExt, public SingleInstance<ScreenManager> 
   bool m_alreadyForcedContentPanelUpdate = false;
   std::optional<bool> _lastLandscape;
   QMarginsF m_SafeAreaPanelInsets;
+  QPointer<InputBlocker> m_slideBlocker;
 };
 
 }  // namespace kelvo

@@ -196,9 +196,12 @@ void ApproveScreen::OnApproveAllowanceOptionChanged(bool on) {
   if (m_options.IsOpen()) m_options.Close();
 }
 
-void ApproveScreen::OnFilterShadeTapped() {
-  if (m_filter.IsOpen()) m_filter.Close();
-  if (m_options.IsOpen()) m_options.Close();
+void ApproveScreen::OnFilterShadeTapped() { ClosePopup(); }
+
+bool ApproveScreen::ClosePopup() {
+  const bool filter = m_filter.CloseIfOpen();
+  const bool options = m_options.CloseIfOpen();
+  return filter || options;
 }
 
 void ApproveScreen::CheckUpdateView(int allowancePk) {

@@ -47,6 +47,7 @@ class ApproveScreen : public BaseScreen {
 
   PanelScreens ScreenType() const override { return PanelScreens::Approve; }
   bool IsEditScreen() const override { return true; }
+  bool ClosePopup() override;
   std::optional<RequiredAccess> GetScreenRequiredAccess() const override { return RequiredAccess{true, false}; }
   std::vector<HelpInfo> GetHelpInfos() override;
   void SaveChanges(Callback<> onSaved) override;

@@ -23,6 +23,12 @@ class FilterPopup {
   void Toggle() { m_open ? Close() : Open(); }
   void Open();
   void Close();
+  // Closes the panel when it is open, and says whether it was.
+  bool CloseIfOpen() {
+    if (!m_open) return false;
+    Close();
+    return true;
+  }
   // Shut without animation, as the screen first shows.
   void Reset();
 

@@ -253,9 +253,7 @@ void LedgerScreen::OnOptionsToggleChanged() {
   ApplyFilter();
 }
 
-void LedgerScreen::OnFilterShadeTapped() {
-  if (m_filter.IsOpen()) m_filter.Close();
-}
+void LedgerScreen::OnFilterShadeTapped() { ClosePopup(); }
 
 namespace {
 

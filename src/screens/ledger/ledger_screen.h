@@ -50,6 +50,7 @@ class LedgerScreen : public BaseScreen {
 
   PanelScreens ScreenType() const override { return PanelScreens::Ledger; }
   bool IsEditScreen() const override { return true; }
+  bool ClosePopup() override { return m_filter.CloseIfOpen(); }
   std::vector<HelpInfo> GetHelpInfos() override;
 
   void OnSelectAccountChanged(int index);
