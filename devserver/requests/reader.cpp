@@ -1,6 +1,7 @@
 #include "devserver/requests/reader.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace kelvo::devserver {
 
@@ -33,7 +34,10 @@ int Reader::Number(const QString& key, int least, int most) const { return ToNum
 Cents Reader::Amount(const QString& key) const { return ToAmount(Text(key)); }
 
 QDate Reader::Date(const QString& key) const {
-  const QDate date = QDate::fromString(Text(key), "yyyy-MM-dd");
+  // The parser alone would take a sign or a fifth digit in the year.
+  static const QRegularExpression shape(R"(\A[0-9]{4}-[0-9]{2}-[0-9]{2}\z)");
+  const QString text = Text(key);
+  const QDate date = shape.match(text).hasMatch() ? QDate::fromString(text, "yyyy-MM-dd") : QDate();
   return Require(date.isValid(), Status::BadDate) ? date : QDate(2000, 1, 1);
 }
 
