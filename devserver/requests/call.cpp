@@ -51,18 +51,19 @@ Presenter Call::Present() {
 }
 
 News Call::Close() {
-  if (!m_change) return {};
+  News news;
+  news.ended = m_ended;
+  if (!m_change) return news;
   Present();
-  if (m_family.updateCount == m_before.updateCount) return {};
+  if (m_family.updateCount == m_before.updateCount) return news;
   store.SaveFamily(m_familyKey, m_family);
   for (const auto& [name, page] : m_change->newPages) {
     if (Find(m_family.children, page.child)) store.AddPage(m_familyKey, name, page);
   }
   if (m_deleted) store.DeleteUser(m_familyKey);
 
-  News news;
   news.family = m_familyKey;
-  if (form.Has("trigby")) news.actor = form.OptionalText("trigby");
+  news.actor = Device();
   const int newest = m_before.notices.empty() ? 0 : m_before.notices.back().key;
   for (const Notice& notice : m_family.notices) {
     if (notice.key <= newest) continue;
@@ -81,6 +82,17 @@ News Call::Close() {
 void Call::DeleteFamily() {
   m_deleted = true;
   ++m_family.updateCount;
+  // Its devices go with it; their sockets are closed once they have heard of the change.
+  m_ended = News::Ending{m_familyKey, Device()};
+}
+
+void Call::EndOtherDevices(int family) {
+  store.DropDevicesExcept(family, Device());
+  m_ended = News::Ending{family, Device()};
+}
+
+std::optional<QString> Call::Device() const {
+  return form.Has("trigby") ? std::optional(form.OptionalText("trigby")) : std::nullopt;
 }
 
 Child* Call::NamedChild() {

@@ -30,6 +30,8 @@ class Call {
   News Close();
   // Deletes the open family with its sign-in. Its other devices find out when they look for what has changed.
   void DeleteFamily();
+  // Forgets every device of a family but the request's own, and closes their sockets once the news is out.
+  void EndOtherDevices(int family);
 
   // These need an open family.
   Change& Changing() { return *m_change; }
@@ -47,6 +49,8 @@ class Call {
   qint64 UpdateCount() const { return m_change ? m_family.updateCount : 0; }
   // Puts a message into the outbox.
   void Mail(const QString& to, const QString& subject, const QString& text);
+  // The device that sent the request, if it says.
+  std::optional<QString> Device() const;
 
   Context& context;
   Store& store;
@@ -67,6 +71,7 @@ class Call {
   Family m_family;
   Family m_before;
   std::optional<Change> m_change;
+  std::optional<News::Ending> m_ended;
   bool m_concluded = false;
   bool m_deleted = false;
 };

@@ -49,6 +49,7 @@ void ReplacePassword(Call& call, const QByteArray& hash) {
   call.user.passwordHash = hash;
   call.store.SaveUser(call.user);
   call.store.DropTokensExcept(call.user.key, call.form.OptionalText("authtoken"));
+  call.EndOtherDevices(call.user.key);
   call.store.SetCode(call.user.key, CodeKind::Password, {}, 0);
 }
 

@@ -12,7 +12,8 @@ QString NormalEmail(const QString& email);
 User AddUser(Context& context, const QString& email, const QString& password, const Family& family, bool superuser);
 // Checks the request's credentials and opens the family that it acts for.
 bool SignIn(Call& call);
-// Makes a hash the user's password. Every token but the request's own stops working, and so does a mailed password.
+// Makes a hash the user's password. Every token but the request's own stops working, and so does a mailed password;
+// every device but the request's own has to sign in again before its socket is told anything.
 void ReplacePassword(Call& call, const QByteArray& hash);
 
 }  // namespace kelvo::devserver
