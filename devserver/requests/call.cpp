@@ -27,12 +27,13 @@ QString Message(const char* prefix, const QJsonObject& content) {
 
 }  // namespace
 
-Call::Call(Context& context, const Form& posted)
+Call::Call(Context& context, const Form& posted, std::vector<PasswordCheck> checked)
     : context(context),
       store(context.store),
       now(context.options.now()),
       form(AsObject(posted.fields), m_status),
-      m_posted(posted) {}
+      m_posted(posted),
+      m_checked(std::move(checked)) {}
 
 bool Call::Open(int family) {
   auto stored = store.LoadFamily(family);
@@ -89,6 +90,18 @@ void Call::DeleteFamily() {
 void Call::EndOtherDevices(int family) {
   store.DropDevicesExcept(family, Device());
   m_ended = News::Ending{family, Device()};
+}
+
+std::vector<bool> Call::Matches(const std::vector<PasswordCheck>& checks) {
+  std::vector<bool> matches;
+  for (size_t i = 0; i < checks.size(); ++i) {
+    const PasswordCheck& check = checks[i];
+    // What is stored may have changed since then.
+    const bool ahead =
+        i < m_checked.size() && m_checked[i].password == check.password && m_checked[i].hash == check.hash;
+    matches.push_back(ahead ? m_checked[i].matches : context.passwords.Matches(check.password, check.hash));
+  }
+  return matches;
 }
 
 std::optional<QString> Call::Device() const {

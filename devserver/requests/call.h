@@ -8,6 +8,7 @@
 #include "devserver/requests/reader.h"
 #include "devserver/rules/change.h"
 #include "devserver/server.h"
+#include "devserver/storage/password_checker.h"
 #include "devserver/storage/store.h"
 
 namespace kelvo::devserver {
@@ -17,12 +18,14 @@ struct Context {
   Options options;
   Store store;
   QString origin;
+  PasswordChecker passwords{options.disposable};
 };
 
 // One request, inside its transaction: its form, the family it works on, and what is to be sent besides the data.
 class Call {
  public:
-  Call(Context& context, const Form& posted);
+  // `checked` holds the password checks that were made ahead of the request.
+  Call(Context& context, const Form& posted, std::vector<PasswordCheck> checked = {});
 
   // Loads a family and brings it up to today.
   bool Open(int family);
@@ -49,6 +52,8 @@ class Call {
   qint64 UpdateCount() const { return m_change ? m_family.updateCount : 0; }
   // Puts a message into the outbox.
   void Mail(const QString& to, const QString& subject, const QString& text);
+  // Whether each password matches its hash: as checked ahead, or checked now if it wasn't.
+  std::vector<bool> Matches(const std::vector<PasswordCheck>& checks);
   // The device that sent the request, if it says.
   std::optional<QString> Device() const;
 
@@ -66,6 +71,7 @@ class Call {
 
  private:
   const Form& m_posted;
+  const std::vector<PasswordCheck> m_checked;
   Status m_status = Status::Ok;
   int m_familyKey = 0;
   Family m_family;

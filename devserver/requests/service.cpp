@@ -38,12 +38,26 @@ Reply Service::Refusal(Status status) { return JsonReply(Envelope(status, {}, 0)
 
 Service::Outcome Service::Post(const QString& path, const Form& form) {
   const auto found = m_routes.find(path);
-  if (found == m_routes.end()) return {NotFound(), {}};
-  const Route& route = found->second;
-  Store& store = m_context.store;
+  return found == m_routes.end() ? Outcome{NotFound(), {}} : Run(found->second, form, {});
+}
 
+void Service::Post(const QString& path, const Form& form, std::function<void(Outcome)> done) {
+  const auto found = m_routes.find(path);
+  if (found == m_routes.end()) return done({NotFound(), {}});
+  const Route& route = found->second;
+  std::vector<PasswordCheck> checks =
+      route.needsSignIn ? SignInChecks(m_context, form.fields) : std::vector<PasswordCheck>();
+  if (checks.empty()) return done(Run(route, form, {}));
+  // The request is run in a transaction of its own once the checks are back, and sees what is stored then.
+  m_context.passwords.CheckLater(std::move(checks), [this, &route, form, done](std::vector<PasswordCheck> checked) {
+    done(Run(route, form, std::move(checked)));
+  });
+}
+
+Service::Outcome Service::Run(const Route& route, const Form& form, std::vector<PasswordCheck> checked) {
+  Store& store = m_context.store;
   store.Begin();
-  Call call(m_context, form);
+  Call call(m_context, form, std::move(checked));
   const QJsonValue data = !route.needsSignIn || SignIn(call) ? route.handler(call) : QJsonValue();
   if (!call.Ok()) {
     store.Rollback();
