@@ -169,9 +169,9 @@ int Server::NoticesSent() const { return m_private->sockets.Sent(); }
 
 int Server::NoticesReceived() const { return m_private->sockets.Received(); }
 
-int Server::PasswordChecks() const { return m_private->context.passwords.Count(); }
+int Server::PasswordChecks() const { return m_private->context.passwords.Checks(); }
 
-void Server::HoldPasswordChecks(bool held) { m_private->context.passwords.Hold(held); }
+void Server::HoldPasswordWork(bool held) { m_private->context.passwords.Hold(held); }
 
 std::vector<Fields> Server::Requests(const QString& path) const {
   const auto found = m_private->requests.find(path);

@@ -86,8 +86,8 @@ class Server {
   int NoticesReceived() const;
   // The passwords checked against hashes so far.
   int PasswordChecks() const;
-  // While held, requests from the network that need a password checked wait, and the others go on.
-  void HoldPasswordChecks(bool held);
+  // While held, requests from the network that need a password hash checked or made wait, and the others go on.
+  void HoldPasswordWork(bool held);
   // The requests to a path that have arrived over the network, oldest first. Kept only with Options::disposable.
   std::vector<Fields> Requests(const QString& path) const;
 

@@ -27,13 +27,13 @@ QString Message(const char* prefix, const QJsonObject& content) {
 
 }  // namespace
 
-Call::Call(Context& context, const Form& posted, std::vector<PasswordCheck> checked)
+Call::Call(Context& context, const Form& posted, std::vector<PasswordWork> ahead)
     : context(context),
       store(context.store),
       now(context.options.now()),
       form(AsObject(posted.fields), m_status),
       m_posted(posted),
-      m_checked(std::move(checked)) {}
+      m_ahead(std::move(ahead)) {}
 
 bool Call::Open(int family) {
   auto stored = store.LoadFamily(family);
@@ -92,16 +92,17 @@ void Call::EndOtherDevices(int family) {
   m_ended = News::Ending{family, Device()};
 }
 
-std::vector<bool> Call::Matches(const std::vector<PasswordCheck>& checks) {
-  std::vector<bool> matches;
-  for (size_t i = 0; i < checks.size(); ++i) {
-    const PasswordCheck& check = checks[i];
-    // What is stored may have changed since then.
-    const bool ahead =
-        i < m_checked.size() && m_checked[i].password == check.password && m_checked[i].hash == check.hash;
-    matches.push_back(ahead ? m_checked[i].matches : context.passwords.Matches(check.password, check.hash));
-  }
-  return matches;
+// What is stored may have changed since the work was done, so it is looked up by what it was done with.
+bool Call::Matches(const QString& password, const QByteArray& hash) {
+  const auto done = std::ranges::find_if(
+      m_ahead, [&](const PasswordWork& work) { return !work.make && work.password == password && work.hash == hash; });
+  return done != m_ahead.end() ? done->matches : context.passwords.Matches(password, hash);
+}
+
+QByteArray Call::NewHash(const QString& password) {
+  const auto done =
+      std::ranges::find_if(m_ahead, [&](const PasswordWork& work) { return work.make && work.password == password; });
+  return done != m_ahead.end() ? done->hash : context.passwords.Make(password);
 }
 
 std::optional<QString> Call::Device() const {

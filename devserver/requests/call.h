@@ -8,7 +8,7 @@
 #include "devserver/requests/reader.h"
 #include "devserver/rules/change.h"
 #include "devserver/server.h"
-#include "devserver/storage/password_checker.h"
+#include "devserver/storage/password_hasher.h"
 #include "devserver/storage/store.h"
 
 namespace kelvo::devserver {
@@ -18,14 +18,14 @@ struct Context {
   Options options;
   Store store;
   QString origin;
-  PasswordChecker passwords{options.disposable};
+  PasswordHasher passwords{options.disposable};
 };
 
 // One request, inside its transaction: its form, the family it works on, and what is to be sent besides the data.
 class Call {
  public:
-  // `checked` holds the password checks that were made ahead of the request.
-  Call(Context& context, const Form& posted, std::vector<PasswordCheck> checked = {});
+  // `ahead` holds the password work that was done before the request.
+  Call(Context& context, const Form& posted, std::vector<PasswordWork> ahead = {});
 
   // Loads a family and brings it up to today.
   bool Open(int family);
@@ -52,8 +52,9 @@ class Call {
   qint64 UpdateCount() const { return m_change ? m_family.updateCount : 0; }
   // Puts a message into the outbox.
   void Mail(const QString& to, const QString& subject, const QString& text);
-  // Whether each password matches its hash: as checked ahead, or checked now if it wasn't.
-  std::vector<bool> Matches(const std::vector<PasswordCheck>& checks);
+  // Whether a password matches a hash, and a new hash of a password: as worked out ahead, or now if it wasn't.
+  bool Matches(const QString& password, const QByteArray& hash);
+  QByteArray NewHash(const QString& password);
   // The device that sent the request, if it says.
   std::optional<QString> Device() const;
 
@@ -71,7 +72,7 @@ class Call {
 
  private:
   const Form& m_posted;
-  const std::vector<PasswordCheck> m_checked;
+  const std::vector<PasswordWork> m_ahead;
   Status m_status = Status::Ok;
   int m_familyKey = 0;
   Family m_family;
@@ -90,6 +91,8 @@ struct Route {
   const char* path;
   Handler handler;
   bool needsSignIn = true;
+  // The field whose text becomes a new password, if any.
+  const char* newPassword = nullptr;
 };
 
 }  // namespace kelvo::devserver

@@ -45,19 +45,21 @@ void Service::Post(const QString& path, const Form& form, std::function<void(Out
   const auto found = m_routes.find(path);
   if (found == m_routes.end()) return done({NotFound(), {}});
   const Route& route = found->second;
-  std::vector<PasswordCheck> checks =
-      route.needsSignIn ? SignInChecks(m_context, form.fields) : std::vector<PasswordCheck>();
-  if (checks.empty()) return done(Run(route, form, {}));
-  // The request is run in a transaction of its own once the checks are back, and sees what is stored then.
-  m_context.passwords.CheckLater(std::move(checks), [this, &route, form, done](std::vector<PasswordCheck> checked) {
-    done(Run(route, form, std::move(checked)));
+  std::vector<PasswordWork> work =
+      route.needsSignIn ? SignInChecks(m_context, form.fields) : std::vector<PasswordWork>();
+  const auto newPassword = route.newPassword ? form.fields.find(route.newPassword) : form.fields.end();
+  if (newPassword != form.fields.end()) work.push_back({newPassword->second, {}, true});
+  if (work.empty()) return done(Run(route, form, {}));
+  // The request runs in a transaction of its own once the work is back, and sees what is stored then.
+  m_context.passwords.Later(std::move(work), [this, &route, form, done](std::vector<PasswordWork> ahead) {
+    done(Run(route, form, std::move(ahead)));
   });
 }
 
-Service::Outcome Service::Run(const Route& route, const Form& form, std::vector<PasswordCheck> checked) {
+Service::Outcome Service::Run(const Route& route, const Form& form, std::vector<PasswordWork> ahead) {
   Store& store = m_context.store;
   store.Begin();
-  Call call(m_context, form, std::move(checked));
+  Call call(m_context, form, std::move(ahead));
   const QJsonValue data = !route.needsSignIn || SignIn(call) ? route.handler(call) : QJsonValue();
   if (!call.Ok()) {
     store.Rollback();

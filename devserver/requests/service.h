@@ -17,9 +17,9 @@ class Service {
 
   explicit Service(Context& context);
 
-  // `path` is without the service's prefix. Checks a password on the spot.
+  // `path` is without the service's prefix. Works out password hashes on the spot.
   Outcome Post(const QString& path, const Form& form);
-  // The same, but a password is checked on a worker thread first, and `done` hears of the outcome later.
+  // The same, but a password hash is checked or made on a worker thread first, and `done` hears of the outcome later.
   void Post(const QString& path, const Form& form, std::function<void(Outcome)> done);
   Reply Get(const QString& path);
   News CatchUp(int family);
@@ -30,7 +30,7 @@ class Service {
 
  private:
   Reply GetStored(const QString& path);
-  Outcome Run(const Route& route, const Form& form, std::vector<PasswordCheck> checked);
+  Outcome Run(const Route& route, const Form& form, std::vector<PasswordWork> ahead);
 
   Context& m_context;
   std::map<QString, Route> m_routes;

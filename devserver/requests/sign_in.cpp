@@ -1,7 +1,5 @@
 #include "devserver/requests/sign_in.h"
 
-#include "devserver/storage/secrets.h"
-
 namespace kelvo::devserver {
 namespace {
 
@@ -22,7 +20,7 @@ Stored LookUp(Context& context, const QString& email, const QString& token, cons
 
 // The password is checked against the user's hash and a mailed one, and a stand-in takes the place of each that is
 // missing, so that an unknown address or no reset takes the same work as a wrong password.
-std::vector<PasswordCheck> Checks(const Context& context, const Stored& stored, const QString& password) {
+std::vector<PasswordWork> Checks(const Context& context, const Stored& stored, const QString& password) {
   if (stored.tokenGood) return {};
   const QByteArray& standIn = context.passwords.StandIn();
   return {{password, stored.user ? stored.user->passwordHash : standIn},
@@ -33,14 +31,14 @@ std::vector<PasswordCheck> Checks(const Context& context, const Stored& stored, 
 
 QString NormalEmail(const QString& email) { return email.trimmed().toLower(); }
 
-User AddUser(Context& context, const QString& email, const QString& password, const Family& family, bool superuser) {
-  User user{context.store.NewKey(), email, HashPassword(password, context.options.disposable), superuser, 0};
+User AddUser(Context& context, const QString& email, const QByteArray& hash, const Family& family, bool superuser) {
+  User user{context.store.NewKey(), email, hash, superuser, 0};
   context.store.SaveUser(user);
   context.store.SaveFamily(user.key, family);
   return user;
 }
 
-std::vector<PasswordCheck> SignInChecks(Context& context, const Fields& fields) {
+std::vector<PasswordWork> SignInChecks(Context& context, const Fields& fields) {
   const auto username = fields.find("username");
   const auto password = fields.find("password");
   if (username == fields.end() || password == fields.end()) return {};
@@ -56,7 +54,9 @@ bool SignIn(Call& call) {
   const Reader& form = call.form;
   if (!form.Require(form.Has("username") && form.Has("password"), Status::MissingCredentials)) return false;
   const Stored stored = LookUp(call.context, form.Text("username"), form.OptionalText("authtoken"), call.now);
-  const std::vector<bool> matches = call.Matches(Checks(call.context, stored, form.Text("password")));
+  std::vector<bool> matches;
+  for (const PasswordWork& check : Checks(call.context, stored, form.Text("password")))
+    matches.push_back(call.Matches(check.password, check.hash));
   const bool byPassword = !matches.empty() && matches[0];
   // Anybody can ask for a reset, so a mailed password replaces the old one only once it is used.
   const bool byMail = !matches.empty() && !byPassword && matches[1] && !stored.mailed.isEmpty();

@@ -26,11 +26,11 @@ class ServiceSignIn : public FamilyTest {
                      status = QJsonDocument::fromJson(text)["status"].toInt(-1);
                    });
   }
-  // Sends a sign-in and waits until the service has it.
-  void SendSignIn(const QString& password, std::optional<int>& status) {
-    const size_t arrived = service.Requests("/login").size();
-    Send("/login", kLogin, {{"password", password}}, status);
-    EXPECT_TRUE(device.WaitUntil([&] { return service.Requests("/login").size() > arrived; }));
+  // The same, and waits until the service has the request.
+  void Deliver(const QString& path, const QString& login, const FormFields& fields, std::optional<int>& status) {
+    const size_t arrived = service.Requests(path).size();
+    Send(path, login, fields, status);
+    EXPECT_TRUE(device.WaitUntil([&] { return service.Requests(path).size() > arrived; }));
   }
 
   RecordingDelegate app;
@@ -49,34 +49,50 @@ TEST_F(ServiceSignIn, RefusesAnUnknownAddressWithTheWorkOfAWrongPassword) {
   EXPECT_EQ(ChecksOfRefused(kLogin, wrong), known);
 }
 
-TEST_F(ServiceSignIn, ServesOtherFamiliesWhileAPasswordIsChecked) {
+TEST_F(ServiceSignIn, ServesOtherFamiliesWhileAPasswordHashIsWorkedOut) {
   service.Do("/signup", {}, kOther);
-  const QString token = Text(service.Ask("/login", {}, kOther)["authtoken"]);
-  service.HoldPasswordChecks(true);
-  std::optional<int> refused;
-  std::optional<int> served;
-  SendSignIn("wrong-secret", refused);
-  Send("/getallowances", kOther, {{"password", LocalService::kPassword}, {"authtoken", token}}, served);
-  ASSERT_TRUE(device.WaitUntil([&] { return served.has_value(); }));
-  EXPECT_EQ(*served, 0);
-  EXPECT_FALSE(refused.has_value());
+  const FormFields ordinary{{"password", LocalService::kPassword},
+                            {"authtoken", Text(service.Ask("/login", {}, kOther)["authtoken"])}};
+  const struct {
+    const char* path;
+    const char* login;
+    FormFields fields;
+    int status;
+  } slow[] = {
+      {"/login", kLogin, {{"password", "wrong-secret"}}, -102},
+      {"/signup", "new@example.com", {{"password", "new-secret"}}, 0},
+      {"/changepassword", kLogin, {{"password", LocalService::kPassword}, {"newpassword", "second-secret"}}, 0},
+  };
+  for (const auto& request : slow) {
+    SCOPED_TRACE(request.path);
+    service.HoldPasswordWork(true);
+    std::optional<int> waiting;
+    std::optional<int> served;
+    Deliver(request.path, request.login, request.fields, waiting);
+    Send("/getallowances", kOther, ordinary, served);
+    ASSERT_TRUE(device.WaitUntil([&] { return served.has_value(); }));
+    EXPECT_EQ(*served, 0);
+    EXPECT_FALSE(waiting.has_value());
 
-  service.HoldPasswordChecks(false);
-  ASSERT_TRUE(device.WaitUntil([&] { return refused.has_value(); }));
-  EXPECT_EQ(*refused, -102);
+    service.HoldPasswordWork(false);
+    ASSERT_TRUE(device.WaitUntil([&] { return waiting.has_value(); }));
+    EXPECT_EQ(*waiting, request.status);
+  }
+  EXPECT_EQ(service.Ask("/login", {{"password", "new-secret"}}, "new@example.com")["status"].toInt(), 0);
+  EXPECT_EQ(service.Ask("/login", {{"password", "second-secret"}}, kLogin)["status"].toInt(), 0);
 }
 
 TEST_F(ServiceSignIn, JudgesAWaitingSignInByThePasswordStoredWhenItsCheckIsDone) {
-  service.HoldPasswordChecks(true);
+  service.HoldPasswordWork(true);
   std::optional<int> old;
-  SendSignIn(LocalService::kPassword, old);
+  Deliver("/login", kLogin, {{"password", LocalService::kPassword}}, old);
   Do("/changepassword", {{"newpassword", "second-secret"}});
-  service.HoldPasswordChecks(false);
+  service.HoldPasswordWork(false);
   ASSERT_TRUE(device.WaitUntil([&] { return old.has_value(); }));
   EXPECT_EQ(*old, -102);
 
   std::optional<int> current;
-  SendSignIn("second-secret", current);
+  Deliver("/login", kLogin, {{"password", "second-secret"}}, current);
   ASSERT_TRUE(device.WaitUntil([&] { return current.has_value(); }));
   EXPECT_EQ(*current, 0);
 }
