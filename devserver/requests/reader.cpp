@@ -34,7 +34,7 @@ int Reader::Number(const QString& key, int least, int most) const { return ToNum
 Cents Reader::Amount(const QString& key) const { return ToAmount(Text(key)); }
 
 QDate Reader::Date(const QString& key) const {
-  // The parser alone would take a sign or a fifth digit in the year.
+  // The parser alone takes a year with a minus sign.
   static const QRegularExpression shape(R"(\A[0-9]{4}-[0-9]{2}-[0-9]{2}\z)");
   const QString text = Text(key);
   const QDate date = shape.match(text).hasMatch() ? QDate::fromString(text, "yyyy-MM-dd") : QDate();
