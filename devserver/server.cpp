@@ -71,14 +71,15 @@ class Server::Private {
   }
 
   void Answer(const Request& request, QTcpSocket* connection, const std::function<Reply(Reply)>& spoil = {}) {
-    Service::Outcome outcome;
-    if (!request.isPost) {
-      outcome.reply = service.Get(request.path);
-    } else if (request.path.startsWith(kPrefix)) {
-      outcome = service.Post(ShortPath(request), request.form);
-    } else {
-      outcome.reply = NotFound();
-    }
+    if (!request.isPost) return Deliver({service.Get(request.path), {}}, connection, spoil);
+    if (!request.path.startsWith(kPrefix)) return Deliver({NotFound(), {}}, connection, spoil);
+    service.Post(ShortPath(request), request.form,
+                 [this, connection = QPointer(connection), spoil](const Service::Outcome& outcome) {
+                   Deliver(outcome, connection, spoil);
+                 });
+  }
+
+  void Deliver(Service::Outcome outcome, QTcpSocket* connection, const std::function<Reply(Reply)>& spoil) {
     if (connection && connection->state() == QAbstractSocket::ConnectedState) {
       Listener::Send(*connection, spoil ? spoil(outcome.reply) : outcome.reply);
     } else {
@@ -169,6 +170,10 @@ int Server::SocketCount() const { return m_private->sockets.Count(); }
 int Server::NoticesSent() const { return m_private->sockets.Sent(); }
 
 int Server::NoticesReceived() const { return m_private->sockets.Received(); }
+
+int Server::PasswordChecks() const { return m_private->context.passwords.Checks(); }
+
+void Server::HoldPasswordWork(bool held) { m_private->context.passwords.Hold(held); }
 
 std::vector<Fields> Server::Requests(const QString& path) const {
   const auto found = m_private->requests.find(path);

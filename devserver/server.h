@@ -85,6 +85,10 @@ class Server {
   // The text messages sent to and received from the change-notice sockets so far.
   int NoticesSent() const;
   int NoticesReceived() const;
+  // The passwords checked against hashes so far.
+  int PasswordChecks() const;
+  // While held, requests from the network that need a password hash checked or made wait, and the others go on.
+  void HoldPasswordWork(bool held);
   // The requests to a path that have arrived over the network, oldest first. Kept only with Options::disposable.
   std::vector<Fields> Requests(const QString& path) const;
 

@@ -258,7 +258,7 @@ void AddSample(Context& context) {
   Story(change, now).Tell();
   if (!options.sampleNotices) family.notices.clear();
 
-  const User parent = AddUser(context, kSampleLogin, options.samplePassword, family, false);
+  const User parent = AddUser(context, kSampleLogin, context.passwords.Make(options.samplePassword), family, false);
   for (const auto& [name, page] : change.newPages) store.AddPage(parent.key, name, page);
   // As if a tablet in the kitchen had asked for notices, so that reminders have somewhere to go.
   store.AddDevice(parent.key, RandomName(), true);
@@ -268,7 +268,7 @@ void AddSample(Context& context) {
   childless.joined = family.joined;
   childless.day = family.day;
   childless.settings = family.settings;
-  AddUser(context, kSampleStaffLogin, options.samplePassword, childless, true);
+  AddUser(context, kSampleStaffLogin, context.passwords.Make(options.samplePassword), childless, true);
 }
 
 }  // namespace

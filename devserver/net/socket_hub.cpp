@@ -64,6 +64,12 @@ void SocketHub::Publish(const News& news) {
       Send(member.socket, message);
     }
   }
+  if (!news.ended) return;
+  for (const Member& member : std::vector(m_members)) {
+    if (member.family != news.ended->family || member.device == news.ended->kept) continue;
+    Forget(member.socket);
+    member.socket->close(QWebSocketProtocol::CloseCodeNormal, "Signed out");
+  }
 }
 
 void SocketHub::DropAll() {

@@ -18,6 +18,12 @@ struct News {
   // The device that made the request knows its outcome from the answer, so it gets a shorter list.
   std::optional<QString> actor;
   std::vector<QString> actorMessages;
+  // Set once the sign-in of a family's devices has ended, all but `kept`: their sockets are closed after the messages.
+  struct Ending {
+    int family = 0;
+    std::optional<QString> kept;
+  };
+  std::optional<Ending> ended;
 };
 
 // The open change-notice sockets.

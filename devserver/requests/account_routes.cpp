@@ -49,7 +49,7 @@ QJsonValue SignUp(Call& call) {
   family.settings.locale = form.OptionalText("locale");
   family.settings.currency = form.OptionalText("currency");
   family.day = call.now.toTimeZone(ZoneNamed(family.settings.zone)).date();
-  call.user = call.owner = AddUser(call.context, email, password, family, false);
+  call.user = call.owner = AddUser(call.context, email, call.NewHash(password), family, false);
   return call.Open(call.user.key) ? Login(call) : QJsonValue();
 }
 
@@ -71,7 +71,7 @@ QJsonValue ResetPassword(Call& call) {
 QJsonValue ChangePassword(Call& call) {
   const QString password = call.form.Text("newpassword");
   call.form.Require(password.size() >= kLeastPasswordLength, Status::BadPassword);
-  if (RequireOwnFamily(call)) ReplacePassword(call, HashPassword(password, call.context.options.disposable));
+  if (RequireOwnFamily(call)) ReplacePassword(call, call.NewHash(password));
   return {};
 }
 
@@ -107,9 +107,9 @@ QJsonValue SendPasscodes(Call& call) {
 
 std::vector<Route> AccountRoutes() {
   return {{"/login", Login},
-          {"/signup", SignUp, false},
+          {"/signup", SignUp, false, "password"},
           {"/resetpassword", ResetPassword, false},
-          {"/changepassword", ChangePassword},
+          {"/changepassword", ChangePassword, true, "newpassword"},
           {"/getdeletecode", SendDeleteCode},
           {"/deleteaccountwithcode", DeleteAccount},
           {"/sendpasscodeemail", SendPasscodes},

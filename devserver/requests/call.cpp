@@ -27,12 +27,13 @@ QString Message(const char* prefix, const QJsonObject& content) {
 
 }  // namespace
 
-Call::Call(Context& context, const Form& posted)
+Call::Call(Context& context, const Form& posted, std::vector<PasswordWork> ahead)
     : context(context),
       store(context.store),
       now(context.options.now()),
       form(AsObject(posted.fields), m_status),
-      m_posted(posted) {}
+      m_posted(posted),
+      m_ahead(std::move(ahead)) {}
 
 bool Call::Open(int family) {
   auto stored = store.LoadFamily(family);
@@ -51,18 +52,19 @@ Presenter Call::Present() {
 }
 
 News Call::Close() {
-  if (!m_change) return {};
+  News news;
+  news.ended = m_ended;
+  if (!m_change) return news;
   Present();
-  if (m_family.updateCount == m_before.updateCount) return {};
+  if (m_family.updateCount == m_before.updateCount) return news;
   store.SaveFamily(m_familyKey, m_family);
   for (const auto& [name, page] : m_change->newPages) {
     if (Find(m_family.children, page.child)) store.AddPage(m_familyKey, name, page);
   }
   if (m_deleted) store.DeleteUser(m_familyKey);
 
-  News news;
   news.family = m_familyKey;
-  if (form.Has("trigby")) news.actor = form.OptionalText("trigby");
+  news.actor = Device();
   const int newest = m_before.notices.empty() ? 0 : m_before.notices.back().key;
   for (const Notice& notice : m_family.notices) {
     if (notice.key <= newest) continue;
@@ -81,6 +83,30 @@ News Call::Close() {
 void Call::DeleteFamily() {
   m_deleted = true;
   ++m_family.updateCount;
+  // Its devices go with it; their sockets are closed once they have heard of the change.
+  m_ended = News::Ending{m_familyKey, Device()};
+}
+
+void Call::EndOtherDevices(int family) {
+  store.DropDevicesExcept(family, Device());
+  m_ended = News::Ending{family, Device()};
+}
+
+// What is stored may have changed since the work was done, so it is looked up by what it was done with.
+bool Call::Matches(const QString& password, const QByteArray& hash) {
+  const auto done = std::ranges::find_if(
+      m_ahead, [&](const PasswordWork& work) { return !work.make && work.password == password && work.hash == hash; });
+  return done != m_ahead.end() ? done->matches : context.passwords.Matches(password, hash);
+}
+
+QByteArray Call::NewHash(const QString& password) {
+  const auto done =
+      std::ranges::find_if(m_ahead, [&](const PasswordWork& work) { return work.make && work.password == password; });
+  return done != m_ahead.end() ? done->hash : context.passwords.Make(password);
+}
+
+std::optional<QString> Call::Device() const {
+  return form.Has("trigby") ? std::optional(form.OptionalText("trigby")) : std::nullopt;
 }
 
 Child* Call::NamedChild() {

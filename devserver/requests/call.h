@@ -8,6 +8,7 @@
 #include "devserver/requests/reader.h"
 #include "devserver/rules/change.h"
 #include "devserver/server.h"
+#include "devserver/storage/password_hasher.h"
 #include "devserver/storage/store.h"
 
 namespace kelvo::devserver {
@@ -17,12 +18,14 @@ struct Context {
   Options options;
   Store store;
   QString origin;
+  PasswordHasher passwords{options.disposable};
 };
 
 // One request, inside its transaction: its form, the family it works on, and what is to be sent besides the data.
 class Call {
  public:
-  Call(Context& context, const Form& posted);
+  // `ahead` holds the password work that was done before the request.
+  Call(Context& context, const Form& posted, std::vector<PasswordWork> ahead = {});
 
   // Loads a family and brings it up to today.
   bool Open(int family);
@@ -30,6 +33,8 @@ class Call {
   News Close();
   // Deletes the open family with its sign-in. Its other devices find out when they look for what has changed.
   void DeleteFamily();
+  // Forgets every device of a family but the request's own, and closes their sockets once the news is out.
+  void EndOtherDevices(int family);
 
   // These need an open family.
   Change& Changing() { return *m_change; }
@@ -47,6 +52,11 @@ class Call {
   qint64 UpdateCount() const { return m_change ? m_family.updateCount : 0; }
   // Puts a message into the outbox.
   void Mail(const QString& to, const QString& subject, const QString& text);
+  // Whether a password matches a hash, and a new hash of a password: as worked out ahead, or now if it wasn't.
+  bool Matches(const QString& password, const QByteArray& hash);
+  QByteArray NewHash(const QString& password);
+  // The device that sent the request, if it says.
+  std::optional<QString> Device() const;
 
   Context& context;
   Store& store;
@@ -62,11 +72,13 @@ class Call {
 
  private:
   const Form& m_posted;
+  const std::vector<PasswordWork> m_ahead;
   Status m_status = Status::Ok;
   int m_familyKey = 0;
   Family m_family;
   Family m_before;
   std::optional<Change> m_change;
+  std::optional<News::Ending> m_ended;
   bool m_concluded = false;
   bool m_deleted = false;
 };
@@ -79,6 +91,8 @@ struct Route {
   const char* path;
   Handler handler;
   bool needsSignIn = true;
+  // The field whose text becomes a new password, if any.
+  const char* newPassword = nullptr;
 };
 
 }  // namespace kelvo::devserver

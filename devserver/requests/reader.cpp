@@ -1,6 +1,7 @@
 #include "devserver/requests/reader.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <map>
 
 namespace kelvo::devserver {
@@ -52,7 +53,10 @@ int Reader::Number(const QString& key, int least, int most) const { return ToNum
 Cents Reader::Amount(const QString& key) const { return ToAmount(Text(key)); }
 
 QDate Reader::Date(const QString& key) const {
-  const QDate date = QDate::fromString(Text(key), "yyyy-MM-dd");
+  // The parser alone takes a year with a minus sign.
+  static const QRegularExpression shape(R"(\A[0-9]{4}-[0-9]{2}-[0-9]{2}\z)");
+  const QString text = Text(key);
+  const QDate date = shape.match(text).hasMatch() ? QDate::fromString(text, "yyyy-MM-dd") : QDate();
   return Require(date.isValid(), Status::BadDate) ? date : QDate(2000, 1, 1);
 }
 

@@ -38,12 +38,28 @@ Reply Service::Refusal(Status status) { return JsonReply(Envelope(status, {}, 0)
 
 Service::Outcome Service::Post(const QString& path, const Form& form) {
   const auto found = m_routes.find(path);
-  if (found == m_routes.end()) return {NotFound(), {}};
-  const Route& route = found->second;
-  Store& store = m_context.store;
+  return found == m_routes.end() ? Outcome{NotFound(), {}} : Run(found->second, form, {});
+}
 
+void Service::Post(const QString& path, const Form& form, std::function<void(Outcome)> done) {
+  const auto found = m_routes.find(path);
+  if (found == m_routes.end()) return done({NotFound(), {}});
+  const Route& route = found->second;
+  std::vector<PasswordWork> work =
+      route.needsSignIn ? SignInChecks(m_context, form.fields) : std::vector<PasswordWork>();
+  const auto newPassword = route.newPassword ? form.fields.find(route.newPassword) : form.fields.end();
+  if (newPassword != form.fields.end()) work.push_back({newPassword->second, {}, true});
+  if (work.empty()) return done(Run(route, form, {}));
+  // The request runs in a transaction of its own once the work is back, and sees what is stored then.
+  m_context.passwords.Later(std::move(work), [this, &route, form, done](std::vector<PasswordWork> ahead) {
+    done(Run(route, form, std::move(ahead)));
+  });
+}
+
+Service::Outcome Service::Run(const Route& route, const Form& form, std::vector<PasswordWork> ahead) {
+  Store& store = m_context.store;
   store.Begin();
-  Call call(m_context, form);
+  Call call(m_context, form, std::move(ahead));
   const QJsonValue data = !route.needsSignIn || SignIn(call) ? route.handler(call) : QJsonValue();
   if (!call.Ok()) {
     store.Rollback();

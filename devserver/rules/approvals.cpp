@@ -3,6 +3,16 @@
 #include "devserver/rules/ledger.h"
 
 namespace kelvo::devserver {
+namespace {
+
+// Changing one half of a transfer to `value` moves the difference between its two accounts, which is refused, as a new
+// transfer would be, when the account that it leaves doesn't hold it.
+bool CoversChange(const Child& child, const Entry& half, Cents value) {
+  const Cents moved = value - half.value;
+  return Balance(child, moved < 0 ? half.account : half.otherAccount) >= std::abs(moved);
+}
+
+}  // namespace
 
 Status ApproveEntry(Change& change, Child& child, int key, Cents amount) {
   Entry* entry = Find(child.entries, key);
@@ -23,7 +33,9 @@ Status ApproveEntry(Change& change, Child& child, int key, Cents amount) {
   const bool outgoing = entry->code == Code::Transfer ? entry->value < 0 : entry->code != Code::Reward;
   const Cents size = std::abs(amount);
   if (entry->code == Code::Transfer && size == 0) return Status::BadTransfer;
-  entry->value = entry->code == Code::EditTotal ? amount : (outgoing ? -size : size);
+  const Cents value = entry->code == Code::EditTotal ? amount : (outgoing ? -size : size);
+  if (entry->code == Code::Transfer && !CoversChange(child, *entry, value)) return Status::BadTransfer;
+  entry->value = value;
   if (Entry* mirror = Find(child.entries, entry->mirror)) mirror->value = -entry->value;
   return Status::Ok;
 }
@@ -58,6 +70,7 @@ Status DeleteEntry(Child& child, int key) {
   const Entry* entry = Find(child.entries, key);
   if (!entry) return Status::NoSuchEntry;
   if (!entry->IsEditable()) return Status::NotAllowed;
+  if (entry->code == Code::Transfer && !CoversChange(child, *entry, 0)) return Status::BadTransfer;
   std::erase_if(child.entries, [key](const Entry& other) { return other.key == key || other.mirror == key; });
   return Status::Ok;
 }

@@ -147,6 +147,14 @@ bool Store::HasRegisteredDevice(int user) {
   return Value("SELECT 1 FROM devices WHERE user = ? AND registered", {user}).isValid();
 }
 
+void Store::DropDevicesExcept(int user, const std::optional<QString>& device) {
+  if (device) {
+    Run("DELETE FROM devices WHERE user = ? AND hash != ?", {user, HashToken(*device)});
+  } else {
+    Run("DELETE FROM devices WHERE user = ?", {user});
+  }
+}
+
 void Store::AddPicture(int user, const QString& name, const QByteArray& bytes) {
   Run("INSERT INTO pictures VALUES (?, ?, ?)", {name, user, bytes});
 }

@@ -59,6 +59,8 @@ class Store {
   void AddDevice(int user, const QString& device, bool registered);
   bool HasDevice(int user, const QString& device);
   bool HasRegisteredDevice(int user);
+  // Forgets every device of the user but one, or all of them.
+  void DropDevicesExcept(int user, const std::optional<QString>& device);
 
   void AddPicture(int user, const QString& name, const QByteArray& bytes);
   QByteArray LoadPicture(const QString& name);

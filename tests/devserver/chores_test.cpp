@@ -43,6 +43,21 @@ TEST_F(ServiceChores, CheckOffFindsTheInstanceAndTrustsNothingElseInTheForm) {
   EXPECT_EQ(StatusFor(ann, "/setchoreevent", CheckForm(paid, "2025-03-11")), -402);
 }
 
+TEST_F(ServiceChores, TakesOnlyPlainDaysAsDates) {
+  const QJsonValue chore = SaveGroup({ann}, kReward, "2.00");
+  const QJsonValue before = Events(ann);
+  for (const char* day : {"-2026-01-01", "-0001-03-12", "2025-02-30"}) {
+    SCOPED_TRACE(day);
+    devserver::Fields checked = CheckForm(chore, "2025-03-12");
+    checked["checkeddate"] = day;
+    EXPECT_EQ(StatusFor(ann, "/setchoreevent", checked), -405);
+    EXPECT_EQ(StatusFor(ann, "/setchoreevent", CheckForm(chore, day)), -405);
+    EXPECT_EQ(StatusFor(ann, "/setsinglemultichoreassignment", GroupForm({ann}, kReward, "1.00", {{"start", day}})),
+              -405);
+  }
+  EXPECT_EQ(Events(ann), before);
+}
+
 TEST_F(ServiceChores, AnApprovedChoreCreditsItsDoneDayUntilItIsUnticked) {
   Do("/setuserdetails", {{"autoapprovechores", "1"}});
   SetAccounts(ann, {NewAccount("Jar", "25.00")});

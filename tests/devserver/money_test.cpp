@@ -93,6 +93,39 @@ TEST_F(ServiceMoney, EditsAndDeletesBothHalvesOfATransfer) {
   EXPECT_EQ(Balances(ann), "20.00 0.00");
 }
 
+TEST_F(ServiceMoney, AnEditedOrDeletedTransferMovesOnlyMoneyThatIsThere) {
+  const QString jar = Column(SetAccounts(ann, {NewAccount("Jar", "0.00")}), "pk")[0];
+  DoFor(ann, "/setallowanceparams", {{"total", "10.00"}});
+  DoFor(ann, "/allowancetransfer", {{"frompk", "0"}, {"topk", jar}, {"amount", "5.00"}});
+  const QStringList halves = Column(Entries(ann, kTransfer), "pk");
+  DoFor(ann, "/allowancespend", {{"accountpk", jar}, {"spend", "4.00"}});
+
+  // Either half can be edited. After each edit: its status, then the balances of the main account and the jar.
+  const struct {
+    QString edit;
+    int status;
+    const char* balances;
+  } steps[] = {
+      {halves[0] + ":500.00", -111, "5.00 1.00"}, {halves[1] + ":10.01", -111, "5.00 1.00"},
+      {halves[1] + ":10.00", 0, "0.00 6.00"},     {halves[0] + ":3.99", -111, "0.00 6.00"},
+      {halves[0] + ":4.00", 0, "6.00 0.00"},      {halves[0] + ":3.99", -111, "6.00 0.00"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.edit.toStdString());
+    EXPECT_EQ(StatusFor(ann, "/allowanceapproveevent", {{"approvevalueevents", step.edit}}), step.status);
+    EXPECT_EQ(Balances(ann), step.balances);
+  }
+  EXPECT_EQ(StatusFor(ann, "/allowancedeleteevent", {{"eventpk", halves[1]}}), -111);
+  DoFor(ann, "/allowancereward", {{"accountpk", jar}, {"reward", "4.00"}});
+  DoFor(ann, "/allowancedeleteevent", {{"eventpk", halves[1]}});
+  EXPECT_EQ(Balances(ann), "10.00 0.00");
+
+  // Spending may overdraw, so an edited one may too.
+  const QString spend = Column(Entries(ann, kSpend), "pk")[0];
+  DoFor(ann, "/allowanceapproveevent", {{"approvevalueevents", spend + ":14.00"}});
+  EXPECT_EQ(Balances(ann), "10.00 -10.00");
+}
+
 TEST_F(ServiceMoney, EditingAnOldEntryMovesEveryLaterDayTotal) {
   DoFor(ann, "/allowancespend", {{"accountpk", "0"}, {"spend", "4.00"}});
   service.NextDay(3);

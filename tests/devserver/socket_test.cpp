@@ -21,10 +21,13 @@ class ServiceSocket : public ClientTest {
 
     bool IsConnected() const { return m_socket.Status() == TQWebSocket::TQWSStatus::CONNECTED; }
 
-    // All that has been sent to it since the last call, with each message's prefix under "kind".
+    // All that has been sent to it since the last call, with each message's prefix under "kind". An open socket is
+    // pinged first, so that nothing is still on its way.
     QJsonArray Heard() {
-      m_socket.Send("ping");
-      EXPECT_TRUE(m_device.WaitUntil([this] { return m_heard.removeOne("pong"); }));
+      if (IsConnected()) {
+        m_socket.Send("ping");
+        EXPECT_TRUE(m_device.WaitUntil([this] { return m_heard.removeOne("pong"); }));
+      }
       QJsonArray messages;
       for (const QString& text : std::exchange(m_heard, {})) {
         QJsonObject message = QJsonDocument::fromJson(text.section(',', 1).toUtf8()).object();
@@ -84,6 +87,36 @@ TEST_F(ServiceSocket, TellsTheFamilysOtherDevicesOfChangesAndNewDays) {
 
   service.NextDay();
   EXPECT_EQ(Column(phone.Heard(), "kind"), QStringList{"channel_name"});
+}
+
+TEST_F(ServiceSocket, EndsTheFamilysOtherDevicesWhenItsPasswordChangesOrItIsDeleted) {
+  SignIn();
+  const QString token = Text(service.Ask("/login", {{"trigby", "tablet"}})["authtoken"]);
+  const auto asTablet = [&](const QString& path, devserver::Fields fields) {
+    fields.insert({{"trigby", "tablet"}, {"authtoken", token}});
+    service.Do(path, fields);
+  };
+  Listener phone(*this, "phone-1");
+  Listener tablet(*this, "tablet");
+
+  asTablet("/changepassword", {{"newpassword", "second-secret"}});
+  EXPECT_TRUE(device.WaitUntil([&] { return !phone.IsConnected(); }));
+  Listener returning(*this, "phone-1");
+  asTablet("/setadminpin", {{"adminpin", "9999"}});
+  EXPECT_THAT(returning.Heard(), testing::IsEmpty());
+
+  service.Do("/login", {{"trigby", "phone-1"}, {"password", "second-secret"}});
+  Listener signedIn(*this, "phone-1");
+  EXPECT_EQ(Column(signedIn.Heard(), "kind"), QStringList({"connectinit", "notifications"}));
+  tablet.Heard();
+  service.Do("/setadminpin", {{"adminpin", "1234"}, {"trigby", "phone-1"}, {"password", "second-secret"}});
+  EXPECT_EQ(Column(tablet.Heard(), "kind"), QStringList{"channel_name"});
+
+  asTablet("/getdeletecode", {});
+  asTablet("/deleteaccountwithcode", {{"deletecode", service.LastMail().section(": ", -1).trimmed()}});
+  EXPECT_TRUE(device.WaitUntil([&] { return !signedIn.IsConnected(); }));
+  EXPECT_EQ(Column(signedIn.Heard(), "kind"), QStringList{"channel_name"});
+  EXPECT_TRUE(tablet.IsConnected());
 }
 
 }  // namespace
