@@ -104,7 +104,7 @@ TEST_F(Approval, AfterAChangeNoticeTicksLandOnTheRowsThatApplySends) {
             QString("%1:%2").arg(payment->EventPK()).arg(payment->Whole().ToFixed(2)));
 }
 
-TEST_F(Approval, ApplyAfterTheChildWasDroppedBuildsTheRowsAgainAndSendsNothing) {
+TEST_F(Approval, ApplyAfterTheChildWasDroppedSaysSoBuildsTheRowsAgainAndSendsNothing) {
   LocalDataKeeper::Instance().SetApproveAllowanceOption(1);
   ApproveScreen* screen = OpenApproval();
   ASSERT_TRUE(screen);
@@ -115,6 +115,7 @@ TEST_F(Approval, ApplyAfterTheChildWasDroppedBuildsTheRowsAgainAndSendsNothing) 
   emit AllowancesManager::Instance().AllowanceUpdated(MayaKey());
   Tap(screen->Apply);
   EXPECT_EQ(Sent("/allowanceapproveevent"), 0u) << "decisions about rows that may have moved on";
+  EXPECT_THAT(TakeAlert().toStdString(), testing::HasSubstr("list changed")) << "the parent is told why the ticks went";
   EXPECT_EQ(Shown<ApproveScreen>(), screen) << "the screen stays, built again";
   EXPECT_FALSE(screen->ChangesMade());
   const ApproveInfoPtr again = WaitingPayment(screen);

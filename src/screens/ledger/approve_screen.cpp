@@ -224,9 +224,13 @@ void ApproveScreen::SaveChanges(Callback<> onSaved) {
 
 void ApproveScreen::Send(Callback<> onSaved) {
   // The child changed since the rows were built: they are built again first, without the decisions made on the old
-  // ones, rather than sending decisions about entries that may have moved on.
+  // ones, rather than sending decisions about entries that may have moved on. The parent is told why the ticks went.
   if (!_allowance) {
     LoadView(false);
+    auto alert = std::make_shared<AlertScreenSettings>();
+    alert->Title = Tr("COMMON_ALERT");
+    alert->Text = Tr("APPROVE_SCREEN_LIST_CHANGED");
+    Screens().ShowAlert(alert);
     return;
   }
   m_sending = true;
