@@ -9,6 +9,7 @@ MultiChoreEditScreenBase {
     id: screen
 
     scrollrect: page
+    titleInfo: heading
     mainToggleGroup: sections
     nameDescriptionToggle: nameSection
     assigneesToggle: childrenSection
@@ -77,6 +78,9 @@ MultiChoreEditScreenBase {
             spacing: Theme.space
             movesFields: true
 
+            Heading {
+                id: heading
+            }
             ExpandableToggleGroup {
                 id: sections
 

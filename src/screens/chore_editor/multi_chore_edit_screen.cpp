@@ -89,6 +89,7 @@ void MultiChoreEditScreen::OnDayToggled(int offset, bool on) {
 
 void MultiChoreEditScreen::SetLocalization() {
   m_filling = true;
+  TitleInfo->SetText(Tr("NEW_CHORE_SCREEN_MAIN_TITLE"));
   SetButtonTitle(Delete, Tr("COMMON_DELETE"));
   SetButtonTitle(Save, Tr("COMMON_SAVE"));
   SetObjectTitle(NameDescriptionToggle, Tr("NEW_CHORE_SCREEN_TITLE_NAME_DESCRIPTION"));

@@ -37,6 +37,7 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
   Q_PROPERTY(kelvo::ExpandableToggle* optionsToggle MEMBER OptionsToggle REQUIRED)
   Q_PROPERTY(kelvo::ExpandableToggle* scheduleToggle MEMBER ScheduleToggle REQUIRED)
   // What a folded section holds, in a line under its title.
+  Q_PROPERTY(kelvo::Label* titleInfo MEMBER TitleInfo REQUIRED)
   Q_PROPERTY(kelvo::Label* optionsNote MEMBER OptionsNote REQUIRED)
   Q_PROPERTY(kelvo::Label* scheduleNote MEMBER ScheduleNote REQUIRED)
   Q_PROPERTY(kelvo::Button* deleteButton MEMBER Delete REQUIRED)
@@ -126,6 +127,7 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
   ExpandableToggle* AssigneesToggle = nullptr;
   ExpandableToggle* OptionsToggle = nullptr;
   ExpandableToggle* ScheduleToggle = nullptr;
+  Label* TitleInfo = nullptr;
   Label* OptionsNote = nullptr;
   Label* ScheduleNote = nullptr;
   Button* Delete = nullptr;
