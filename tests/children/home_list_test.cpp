@@ -5,6 +5,8 @@
 #include "core/profile_manager.h"
 #include "model/profile_locale.h"
 #include "model/user_profile.h"
+#include "controls/allowance_selectable_button.h"
+#include "controls/edge_slider.h"
 #include "screens/children/allowances_screen.h"
 #include "support/running_app.h"
 
@@ -164,6 +166,28 @@ TEST_F(HomeList, ANewChildIsOpenedUnlessItArrivesWithAPasscodeThatGuardsItsScree
   app.Settle();
   EXPECT_TRUE(Names().contains("Zed"));
   EXPECT_EQ(Selected(), before);
+}
+
+TEST(TabBar, LeavesNoBadgeAtTheEdgeOfAScreenWithoutIt) {
+  RunningApp app(LocalService::Content::SampleWithNotices);
+  app.Start();
+  ProfileManager::Instance().Unlock(QString("1234"));
+  app.finger.Tap("Settings");
+  app.Settle();
+  const auto* tab = qobject_cast<AllowanceSelectableButton*>(app.screens->MainTabbarPanel->Allowances);
+  ASSERT_TRUE(tab);
+  ASSERT_GT(tab->Bell->UnseenCount(), 0);
+  const QRectF canvas(QPointF(), app.window.size());
+  const auto seen = [&](QQuickItem* item) {
+    return item->isVisible() && item->opacity() > 0 && canvas.intersects(item->mapRectToScene(item->boundingRect()));
+  };
+  ASSERT_TRUE(seen(tab->Bell)) << "the bell shows on another tab";
+
+  app.finger.Tap("About Kelvo");
+  app.Settle();
+  ASSERT_EQ(app.screens->MainTabbarPanel->Slider->Showing(), 0) << "the screen has no tab bar";
+  for (QQuickItem* item : tab->Bell->findChildren<QQuickItem*>()) EXPECT_FALSE(seen(item)) << item;
+  EXPECT_FALSE(seen(tab->Bell));
 }
 
 }  // namespace
