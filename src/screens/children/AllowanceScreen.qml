@@ -157,12 +157,17 @@ AllowanceScreenBase {
                             bold: true
                         }
                     }
+                    // The balance keeps the width of its text; beside a long one the button narrows, and its
+                    // caption shrinks.
                     Button {
                         id: goalsButton
 
                         kind: Button.Secondary
                         glyph: "savings"
-                        Layout.maximumWidth: 4.5 * Theme.touchSize
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: Theme.touchSize
+                        Layout.preferredWidth: Math.min(implicitWidth, 4.5 * Theme.touchSize)
+                        Layout.maximumWidth: Layout.preferredWidth
                     }
                 }
                 Flickable {
