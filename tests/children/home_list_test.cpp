@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "controls/allowance_selectable_button.h"
+#include "controls/edge_slider.h"
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
 #include "model/profile_locale.h"
 #include "model/user_profile.h"
-#include "controls/allowance_selectable_button.h"
-#include "controls/edge_slider.h"
 #include "screens/children/allowances_screen.h"
 #include "support/running_app.h"
 
