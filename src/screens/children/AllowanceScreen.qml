@@ -265,6 +265,9 @@ AllowanceScreenBase {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The robot walks in from beyond the room's edge; outside the room it would stand over whatever is
+            // beside the screen, as the form that the screen slides in over.
+            clip: true
 
             Item {
                 id: backFader
