@@ -178,8 +178,12 @@ TEST(TabBar, LeavesNoBadgeAtTheEdgeOfAScreenWithoutIt) {
   ASSERT_TRUE(tab);
   ASSERT_GT(tab->Bell->UnseenCount(), 0);
   const QRectF canvas(QPointF(), app.window.size());
+  // Drawn: visible, not faded out, itself or by what it lies in, and within the window.
   const auto seen = [&](QQuickItem* item) {
-    return item->isVisible() && item->opacity() > 0 && canvas.intersects(item->mapRectToScene(item->boundingRect()));
+    for (const QQuickItem* around = item; around; around = around->parentItem()) {
+      if (around->opacity() <= 0) return false;
+    }
+    return item->isVisible() && canvas.intersects(item->mapRectToScene(item->boundingRect()));
   };
   ASSERT_TRUE(seen(tab->Bell)) << "the bell shows on another tab";
 
