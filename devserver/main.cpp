@@ -1,5 +1,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
 #include <QTimeZone>
 
@@ -51,11 +52,15 @@ int main(int argc, char** argv) {
   Server server(options);
   if (const QString problem = server.Start(); !problem.isEmpty()) return Complain(problem, 1);
   QTextStream out(stdout);
-  if (options.sample) {
+  if (server.MadeSample()) {
     // A password that somebody chose is theirs to remember, and stays out of the output.
     const QString shown = parser.isSet(password) ? "the one you gave" : options.samplePassword;
     out << "sample family: " << kSampleLogin << ", password " << shown << ", parental passcode " << kSamplePasscode
         << '\n';
+  } else if (options.sample) {
+    // Its password and passcode may have been changed since, so they aren't repeated.
+    out << "sample family: as it was left in " << QDir::toNativeSeparators(options.dataDir)
+        << "; delete that folder to start afresh\n";
   }
   out << "listening on https://" << server.Host() << Qt::endl;
   return QCoreApplication::exec();

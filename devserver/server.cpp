@@ -92,6 +92,7 @@ class Server::Private {
   Context context;
   Service service{context};
   quint16 port = 0;
+  bool madeSample = false;
   std::map<QString, std::deque<std::variant<Fault, Status>>> faults;
   Spoiler spoiler;
   std::vector<std::pair<Request, QPointer<QTcpSocket>>> stalled;
@@ -114,7 +115,11 @@ QString Server::Start() {
   if (const QString error = context.store.Open(database, !options.disposable); !error.isEmpty()) {
     return "Can't open " + database + ": " + error;
   }
-  if (options.sample && !AddSampleOnce(context)) return "Can't add the sample family. " + context.store.Error();
+  if (options.sample) {
+    const SampleAdded added = AddSampleOnce(context);
+    if (added == SampleAdded::Failed) return "Can't add the sample family. " + context.store.Error();
+    m_private->madeSample = added == SampleAdded::Now;
+  }
 
   const auto tls = LoadOrMakeCertificate(CertificatePath(), folder.filePath("key.pem"));
   if (!tls) return "Can't make the certificate " + CertificatePath();
@@ -128,6 +133,8 @@ QString Server::Start() {
 }
 
 quint16 Server::Port() const { return m_private->port; }
+
+bool Server::MadeSample() const { return m_private->madeSample; }
 
 QString Server::Host() const { return QString("localhost:%1").arg(Port()); }
 

@@ -61,6 +61,8 @@ class Server {
   [[nodiscard]] QString Start();
 
   quint16 Port() const;
+  // Whether Start() made the sample family, rather than finding it from an earlier start.
+  bool MadeSample() const;
   // "localhost:PORT", which the app takes as its service host.
   QString Host() const;
   // The certificate that a client has to trust, as a PEM file.

@@ -273,10 +273,12 @@ void AddSample(Context& context) {
 
 }  // namespace
 
-bool AddSampleOnce(Context& context) {
+SampleAdded AddSampleOnce(Context& context) {
   context.store.Begin();
-  if (!context.store.FindUser(kSampleLogin)) AddSample(context);
-  return context.store.Commit();
+  const bool there = context.store.FindUser(kSampleLogin).has_value();
+  if (!there) AddSample(context);
+  if (!context.store.Commit()) return SampleAdded::Failed;
+  return there ? SampleAdded::Before : SampleAdded::Now;
 }
 
 }  // namespace kelvo::devserver

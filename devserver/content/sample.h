@@ -4,7 +4,9 @@
 
 namespace kelvo::devserver {
 
-// Adds the sample family and the staff account in one transaction, unless they are there. Returns false if it fails.
-[[nodiscard]] bool AddSampleOnce(Context& context);
+enum class SampleAdded { Now, Before, Failed };
+
+// Adds the sample family and the staff account in one transaction, unless they are there.
+[[nodiscard]] SampleAdded AddSampleOnce(Context& context);
 
 }  // namespace kelvo::devserver

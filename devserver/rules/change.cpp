@@ -7,11 +7,14 @@ namespace {
 
 constexpr size_t kKeptNotices = 30;
 
+// Written as the app writes an amount in English, thousands grouped, so that the banner and the list agree.
 QString MoneyText(Cents amount, const QString& currency) {
   static const std::map<QString, QString> symbols = {{"USD", "$"}, {"EUR", "€"}, {"GBP", "£"}};
+  QString number = AmountText(amount);
+  const qsizetype digitsFrom = amount < 0 ? 1 : 0;
+  for (qsizetype at = number.indexOf('.') - 3; at > digitsFrom; at -= 3) number.insert(at, ',');
   const auto symbol = symbols.find(currency);
-  return symbol == symbols.end() ? (AmountText(amount) + ' ' + currency).trimmed()
-                                 : symbol->second + AmountText(amount);
+  return symbol == symbols.end() ? (number + ' ' + currency).trimmed() : symbol->second + number;
 }
 
 // The app words a notice in its own language for the list; this text is for the banner.

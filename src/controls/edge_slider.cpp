@@ -45,6 +45,9 @@ void EdgeSlider::SlideTo(double target, double animateTime) {
 void EdgeSlider::UpdateLayout() {
   if (!isComponentComplete() || !Slider || Edge == EdgeType::Invalid) return;
   const double pushed = m_offset_hide * (1 - std::clamp(m_showing, 0.0, 1.0));
+  // What stands out of the bar, as a badge does, would still show at the edge once the bar has gone. The bar stays
+  // visible, so that what it will show can be set while it is away.
+  Slider->setOpacity(m_showing > 0 ? 1 : 0);
   if (Edge == EdgeType::Left || Edge == EdgeType::Right) {
     Slider->setHeight(height());
     setImplicitWidth(m_showing * (Slider->width() + m_offset_show));

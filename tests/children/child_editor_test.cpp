@@ -7,6 +7,8 @@
 #include "model/profile_locale.h"
 #include "model/user_profile.h"
 #include "robot/pictures/avatars_screen.h"
+#include "robot/robot_group.h"
+#include "screens/children/allowance_screen.h"
 #include "screens/children/allowance_update_screen.h"
 #include "screens/framework/alert_screen.h"
 #include "screens/framework/alert_views.h"
@@ -108,6 +110,32 @@ TEST_F(ChildEditor, ANameTakesNoMoreThanTheServiceStores) {
   const QString kept = QString("Bartholomew ").repeated(4).left(40);
   EXPECT_EQ(service.Child(kept.trimmed())["name"].toString(), kept.trimmed());
   EXPECT_NE(Editor(), editor) << "saved and gone";
+}
+
+TEST_F(ChildEditor, TheNewChildsRobotStaysOnItsScreenWhileTheScreenSlidesIn) {
+  AllowanceUpdateScreen* editor = OpenForNewChild();
+  app.finger.Tap(editor->NameInfo);
+  app.finger.Type("Ada");
+  app.finger.Tap(editor->SaveButton);
+  int seen = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    app.device.WaitForAnswers();
+    app.device.Advance(0.05);
+    app.finger.LayOut();
+    const auto* screen = qobject_cast<AllowanceScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+    if (!screen) continue;
+    for (QQuickItem* robot : app.finger.All<RobotGroup>(const_cast<AllowanceScreen*>(screen))) {
+      // What is drawn of the robot: its rectangle, cut by every clipping item around it.
+      QRectF drawn = robot->mapRectToScene(robot->boundingRect());
+      for (const QQuickItem* around = robot->parentItem(); around; around = around->parentItem()) {
+        if (around->clip()) drawn &= around->mapRectToScene(around->boundingRect());
+      }
+      ++seen;
+      if (drawn.isEmpty()) continue;
+      EXPECT_TRUE(screen->mapRectToScene(screen->boundingRect()).contains(drawn)) << "frame " << frame;
+    }
+  }
+  EXPECT_GT(seen, 0) << "the robot came";
 }
 
 TEST_F(ChildEditor, ANewChildsEditorStaysUntilItsSecondRequestHasEnded) {

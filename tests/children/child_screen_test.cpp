@@ -413,5 +413,30 @@ TEST_F(ChildScreen, ABurstOfSizeChangesBuildsTheRobotOnceASecondAfterTheLast) {
   EXPECT_NE(screen->SpeachUpdateAnimation(), Anim::NONE) << "the new robot went to work";
 }
 
+TEST(ChildScreenHeader, ALongBalanceStaysWholeAndTheButtonsStayOnTheCard) {
+  for (const DeviceKind kind : {DeviceKind::Phone, DeviceKind::Tablet}) {
+    for (const char* total : {"999999.99", "9999999.99"}) {
+      RunningApp app(LocalService::Content::Sample, Options{.device = kind});
+      app.service.Do("/addallowance", {{"name", "Ivy"}, {"total", total}});
+      app.Start();
+      app.finger.Tap("Ivy");
+      app.device.Advance(2);
+      app.finger.LayOut();
+      const auto* screen = qobject_cast<AllowanceScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+      ASSERT_TRUE(screen);
+      ASSERT_THAT(screen->TotalBalance->Text().toStdString(), testing::HasSubstr("999,999.99"));
+      const QQuickItem* card = screen->TotalBalance->parentItem()->parentItem()->parentItem();
+      const QRectF inside = card->mapRectToScene(card->boundingRect());
+      const auto rect = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+      const std::string where = std::string(kind == DeviceKind::Phone ? "phone " : "tablet ") + total;
+      EXPECT_GE(screen->TotalBalance->width(), screen->TotalBalance->implicitWidth()) << where;
+      EXPECT_TRUE(inside.contains(rect(screen->TotalBalance))) << where;
+      EXPECT_TRUE(inside.contains(rect(screen->AccountGoalsButton))) << where;
+      EXPECT_TRUE(inside.contains(rect(screen->Edit))) << where;
+      EXPECT_FALSE(rect(screen->TotalBalance).intersects(rect(screen->AccountGoalsButton))) << where;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kelvo

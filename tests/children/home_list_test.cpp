@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "controls/allowance_selectable_button.h"
+#include "controls/edge_slider.h"
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
@@ -184,6 +186,32 @@ TEST_F(HomeList, ANewChildIsOpenedUnlessItArrivesWithAPasscodeThatGuardsItsScree
   app.Settle();
   EXPECT_TRUE(Names().contains("Zed"));
   EXPECT_EQ(Selected(), before);
+}
+
+TEST(TabBar, LeavesNoBadgeAtTheEdgeOfAScreenWithoutIt) {
+  RunningApp app(LocalService::Content::SampleWithNotices);
+  app.Start();
+  ProfileManager::Instance().Unlock(QString("1234"));
+  app.finger.Tap("Settings");
+  app.Settle();
+  const auto* tab = qobject_cast<AllowanceSelectableButton*>(app.screens->MainTabbarPanel->Allowances);
+  ASSERT_TRUE(tab);
+  ASSERT_GT(tab->Bell->UnseenCount(), 0);
+  const QRectF canvas(QPointF(), app.window.size());
+  // Drawn: visible, not faded out, itself or by what it lies in, and within the window.
+  const auto seen = [&](QQuickItem* item) {
+    for (const QQuickItem* around = item; around; around = around->parentItem()) {
+      if (around->opacity() <= 0) return false;
+    }
+    return item->isVisible() && canvas.intersects(item->mapRectToScene(item->boundingRect()));
+  };
+  ASSERT_TRUE(seen(tab->Bell)) << "the bell shows on another tab";
+
+  app.finger.Tap("About Kelvo");
+  app.Settle();
+  ASSERT_EQ(app.screens->MainTabbarPanel->Slider->Showing(), 0) << "the screen has no tab bar";
+  for (QQuickItem* item : tab->Bell->findChildren<QQuickItem*>()) EXPECT_FALSE(seen(item)) << item;
+  EXPECT_FALSE(seen(tab->Bell));
 }
 
 }  // namespace

@@ -119,6 +119,29 @@ TEST_F(ChoresDays, ADayWithoutChoresSaysSo) {
               testing::HasSubstr(QString::number(FamilyToday().Year()).toStdString()));
 }
 
+TEST(ChoresOfANewChild, ShowThePictureAndTheTextWhollyOnScreen) {
+  for (const DeviceKind kind : {DeviceKind::Phone, DeviceKind::Tablet}) {
+    RunningApp app(LocalService::Content::Sample, Options{.device = kind});
+    app.service.Do("/addallowance", {{"name", "Ivy"}, {"total", "5.00"}});
+    app.Start();
+    app.finger.Tap("Ivy");
+    app.device.Advance(2);
+    app.finger.Tap("Chores");
+    app.Settle();
+    app.finger.LayOut();
+    const auto* screen = qobject_cast<ChoresScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->NoChoreTitle->isVisible());
+    const QQuickItem* emptyState = screen->NoChoreTitle->parentItem();
+    const QRectF shown = emptyState->mapRectToScene(emptyState->boundingRect());
+    const QRectF room = screen->mapRectToScene(screen->boundingRect());
+    EXPECT_GT(screen->NoChoreTitle->height(), 0);
+    EXPECT_TRUE(room.contains(shown)) << "the picture and its text lie within the screen";
+    EXPECT_GT(shown.top(), screen->DaysScroll->mapRectToScene(screen->DaysScroll->boundingRect()).bottom())
+        << "below the days";
+  }
+}
+
 TEST_F(ChoresDays, AChangeOfTheChildBuildsTheDayAgainInTheBackgroundAndStaysOnIt) {
   const TQDate day = FamilyToday() + 2;
   Show(day);

@@ -35,6 +35,20 @@ TEST_F(UiHelpers, ALinkTakesItsPressAndTheRestOfTheLabelPassesItOn) {
   }
 }
 
+TEST_F(UiHelpers, AnEmojiInALabelIsDrawnInColour) {
+  // In black, so that any colour in the picture comes from the emoji font, not from the text colour or a box.
+  Show("Label { x: 0; y: 0; text: 'Ivy \\u{1F984}'; size: 160; color: 'black' }");
+  const QImage picture = finger.Picture();
+  int coloured = 0;
+  for (int y = 0; y < picture.height() / 4; ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor pixel = picture.pixelColor(x, y);
+      if (pixel.hsvSaturation() > 100 && pixel.value() > 100) ++coloured;
+    }
+  }
+  EXPECT_GT(coloured, 200) << "a colour emoji font is installed and chosen for the emoji";
+}
+
 TEST_F(UiHelpers, LinesGetOneBreakBetweenThem) {
   auto* label = Show<Label>("Label {}");
   for (const char* line : {"a", "b\n", "c"}) RichTextUtility::AddLine(label, line);

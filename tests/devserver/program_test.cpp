@@ -13,7 +13,6 @@ class Program {
   Program(const QString& folder, const QString& today) {
     m_process.start(QCoreApplication::applicationDirPath() + "/kelvo-devserver",
                     {"--data-dir", folder, "--port", "0", "--sample", "--today", today});
-    QString output;
     while (!output.contains("listening on") && m_process.waitForReadyRead()) output += m_process.readAll();
     address = output.section("listening on ", 1).trimmed();
   }
@@ -22,6 +21,7 @@ class Program {
     m_process.waitForFinished();
   }
 
+  QString output;
   QString address;
 
  private:
@@ -63,6 +63,17 @@ TEST(ServiceProgram, KeepsWhatItAcknowledgedWhenKilledAndPaysTheDaysItMissed) {
   // Days that have been lived aren't lived again, nor paid twice.
   program.emplace(folder.path(), "2025-03-23");
   EXPECT_EQ(Text(post("/getallowances", {})[3]["total"]), "5.00");
+}
+
+TEST(ServiceProgram, PrintsTheSamplesSignInOnlyWhenItHasJustMadeIt) {
+  const QTemporaryDir folder;
+  std::optional<Program> program(std::in_place, folder.path(), "2025-03-12");
+  EXPECT_THAT(program->output.toStdString(),
+              testing::HasSubstr("sample family: family@example.com, password kelvo-sample, parental passcode 1234"));
+  program.emplace(folder.path(), "2025-03-12");
+  EXPECT_THAT(program->output.toStdString(), testing::Not(testing::HasSubstr("kelvo-sample")));
+  EXPECT_THAT(program->output.toStdString(), testing::HasSubstr("delete that folder to start afresh"));
+  EXPECT_FALSE(program->address.isEmpty());
 }
 
 }  // namespace

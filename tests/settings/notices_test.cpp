@@ -131,6 +131,26 @@ TEST_F(Notices, AChangeOnAnotherDeviceRaisesTheBannerAndTheBellAndTheListMarksTh
   EXPECT_THAT(colours(), testing::ElementsAre(qRgb(192, 223, 218)));
 }
 
+TEST_F(Notices, TheBannerAndTheListWriteALargeAmountTheSameWay) {
+  app.service.Do("/allowancereward",
+                 {{"allowancepk", QString::number(maya)}, {"accountpk", "0"}, {"reward", "99999.99"}});
+  app.device.WaitUntil([this] { return Banner() != nullptr; });
+  app.device.Advance(0.5);
+  NotificationScreen* banner = Banner();
+  ASSERT_TRUE(banner);
+  const QString amount = "$99,999.99";
+  EXPECT_THAT(banner->MessageText->Text().toStdString(), HasSubstr(amount.toStdString()));
+
+  app.finger.Tap(banner->Notification);
+  app.Settle();
+  ASSERT_TRUE(List()) << "a tap on the banner opens the list";
+  const std::vector<NotificationItem*> rows = app.finger.All<NotificationItem>();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_TRUE(std::ranges::any_of(rows, [&](const NotificationItem* row) {
+    return row->isVisible() && row->text->Text().contains(amount);
+  })) << "the list's row for the reward";
+}
+
 TEST_F(Notices, OneBannerTakesEachNewMessageAndStaysForItsOwnWhile) {
   app.screens->ShowNotificationScreen("First");
   app.device.Advance(2);

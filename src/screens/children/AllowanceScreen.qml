@@ -157,12 +157,17 @@ AllowanceScreenBase {
                             bold: true
                         }
                     }
+                    // The balance keeps the width of its text; beside a long one the button narrows, and its
+                    // caption shrinks.
                     Button {
                         id: goalsButton
 
                         kind: Button.Secondary
                         glyph: "savings"
-                        Layout.maximumWidth: 4.5 * Theme.touchSize
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: Theme.touchSize
+                        Layout.preferredWidth: Math.min(implicitWidth, 4.5 * Theme.touchSize)
+                        Layout.maximumWidth: Layout.preferredWidth
                     }
                 }
                 Flickable {
@@ -260,6 +265,9 @@ AllowanceScreenBase {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The robot walks in from beyond the room's edge; outside the room it would stand over whatever is
+            // beside the screen, as the form that the screen slides in over.
+            clip: true
 
             Item {
                 id: backFader

@@ -54,6 +54,9 @@ ChoresScreenBase {
         }
         RowLayout {
             Layout.fillWidth: true
+            // A nested layout grows by default; on a day without chores its labels are hidden, and it would take
+            // the height that the empty state needs.
+            Layout.fillHeight: false
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin + Theme.space
             spacing: Theme.space
