@@ -94,12 +94,10 @@ QJsonValue DeleteAccount(Call& call) {
   return profile;
 }
 
+// Only the parents' passcode: with it a parent can give a child a new one, and a child's passcode stays out of mail.
 QJsonValue SendPasscodes(Call& call) {
-  QString text = "Parents: " + call.Data().settings.passcode;
-  for (const Child& child : call.Data().children) {
-    if (!child.passcode.isEmpty()) text += '\n' + child.name + ": " + child.passcode;
-  }
-  call.Mail(call.owner.email, "Your Kelvo passcodes", text);
+  call.Mail(call.owner.email, "Your Kelvo parental passcode",
+            "Your parental passcode is " + call.Data().settings.passcode + ".");
   return call.Profile();
 }
 

@@ -330,6 +330,7 @@ TEST_F(ChildEditor, ASaveOrADeleteAfterTheLockWasClosedWaitsForTheParentalPassco
 }
 
 TEST_F(ChildEditor, ForgottenPasscodesAreMailedOnlyAfterTheAccountPassword) {
+  service.Do("/setallowanceparams", {{"allowancepk", QString::number(service.ChildKey("Maya"))}, {"pin", "8642"}});
   AllowanceUpdateScreen* editor = OpenFor("Maya");
   app.finger.Tap(editor->ChildPasscodeToggle);
   app.Settle();
@@ -345,6 +346,11 @@ TEST_F(ChildEditor, ForgottenPasscodesAreMailedOnlyAfterTheAccountPassword) {
     app.Settle();
     EXPECT_EQ(AlertTitle(), title);
     EXPECT_EQ(service.LastMail().isEmpty(), QString(password) == "wrong");
+    if (QString(password) != "wrong") {
+      // As the alert says: the parental passcode, and none of the children's.
+      EXPECT_THAT(service.LastMail().toStdString(), testing::HasSubstr("1234"));
+      EXPECT_THAT(service.LastMail().toStdString(), testing::Not(testing::HasSubstr("8642")));
+    }
     if (QString(password) == "wrong") {
       EXPECT_TRUE(Alert()->AlertViewItem->Message->Text().isEmpty());
     }
