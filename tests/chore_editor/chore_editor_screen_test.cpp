@@ -494,6 +494,11 @@ TEST(QuickScheduleGeometry, BarsAndHeadersStandWhereTheRowsAndDaysAre) {
   EXPECT_EQ(geometry.rowsTop, 160);
   // A span past the last day adds the columns it needs.
   EXPECT_EQ(geometry.columns, 63);
+
+  // Rows 60 high and two children, chores on day 0 and day 7: as wide as the margin and the last bar's right edge.
+  schedule.assignees = {4, 5};
+  schedule.schedule = {{0, {{0, 1}}}, {7, {{1, 2}}}};
+  EXPECT_EQ(QuickScheduleGeometry::Of(schedule, 60).contentSize, QSizeF(900, 315));
 }
 
 }  // namespace

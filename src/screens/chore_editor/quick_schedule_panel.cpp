@@ -43,8 +43,9 @@ QuickScheduleGeometry QuickScheduleGeometry::Of(const QCSSchedule& schedule, dou
       geometry.columns = std::max(geometry.columns, day.day + occurrence.k + 1);
     }
   }
-  const double headersRight = b + DayWidth(h) * geometry.columns;
-  geometry.contentSize = {b + std::max(right, headersRight), height};
+  // The preview scrolls as far as its last bar: the days after it hold nothing, and their headers still fill the
+  // view where it is wider.
+  geometry.contentSize = {b + right, height};
   geometry.rowsTop = b + 3 * h;
   return geometry;
 }
