@@ -10,14 +10,9 @@ namespace kelvo {
 
 namespace {
 
-constexpr int kMaxKeepDays = 30;
-constexpr int kMaxPeriod = 32;
-
 ChoreEditAlert MainAlert(const char* text, ChoreEditSection open = ChoreEditSection::None) {
   return {QString::fromLatin1("NEW_CHORE_SCREEN_MAIN_TITLE"), QString::fromLatin1(text), -1, open};
 }
-
-bool IsRepeating(ChoreScheduleRepeatType type) { return type != ChoreScheduleRepeatType::OneTime; }
 
 // How many different days of [0, limit) the list names.
 int DistinctBelow(const std::vector<int>& offsets, int limit) {
@@ -290,7 +285,7 @@ void ChoreEditRules::SetRepeatType(ChoreScheduleRepeatType type) {
 }
 
 void ChoreEditRules::SetRepeatPeriod(int period) {
-  m_common.repeatperiod = std::clamp(period, 1, kMaxPeriod);
+  m_common.repeatperiod = std::clamp(period, 1, kMaxRepeatPeriod);
   m_changes = true;
 }
 

@@ -12,6 +12,13 @@
 
 namespace kelvo {
 
+// The most that the repeat period and the days an undone chore is kept can be; the form offers 1 up to these.
+constexpr int kMaxRepeatPeriod = 32;
+constexpr int kMaxKeepDays = 30;
+
+// A chore that comes again, rather than once.
+inline bool IsRepeating(ChoreScheduleRepeatType type) { return type != ChoreScheduleRepeatType::OneTime; }
+
 // The sections of the chore editor's form, in the order they stand.
 enum class ChoreEditSection { None = -1, NameDescription = 0, Assignees = 1, Options = 2, Schedule = 3 };
 

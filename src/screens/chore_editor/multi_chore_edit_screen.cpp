@@ -22,14 +22,10 @@ namespace kelvo {
 namespace {
 
 constexpr int kPreviewDays = 60;
-constexpr int kMaxPeriod = 32;
-constexpr int kMaxKeepDays = 30;
-
-bool IsRepeating(ChoreScheduleRepeatType type) { return type != ChoreScheduleRepeatType::OneTime; }
 
 QStringList PeriodOptions(const QString& single, const QString& many) {
   QStringList options{Tr(single)};
-  for (int n = 2; n <= kMaxPeriod; ++n) options << Tr(many, n);
+  for (int n = 2; n <= kMaxRepeatPeriod; ++n) options << Tr(many, n);
   return options;
 }
 
@@ -334,7 +330,7 @@ void MultiChoreEditScreen::DrawSchedule() {
     RepeatPeriod->AddOptions(PeriodOptions("COMMON_EVERY_WEEK", "COMMON_EVERY_N_WEEKS"));
   else if (monthly)
     RepeatPeriod->AddOptions(PeriodOptions("COMMON_EVERY_MONTH", "COMMON_EVERY_N_MONTHS"));
-  if (IsRepeating(repeat)) UISetExtensions::Set(RepeatPeriod, std::clamp(common.repeatperiod, 1, kMaxPeriod) - 1);
+  if (IsRepeating(repeat)) UISetExtensions::Set(RepeatPeriod, std::clamp(common.repeatperiod, 1, kMaxRepeatPeriod) - 1);
 
   if (weekly) MakeWeekToggles();
   if (monthly) MakeMonthToggles();
