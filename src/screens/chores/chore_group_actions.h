@@ -31,15 +31,17 @@ class ChoreGroupActions {
   // Nothing is done once `owner` is gone.
   ChoreGroupActions(QObject* owner, FindRow findRow);
 
-  // A new group with the same chore for the same children; a group that is no longer shown is left alone.
+  // A new group with the same chore for the same children. `onDuplicated` runs once the service has the copy, or
+  // once it turns out that the group has gone.
   void Duplicate(int groupid, std::function<void()> onDuplicated) const;
-  // Takes the chore away from every child of the group.
+  // Takes the chore away from every child of the group; `onDeleted` runs once it has gone.
   void Delete(int groupid, std::function<void()> onDeleted) const;
 
  private:
-  // Asks for the passcode, then the question, and runs `send` with the row as it is once the parent said yes.
+  // Asks for the passcode, then the question, and runs `send` with the row as it is once the parent said yes; when
+  // the group has gone by then, only `onDone`.
   void AskThen(int groupid, const QString& titleKey, const QString& questionKey,
-               std::function<void(const ChoreGroupRow&)> send) const;
+               std::function<void(const ChoreGroupRow&)> send, std::function<void()> onDone) const;
 
   QPointer<QObject> m_owner;
   FindRow m_findRow;
