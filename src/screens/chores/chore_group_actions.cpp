@@ -39,9 +39,9 @@ void ChoreGroupActions::AskThen(int groupid, const QString& titleKey, const QStr
   QObject* owner = m_owner;
   if (!owner) return;
   const FindRow findRow = m_findRow;
-  // Another device may have changed the family's chores since the rows were built, and a change notice leaves the
-  // children without them until they are loaded again: a group that has gone meanwhile is neither copied nor deleted
-  // again, and the screen shows that it has gone.
+  // Another device may have changed the family's chores while the question was open, and its notice leaves the
+  // children without them until they are loaded again. A group that has gone by then is left alone, and the screen
+  // is built again to show that it has gone.
   const auto sendNow = [findRow, groupid, send, onDone] {
     if (Allowances().GetChoreAssignmentsForGroup(groupid).empty()) return onDone();
     if (const std::optional<ChoreGroupRow> row = findRow(groupid)) send(*row);
