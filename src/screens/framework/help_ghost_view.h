@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "controls/painted_item.h"
+#include "controls/theme.h"
 #include "platform/callback.h"
 
 namespace kelvo {
@@ -26,7 +27,7 @@ class HelpGhostView : public PaintedItem {
  public:
   static constexpr double kFadeTime = 0.3;
   // The frame's gap around the outline; it keeps inside the arrow's distance from the control.
-  static constexpr double kFrameGap = 12;
+  static constexpr double kFrameGap = Theme::BorderWidth;
 
   explicit HelpGhostView(QQuickItem* parent = nullptr);
 
