@@ -95,8 +95,10 @@ void Lift(const QImage& shown, const QImage& under, HelpTone tone, QImage& ghost
 }  // namespace
 
 QImage GhostPixels(const HelpGhostLayers& layers, const HelpInfo& info) {
+  if (!info.whiten_text && !info.extra_whiten_text && !info.whiten_images) {
+    return layers.shown.convertToFormat(QImage::Format_ARGB32);
+  }
   const QImage shown = layers.shown.convertToFormat(QImage::Format_ARGB32);
-  if (!info.whiten_text && !info.extra_whiten_text && !info.whiten_images) return shown;
   // Whitening and then setting the brightness leaves the brightness set.
   const HelpTone textTone = info.extra_whiten_text ? HelpTone::Bright
                             : info.whiten_text     ? HelpTone::Lighter
