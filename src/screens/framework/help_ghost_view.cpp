@@ -19,26 +19,26 @@
 namespace kelvo {
 namespace {
 
-enum class Part { Other, Text, Image };
+enum class Ink { None, Text, Image };
 
 // Icons are pictures here, whatever font draws them; so are drawings painted in code, such as the graph.
-Part PartOf(const QQuickItem* item) {
-  if (const auto* label = qobject_cast<const Label*>(item)) return label->IsIcon() ? Part::Image : Part::Text;
+Ink InkOf(const QQuickItem* item) {
+  if (const auto* label = qobject_cast<const Label*>(item)) return label->IsIcon() ? Ink::Image : Ink::Text;
   if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
-    return Part::Text;
+    return Ink::Text;
   }
-  if (item->inherits("QQuickImageBase")) return Part::Image;
-  if (qobject_cast<const QQuickPaintedItem*>(item) && !qobject_cast<const RoundedBox*>(item)) return Part::Image;
-  return Part::Other;
+  if (item->inherits("QQuickImageBase")) return Ink::Image;
+  if (qobject_cast<const QQuickPaintedItem*>(item) && !qobject_cast<const RoundedBox*>(item)) return Ink::Image;
+  return Ink::None;
 }
 
-void Collect(QQuickItem* item, Part part, std::vector<QQuickItem*>& found) {
-  const Part own = PartOf(item);
-  if (own != Part::Other) {
-    if (own == part) found.push_back(item);
+void Collect(QQuickItem* item, Ink ink, std::vector<QQuickItem*>& found) {
+  const Ink own = InkOf(item);
+  if (own != Ink::None) {
+    if (own == ink) found.push_back(item);
     return;
   }
-  for (QQuickItem* child : item->childItems()) Collect(child, part, found);
+  for (QQuickItem* child : item->childItems()) Collect(child, ink, found);
 }
 
 // The window as it is drawn with `hidden` left out. Opacity rather than visibility, so that no layout moves.
@@ -99,8 +99,8 @@ HelpGhostView* HelpGhostView::MakeGhostView(QQuickItem* parent, const HelpInfo& 
     if (info.whiten_text || info.extra_whiten_text || info.whiten_images) {
       std::vector<QQuickItem*> texts{parent};
       std::vector<QQuickItem*> images{parent};
-      Collect(control, Part::Text, texts);
-      Collect(control, Part::Image, images);
+      Collect(control, Ink::Text, texts);
+      Collect(control, Ink::Image, images);
       withoutTexts = GrabWithout(window, texts);
       withoutImages = GrabWithout(window, images);
     }
