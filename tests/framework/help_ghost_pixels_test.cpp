@@ -96,5 +96,20 @@ TEST(HelpGhostPixels, LiftsTheTextsAndIconsOffTheirGroundLightenedByTheEntrysFla
   }
 }
 
+// A drawing's pale fill with a dark line across it, on a card of nearly the same colour: the fill beside the line is
+// as much the drawing's as the line, and only its edge on the card is soft.
+TEST(HelpGhostPixels, AFillBesideAStrongerLineIsLiftedWhole) {
+  const QRgb card = qRgb(0xF2, 0xEE, 0xE1);
+  const QRgb fill = qRgb(0xFF, 0xFB, 0xEE);
+  const QRgb line = qRgb(0x00, 0x5B, 0x5B);
+  const QImage drawing = Layers::Row({card, fill, fill, fill, line, fill, fill, fill, card});
+  // Lifted as it is, since only texts are whitened.
+  const QImage ghost = GhostPixels({drawing, drawing, Layers::Row(std::vector<QRgb>(9, card))},
+                                   HelpInfo::Make(nullptr, {}, HelpInfoType::ARROW_UP).WhitenText());
+  for (int x : {3, 5}) EXPECT_EQ(QColor::fromRgba(ghost.pixel(x, 0)), QColor::fromRgba(fill)) << "pixel " << x;
+  EXPECT_EQ(QColor::fromRgba(ghost.pixel(4, 0)), QColor::fromRgba(line));
+  EXPECT_EQ(qAlpha(ghost.pixel(0, 0)), 0);
+}
+
 }  // namespace
 }  // namespace kelvo

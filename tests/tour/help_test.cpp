@@ -27,16 +27,6 @@ struct Screens {
   ScreenManager* screens = nullptr;
 };
 
-// The tip of the entry on show stands clear of the lit control and of the screen's edges.
-void ExpectTipClear(HelpScreen* help, const QString& state) {
-  const QRectF screen = help->Fader->mapRectToScene(help->Fader->boundingRect());
-  const QRectF tip = help->HelpTextFader->mapRectToScene(help->HelpTextFader->boundingRect());
-  EXPECT_TRUE(screen.contains(tip)) << state.toStdString();
-  if (!help->CurrentView()) return;
-  EXPECT_FALSE(tip.intersects(help->Fader->mapRectToScene(help->Hole()))) << state.toStdString();
-  EXPECT_TRUE(screen.contains(help->HelpArrow->mapRectToScene(help->HelpArrow->boundingRect()))) << state.toStdString();
-}
-
 TEST_P(Tour, Help) {
   Screens app(GetParam());
   app.settings.SetHasEverLoggedIn(true);
@@ -58,7 +48,7 @@ TEST_P(Tour, Help) {
   for (const QString& state : states.mid(1)) {
     next();
     ASSERT_TRUE(help->CurrentView()) << state.toStdString();
-    ExpectTipClear(help, state);
+    ExpectHelpTipClear(help, state);
     Save(app.stage.finger, state);
   }
   app.stage.finger.Tap(help->CloseButton);
@@ -71,9 +61,9 @@ TEST_P(Tour, Help) {
   ASSERT_TRUE(help);
   next();
   ASSERT_TRUE(help && help->CurrentView());
-  ExpectTipClear(help, "Help-signup-fields");
+  ExpectHelpTipClear(help, "Help-signup-fields");
   Save(app.stage.finger, "Help-signup-fields");
-  for (next(); help && help->CurrentView(); next()) ExpectTipClear(help, "Help-signup");
+  for (next(); help && help->CurrentView(); next()) ExpectHelpTipClear(help, "Help-signup");
 }
 
 TEST_P(Tour, Reconnect) {

@@ -34,34 +34,36 @@ int Distance(QRgb a, QRgb b) {
   return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-// For each pixel, the largest of `distance` within two pixels of it: the full strength of the stroke it lies at.
-std::vector<int> Strongest(const std::vector<int>& distance, int width, int height) {
+// For each pixel, the largest or the smallest of `distance` within two pixels of it.
+template <typename Pick>
+std::vector<int> Around(const std::vector<int>& distance, int width, int height, Pick pick) {
   constexpr int kReach = 2;
   std::vector<int> across(distance.size());
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      int most = 0;
+      int picked = distance[y * width + x];
       for (int i = std::max(0, x - kReach); i <= std::min(width - 1, x + kReach); ++i) {
-        most = std::max(most, distance[y * width + i]);
+        picked = pick(picked, distance[y * width + i]);
       }
-      across[y * width + x] = most;
+      across[y * width + x] = picked;
     }
   }
-  std::vector<int> strongest(distance.size());
+  std::vector<int> around(distance.size());
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      int most = 0;
+      int picked = across[y * width + x];
       for (int j = std::max(0, y - kReach); j <= std::min(height - 1, y + kReach); ++j) {
-        most = std::max(most, across[j * width + x]);
+        picked = pick(picked, across[j * width + x]);
       }
-      strongest[y * width + x] = most;
+      around[y * width + x] = picked;
     }
   }
-  return strongest;
+  return around;
 }
 
-// Lifts what `layer` adds to `under` off it, toned. The soft edge of a stroke was blended with what lies under it;
-// it keeps the stroke's own colour and is as clear as it was blended, so no fringe of the old ground is lightened.
+// Lifts what `layer` adds to `under` off it, toned. The soft edge of a stroke, beside the ground it was blended with,
+// keeps the stroke's own colour and is as clear as it was blended, so no fringe of the old ground is lightened; the
+// full strength of the stroke is the strongest pixel near it. Away from the ground everything is lifted whole.
 void Lift(const QImage& shown, const QImage& under, HelpTone tone, QImage& ghost, std::vector<bool>& taken) {
   const int width = shown.width();
   const int height = shown.height();
@@ -71,7 +73,8 @@ void Lift(const QImage& shown, const QImage& under, HelpTone tone, QImage& ghost
     const auto* out = reinterpret_cast<const QRgb*>(under.constScanLine(y));
     for (int x = 0; x < width; ++x) distance[y * width + x] = Distance(in[x], out[x]);
   }
-  const std::vector<int> strongest = Strongest(distance, width, height);
+  const std::vector<int> strongest = Around(distance, width, height, [](int a, int b) { return std::max(a, b); });
+  const std::vector<int> weakest = Around(distance, width, height, [](int a, int b) { return std::min(a, b); });
   for (int y = 0; y < height; ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
     const auto* out = reinterpret_cast<const QRgb*>(under.constScanLine(y));
@@ -80,7 +83,7 @@ void Lift(const QImage& shown, const QImage& under, HelpTone tone, QImage& ghost
       const size_t i = static_cast<size_t>(y) * width + x;
       if (distance[i] == 0 || taken[i]) continue;
       taken[i] = true;
-      const double alpha = static_cast<double>(distance[i]) / strongest[i];
+      const double alpha = weakest[i] > 0 ? 1 : static_cast<double>(distance[i]) / strongest[i];
       const auto own = [alpha](int shownChannel, int underChannel) {
         return std::clamp(static_cast<int>(std::lround(underChannel + (shownChannel - underChannel) / alpha)), 0, 255);
       };
