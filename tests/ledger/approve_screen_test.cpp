@@ -147,6 +147,32 @@ TEST_F(Approval, APaymentsChoresFoldOutOverAMoment) {
   EXPECT_EQ(view->height(), folded);
 }
 
+TEST_F(Approval, APaymentsNoteStandsUnderItsDayAndAListEmptiedByTheFilterShowsItsDrawing) {
+  ApproveScreen* screen = OpenApproval();
+  ASSERT_TRUE(screen);
+  const auto scene = [](const QQuickItem* item) { return item->mapRectToScene({0, 0, item->width(), item->height()}); };
+  ApproveItem* payment = ViewOf(screen, WaitingPayment(screen));
+  ASSERT_TRUE(payment && payment->AllowanceInfo->isVisible());
+  ASSERT_FALSE(payment->AllowanceInfo->Text().isEmpty());
+  // "Mar 08 18 of 18 required chores done" once ran on as one line.
+  EXPECT_GE(scene(payment->AllowanceInfo).top(), scene(payment->Date).bottom());
+  EXPECT_TRUE(scene(payment).contains(scene(payment->AllowanceInfo)));
+
+  // The drawing shows only with the words, and stands inside the list's room.
+  QQuickItem* drawing = screen->EmptyMessage->parentItem();
+  EXPECT_EQ(drawing->opacity(), 0);
+  for (const ApproveInfoPtr& row : screen->AllRows()) row->SetIsApproved(true);
+  Tap(screen->Filter);
+  Tap(screen->HideApprovedToggle);
+  Tap(screen->Filter);
+  ASSERT_TRUE(screen->VisibleRows().empty());
+  EXPECT_TRUE(screen->EmptyMessage->isVisible());
+  EXPECT_EQ(screen->EmptyMessage->Text(), "Everything is hidden by the filter.");
+  EXPECT_EQ(drawing->opacity(), 1);
+  EXPECT_TRUE(scene(drawing->parentItem()).contains(scene(drawing)));
+  LocalDataKeeper::Instance().SetApproveHideApproved(false);
+}
+
 TEST_F(Approval, AHiddenDecisionStillCountsAndSavingAsksForThePasscode) {
   LocalDataKeeper::Instance().SetApproveAllowanceOption(1);
   ApproveScreen* screen = OpenApproval();

@@ -69,6 +69,20 @@ TEST_P(Tour, ApproveFilter) {
   LocalDataKeeper::Instance().SetApproveHideNotDone(false);
 }
 
+// Every payment ticked, then the filter set to hide what is approved: the list has nothing left to show.
+TEST_P(Tour, ApproveFilteredOut) {
+  LedgerTour tour(GetParam());
+  ApproveScreen* screen = tour.Open<ApproveScreen>(Tr("ALLOWANCE_SCREEN_APPROVE"));
+  ASSERT_TRUE(screen);
+  for (const ApproveInfoPtr& row : screen->AllRows()) row->SetIsApproved(true);
+  tour.Tap(screen->Filter);
+  tour.Tap(screen->HideApprovedToggle);
+  tour.Tap(screen->Filter);
+  EXPECT_TRUE(screen->VisibleRows().empty());
+  Save(tour.app.finger, "Approve-filteredOut");
+  LocalDataKeeper::Instance().SetApproveHideApproved(false);
+}
+
 TEST_P(Tour, ApproveOptions) {
   LedgerTour tour(GetParam());
   ApproveScreen* screen = tour.Open<ApproveScreen>(Tr("ALLOWANCE_SCREEN_APPROVE"));

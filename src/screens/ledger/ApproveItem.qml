@@ -93,25 +93,21 @@ ApproveItemBase {
                     Layout.fillWidth: true
                     bold: true
                 }
-                RowLayout {
+                // The day on its own line, as in every row, and a payment's note under it rather than run on after it.
+                Label {
+                    id: dateLabel
+
                     Layout.fillWidth: true
-                    spacing: Theme.spaceSmall
+                    size: Theme.captionSize
+                    color: Theme.textMuted
+                }
+                Label {
+                    id: infoLabel
 
-                    Label {
-                        id: dateLabel
-
-                        Layout.alignment: Qt.AlignTop
-                        size: Theme.captionSize
-                        color: Theme.textMuted
-                    }
-                    Label {
-                        id: infoLabel
-
-                        Layout.fillWidth: true
-                        size: Theme.captionSize
-                        color: Theme.textMuted
-                        wrap: true
-                    }
+                    Layout.fillWidth: true
+                    size: Theme.captionSize
+                    color: Theme.textMuted
+                    wrap: true
                 }
                 ColumnLayout {
                     id: choreSlot

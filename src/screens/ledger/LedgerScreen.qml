@@ -19,7 +19,7 @@ LedgerScreenBase {
     amountHeader: amountCaption
     totalHeader: totalCaption
     filterHidden: hiddenLabel
-    emptyMessage: emptyLabel
+    emptyMessage: emptyState.textLabel
     filterButton: filterChoice
     filterTitle: filterHeading
     filterPanelParent: filterHolder
@@ -128,14 +128,11 @@ LedgerScreenBase {
                 spacing: Theme.spaceTiny
                 viewTemplate: Component { LedgerItem {} }
             }
-            Label {
-                id: emptyLabel
+            ListEmptyState {
+                id: emptyState
 
-                anchors.centerIn: parent
-                width: Math.min(parent.width - 2 * Theme.margin, Theme.dialogWidth)
-                wrap: true
-                centered: true
-                color: Theme.textMuted
+                filtered: hiddenLabel.visible
+                emptySource: "pictures/empty_ledger.svg"
             }
         }
     }
