@@ -1,5 +1,6 @@
 #include "screens/ledger/approve_screen.h"
 #include "controls/canvas_utility.h"
+#include "controls/fields/amount_field.h"
 #include "screens/ledger/approve_item.h"
 #include "screens/ledger/approve_partial_allowance_screen.h"
 #include "tests/ledger/ledger_family.h"
@@ -59,6 +60,8 @@ TEST_F(Approval, PartlyApprovingIgnoringAndUnapprovingBookTheChangeShownAndTheBa
   Tap(ViewOf(screen, payment)->Approve);
   auto* dialog = Over<ApprovePartialAllowanceScreen>();
   ASSERT_TRUE(dialog);
+  ASSERT_TRUE(qobject_cast<AmountField*>(dialog->AmountApproveEntry)) << "a money field, with the currency beside it";
+  EXPECT_EQ(dialog->AmountApproveEntry->property("symbol").toString(), "$");
   TypeInto(dialog->AmountApproveEntry, "5");
   Tap(dialog->OKButton);
   ASSERT_FALSE(Over<ApprovePartialAllowanceScreen>());
