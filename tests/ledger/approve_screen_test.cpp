@@ -160,6 +160,11 @@ TEST_F(Approval, APaymentsNoteStandsUnderItsDayAndAListEmptiedByTheFilterShowsIt
   // "Mar 08 18 of 18 required chores done" once ran on as one line.
   EXPECT_GE(scene(payment->AllowanceInfo).top(), scene(payment->Date).bottom());
   EXPECT_TRUE(scene(payment).contains(scene(payment->AllowanceInfo)));
+  // A name as long as the German one takes a second line rather than lose its amount.
+  payment->Name->SetText("Taschengeld pro Woche für die ganze Woche: 8,00 $");
+  app.Settle();
+  EXPECT_FALSE(payment->Name->IsTruncated());
+  EXPECT_TRUE(scene(payment).contains(scene(payment->Name)));
 
   // The drawing shows only with the words, and stands inside the list's room.
   QQuickItem* drawing = screen->EmptyMessage->parentItem();

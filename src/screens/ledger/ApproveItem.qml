@@ -87,11 +87,13 @@ ApproveItemBase {
                 Layout.fillWidth: true
                 spacing: 0
 
+                // A long German name with its amount takes a second line rather than lose the amount.
                 Label {
                     id: nameLabel
 
                     Layout.fillWidth: true
                     bold: true
+                    wrap: true
                 }
                 // The day on its own line, as in every row, and a payment's note under it rather than run on after it.
                 Label {
