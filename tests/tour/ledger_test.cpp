@@ -105,6 +105,19 @@ TEST_P(Tour, Ledger) {
   LocalDataKeeper::Instance().SetLedgerHideUnapproved(true);
 }
 
+// Words that no entry holds: the history has nothing left to show.
+TEST_P(Tour, LedgerFilteredOut) {
+  LedgerTour tour(GetParam());
+  LedgerScreen* screen = tour.Open<LedgerScreen>(Tr("ALLOWANCE_SCREEN_LEDGER"));
+  ASSERT_TRUE(screen);
+  tour.app.finger.Tap(screen->FilterKeywords);
+  tour.app.finger.Type("zebra");
+  tour.app.finger.Key(Qt::Key_Return);
+  tour.app.Settle();
+  EXPECT_TRUE(screen->EmptyMessage->isVisible());
+  Save(tour.app.finger, "Ledger-filteredOut");
+}
+
 TEST_P(Tour, LedgerMenuAndEditor) {
   LedgerTour tour(GetParam());
   LedgerScreen* screen = tour.Open<LedgerScreen>(Tr("ALLOWANCE_SCREEN_LEDGER"));
