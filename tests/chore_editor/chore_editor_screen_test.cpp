@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include "controls/fields/amount_field.h"
 #include "controls/theme.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
@@ -344,6 +345,8 @@ TEST_F(ChoreEditorScreen, RewardFieldFocusedAndLeftChangesNothing) {
   EXPECT_TRUE(editor->RewardVariousOverlay->isVisible());
   Tap(editor->RewardValue);
   EXPECT_FALSE(editor->RewardVariousOverlay->isVisible());
+  ASSERT_TRUE(qobject_cast<AmountField*>(editor->RewardValue)) << "a money field, with the currency beside it";
+  EXPECT_EQ(editor->RewardValue->property("symbol").toString(), "$");
   Tap(editor->PauseChore);
   Tap(editor->PauseChore);
   EXPECT_EQ(editor->Rules().Assignees()[0].rewardDV, Decimal(7));
