@@ -30,7 +30,7 @@ LabelBase {
         text: label.text
         textFormat: label.markup ? Text.StyledText : Text.PlainText
         color: label.color
-        linkColor: Theme.buttonNormal
+        linkColor: Theme.buttonPressed
         font.family: label.bold ? Theme.boldFont : Theme.font
         font.pixelSize: label.size
         font.bold: label.bold

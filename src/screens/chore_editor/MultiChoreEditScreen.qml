@@ -333,7 +333,7 @@ MultiChoreEditScreenBase {
                                 Layout.fillWidth: true
                                 wrap: true
                                 size: Theme.captionSize
-                                color: Theme.orange
+                                color: Theme.orangeText
                             }
                         }
                     }
