@@ -8,8 +8,10 @@ ButtonBase {
     enum Kind { Primary, Secondary, Quiet, Danger }
 
     property int kind: Button.Primary
+    // A quiet button on a dark ground shows its caption in white.
+    property bool lightForeground: false
     readonly property color foreground: !enabled ? Theme.disabledGrey
-                                      : kind === Button.Primary ? Theme.textOnDark
+                                      : kind === Button.Primary || lightForeground ? Theme.textOnDark
                                       : kind === Button.Danger ? Theme.danger : Theme.buttonPressed
     readonly property real iconRoom: glyph ? icon.width + Theme.spaceTiny * 1.5 : 0
 
@@ -30,7 +32,7 @@ ButtonBase {
             case Button.Primary: return button.pressed ? Theme.buttonPressed : Theme.buttonNormal
             case Button.Secondary: return button.pressed ? Theme.buttonSelected : Theme.tintPressed
             case Button.Danger: return button.pressed ? Theme.negBalanceLight : Theme.dangerTint
-            default: return button.pressed ? Theme.tintPressed : Theme.clear
+            default: return button.pressed ? (button.lightForeground ? Theme.outline : Theme.tintPressed) : Theme.clear
             }
         }
         border.width: button.keyboardFocus ? Theme.borderWidth : 0

@@ -20,7 +20,7 @@ ImageSwapToggleBase {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: toggle.pressed ? Theme.tintPressed : toggle.isOn ? Theme.tint : Theme.field
+        color: toggle.pressed ? Theme.tintPressed : toggle.isOn ? Theme.tint : Theme.backgroundLight
         border.width: toggle.isOn ? Theme.borderWidth : Theme.lineWidth
         border.color: toggle.isOn ? Theme.buttonNormal : Theme.line
 
