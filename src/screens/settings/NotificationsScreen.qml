@@ -66,7 +66,7 @@ NotificationsScreenBase {
                 BackButton {
                     id: backButton
 
-                    // In line with the notices' left edge.
+                    // Its arrow stands in line with the notices' words.
                     x: Theme.margin
                     anchors.verticalCenter: parent.verticalCenter
                     lightForeground: true
