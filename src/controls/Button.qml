@@ -10,6 +10,8 @@ ButtonBase {
     property int kind: Button.Primary
     // A quiet button on a dark ground shows its caption in white.
     property bool lightForeground: false
+    // Buttons of one row share one, so that their captions shrink as one.
+    property alias shrinkGroup: caption.shrinkGroup
     readonly property color foreground: !enabled ? Theme.disabledGrey
                                       : kind === Button.Primary || lightForeground ? Theme.textOnDark
                                       : kind === Button.Danger ? Theme.danger : Theme.buttonPressed
@@ -51,7 +53,8 @@ ButtonBase {
         id: caption
 
         x: (button.width - width + button.iconRoom) / 2
-        width: Math.min(implicitWidth, button.width - button.iconRoom - 2 * Theme.space)
+        room: button.width - button.iconRoom - 2 * Theme.space
+        width: Math.min(implicitWidth, room)
         anchors.verticalCenter: parent.verticalCenter
         text: button.text
         color: button.foreground

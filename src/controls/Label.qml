@@ -12,10 +12,12 @@ LabelBase {
     property bool shrink: false
     // Labels of one row that shrink share a group, and take one size: the smallest at which each of them fits.
     property ShrinkGroup shrinkGroup: null
+    // The width its text may take in a group: a label as wide as its text shrinks with its text, so it says its room.
+    property real room: width
     // The size at which this label's text fits its width on one line; 0 while it has nothing to say to its group.
-    readonly property int fitSize: shrinkGroup && shrink && text !== "" && width > 0
+    readonly property int fitSize: shrinkGroup && shrink && visible && text !== "" && room > 0
                                    ? Math.max(Math.ceil(size / 2), Math.min(size, Math.floor(
-                                         size * (width - 1) / Math.max(1, natural.advanceWidth))))
+                                         size * (room - 1) / Math.max(1, natural.advanceWidth))))
                                    : 0
     property alias maximumLineCount: glyphs.maximumLineCount
     property alias horizontalAlignment: glyphs.horizontalAlignment

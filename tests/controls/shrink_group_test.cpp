@@ -56,5 +56,35 @@ TEST_F(ShrinkGroupTest, GrowsBackWhenItsLongestCaptionGetsShorterOrGoes) {
   EXPECT_EQ(ShownFont("short").pixelSize(), Theme::BodySize) << "a caption that is gone no longer holds the row back";
 }
 
+// A button's caption is only as wide as its text, so it must measure against its room, not against itself, or the
+// row would shrink step by step to the smallest size.
+TEST(ShrinkGroupRow, TheButtonsOfARowShrinkTheirCaptionsAsOneAndNoFurther) {
+  Stage stage;
+  stage.Show(
+      "ButtonRow { width: 900; Button { objectName: 'ok'; text: 'OK' }"
+      "Button { objectName: 'save'; text: 'Einstellungen speichern' } }");
+  // The button's words, not its icon, which is a label too.
+  const auto caption = [&stage](const char* name) -> Label* {
+    for (Label* label : stage.Named<QQuickItem>(name)->findChildren<Label*>())
+      if (!label->IsIcon()) return label;
+    return nullptr;
+  };
+  ASSERT_TRUE(stage.Named<QQuickItem>("save") && caption("save"));
+  const auto font = [&](const char* name) {
+    return caption(name)->property("textItem").value<QQuickItem*>()->property("font").value<QFont>();
+  };
+  const int size = font("save").pixelSize();
+  EXPECT_LT(size, Theme::BodySize);
+  EXPECT_EQ(font("ok").pixelSize(), size);
+  EXPECT_FALSE(caption("save")->IsTruncated())
+      << size << " room " << caption("save")->property("room").toDouble() << " width " << caption("save")->width()
+      << " implicit " << caption("save")->implicitWidth() << " fit " << caption("save")->property("fitSize").toInt();
+  QFont larger = font("save");
+  larger.setPixelSize(size + 2);
+  EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(caption("save")->Text()),
+            caption("save")->property("room").toDouble())
+      << "no larger size would do";
+}
+
 }  // namespace
 }  // namespace kelvo
