@@ -5,6 +5,9 @@ import Kelvo.Controls
 ImageSwapToggleBase {
     id: toggle
 
+    // The ButtonRow hands its tiles one, so that their captions shrink as one.
+    property alias shrinkGroup: caption.shrinkGroup
+
     swapImage: mark
     spriteOn: "check_circle"
     spriteOff: "radio_button_unchecked"
