@@ -8,8 +8,12 @@ ButtonBase {
     enum Kind { Primary, Secondary, Quiet, Danger }
 
     property int kind: Button.Primary
+    // A quiet button on a dark ground shows its caption in white.
+    property bool lightForeground: false
+    // Buttons of one row share one, so that their captions shrink as one.
+    property alias shrinkGroup: caption.shrinkGroup
     readonly property color foreground: !enabled ? Theme.disabledGrey
-                                      : kind === Button.Primary ? Theme.textOnDark
+                                      : kind === Button.Primary || lightForeground ? Theme.textOnDark
                                       : kind === Button.Danger ? Theme.danger : Theme.buttonPressed
     readonly property real iconRoom: glyph ? icon.width + Theme.spaceTiny * 1.5 : 0
 
@@ -30,7 +34,7 @@ ButtonBase {
             case Button.Primary: return button.pressed ? Theme.buttonPressed : Theme.buttonNormal
             case Button.Secondary: return button.pressed ? Theme.buttonSelected : Theme.tintPressed
             case Button.Danger: return button.pressed ? Theme.negBalanceLight : Theme.dangerTint
-            default: return button.pressed ? Theme.tintPressed : Theme.clear
+            default: return button.pressed ? (button.lightForeground ? Theme.outline : Theme.tintPressed) : Theme.clear
             }
         }
         border.width: button.keyboardFocus ? Theme.borderWidth : 0
@@ -49,7 +53,8 @@ ButtonBase {
         id: caption
 
         x: (button.width - width + button.iconRoom) / 2
-        width: Math.min(implicitWidth, button.width - button.iconRoom - 2 * Theme.space)
+        room: button.width - button.iconRoom - 2 * Theme.space
+        width: Math.min(implicitWidth, room)
         anchors.verticalCenter: parent.verticalCenter
         text: button.text
         color: button.foreground

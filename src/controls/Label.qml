@@ -10,6 +10,15 @@ LabelBase {
     // One line that is too long ends in an ellipsis, unless it may wrap or shrink.
     property bool wrap: false
     property bool shrink: false
+    // Labels of one row that shrink share a group, and take one size: the smallest at which each of them fits.
+    property ShrinkGroup shrinkGroup: null
+    // The width its text may take in a group: a label as wide as its text shrinks with its text, so it says its room.
+    property real room: width
+    // The size at which this label's text fits its width on one line; 0 while it has nothing to say to its group.
+    readonly property int fitSize: shrinkGroup && shrink && visible && text !== "" && room > 0
+                                   ? Math.max(Math.ceil(size / 2), Math.min(size, Math.floor(
+                                         size * (room - 1) / Math.max(1, natural.advanceWidth))))
+                                   : 0
     property alias maximumLineCount: glyphs.maximumLineCount
     property alias horizontalAlignment: glyphs.horizontalAlignment
     property alias verticalAlignment: glyphs.verticalAlignment
@@ -21,7 +30,19 @@ LabelBase {
     baselineOffset: glyphs.baselineOffset
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+    onFitSizeChanged: if (shrinkGroup) shrinkGroup.offer(label, fitSize)
+    onShrinkGroupChanged: if (shrinkGroup) shrinkGroup.offer(label, fitSize)
 
+    // The text's width at its full size: unhinted glyphs grow in proportion, so one measurement is enough.
+    TextMetrics {
+        id: natural
+
+        text: label.shrinkGroup ? label.text : ""
+        font.family: glyphs.font.family
+        font.pixelSize: label.size
+        font.bold: label.bold
+        font.hintingPreference: Font.PreferNoHinting
+    }
     Text {
         id: glyphs
 
@@ -30,12 +51,12 @@ LabelBase {
         text: label.text
         textFormat: label.markup ? Text.StyledText : Text.PlainText
         color: label.color
-        linkColor: Theme.buttonNormal
+        linkColor: Theme.buttonPressed
         font.family: label.bold ? Theme.boldFont : Theme.font
-        font.pixelSize: label.size
+        font.pixelSize: label.shrinkGroup && label.shrinkGroup.size > 0 ? label.shrinkGroup.size : label.size
         font.bold: label.bold
         font.hintingPreference: Font.PreferNoHinting
-        fontSizeMode: label.shrink ? Text.HorizontalFit : Text.FixedSize
+        fontSizeMode: label.shrink && !label.shrinkGroup ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: label.size / 2
         wrapMode: label.wrap ? Text.Wrap : Text.NoWrap
         elide: Text.ElideRight

@@ -39,6 +39,8 @@ class Theme : public QObject {
   Q_PROPERTY(QColor sun MEMBER Sun CONSTANT)
   Q_PROPERTY(QColor sunTint MEMBER Sun_Tint CONSTANT)
   Q_PROPERTY(QColor orange MEMBER Orange CONSTANT)
+  Q_PROPERTY(QColor orangeText MEMBER Orange_Text CONSTANT)
+  Q_PROPERTY(QColor edge MEMBER Edge CONSTANT)
   Q_PROPERTY(QColor coral MEMBER Coral CONSTANT)
   Q_PROPERTY(QColor leaf MEMBER Leaf CONSTANT)
   Q_PROPERTY(QColor leafDark MEMBER Leaf_Dark CONSTANT)
@@ -90,7 +92,7 @@ class Theme : public QObject {
   static constexpr QColor Neg_Balance_Light{0xFF, 0x99, 0x99};
 
   // Quieter text, lines and surfaces.
-  static constexpr QColor Text_Muted{0x52, 0x74, 0x71};
+  static constexpr QColor Text_Muted{0x4E, 0x6F, 0x6C};
   static constexpr QColor Text_On_Dark{0xFF, 0xFF, 0xFF};
   // Text on a dark ground that has already been read, such as a notice seen before.
   static constexpr QColor Text_On_Dark_Seen{0xC0, 0xDF, 0xDA};
@@ -98,17 +100,21 @@ class Theme : public QObject {
   static constexpr QColor Field{0xFF, 0xFF, 0xFF};
   static constexpr QColor Tint{0xDC, 0xF1, 0xEC};
   static constexpr QColor Tint_Pressed{0xBF, 0xE5, 0xDF};
-  static constexpr QColor Danger{0xC9, 0x46, 0x3A};
-  static constexpr QColor Danger_Pressed{0xA3, 0x34, 0x2A};
+  static constexpr QColor Danger{0xB8, 0x3D, 0x32};
+  static constexpr QColor Danger_Pressed{0x96, 0x30, 0x27};
   static constexpr QColor Danger_Tint{0xFC, 0xE6, 0xDF};
   static constexpr QColor Scrim{0x0B, 0x33, 0x35, 0xA0};
   static constexpr QColor Shadow{0x5A, 0x4A, 0x1E, 0x1C};
+  // The edge of a control that has nothing else to show where it is, such as a switch that is off.
+  static constexpr QColor Edge{0x6B, 0x7F, 0x7C};
 
   // Accents, which the pictures use too.
   static constexpr QColor Outline{0x16, 0x48, 0x4A};
   static constexpr QColor Sun{0xFF, 0xC9, 0x4D};
   static constexpr QColor Sun_Tint{0xFF, 0xF0, 0xC7};
   static constexpr QColor Orange{0xF7, 0x96, 0x46};
+  // The orange that words take: the accent itself is too light to read on a card.
+  static constexpr QColor Orange_Text{0xA6, 0x4B, 0x00};
   static constexpr QColor Coral{0xF2, 0x69, 0x5C};
   static constexpr QColor Leaf{0x7C, 0xC3, 0x6B};
   static constexpr QColor Leaf_Dark{0x3C, 0x8A, 0x45};

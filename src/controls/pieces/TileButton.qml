@@ -6,6 +6,8 @@ CardButton {
     id: tile
 
     property color accent: Theme.tint
+    // Tiles of one row share one, so that their captions shrink as one.
+    property alias shrinkGroup: caption.shrinkGroup
 
     implicitWidth: 2 * Theme.touchSize
     implicitHeight: disc.height + caption.height + Theme.spaceTiny + 2 * Theme.spaceSmall

@@ -30,7 +30,7 @@ ToggleControl {
             radius: width * 0.3
             color: toggle.isOn ? Theme.buttonNormal : Theme.field
             borderWidth: toggle.isOn ? 0 : Theme.borderWidth
-            borderColor: Theme.buttonSelected
+            borderColor: Theme.buttonNormal
 
             Icon {
                 anchors.centerIn: parent

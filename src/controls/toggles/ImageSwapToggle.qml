@@ -5,6 +5,9 @@ import Kelvo.Controls
 ImageSwapToggleBase {
     id: toggle
 
+    // The ButtonRow hands its tiles one, so that their captions shrink as one.
+    property alias shrinkGroup: caption.shrinkGroup
+
     swapImage: mark
     spriteOn: "check_circle"
     spriteOff: "radio_button_unchecked"
@@ -20,7 +23,7 @@ ImageSwapToggleBase {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: toggle.pressed ? Theme.tintPressed : toggle.isOn ? Theme.tint : Theme.field
+        color: toggle.pressed ? Theme.tintPressed : toggle.isOn ? Theme.tint : Theme.backgroundLight
         border.width: toggle.isOn ? Theme.borderWidth : Theme.lineWidth
         border.color: toggle.isOn ? Theme.buttonNormal : Theme.line
 

@@ -14,7 +14,7 @@ ToggleRow {
         radius: width / 2
         color: Theme.field
         border.width: Theme.borderWidth
-        border.color: toggle.isOn ? Theme.buttonNormal : Theme.buttonSelected
+        border.color: Theme.buttonNormal
 
         Rectangle {
             anchors.centerIn: parent

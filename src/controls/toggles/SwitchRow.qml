@@ -9,7 +9,7 @@ ToggleRow {
         implicitWidth: Theme.controlHeight + Theme.borderWidth
         implicitHeight: Theme.iconSize + Theme.spaceSmall
         radius: height / 2
-        color: Theme.line
+        color: Theme.edge
 
         Rectangle {
             anchors.fill: parent

@@ -24,7 +24,7 @@ class ImageSwapToggle : public AbstractToggle {
   QString SpriteOn;
   QColor SpriteOnColor = Theme::Button_Normal;
   QString SpriteOff;
-  QColor SpriteOffColor = Theme::Button_Selected;
+  QColor SpriteOffColor = Theme::Button_Normal;
   kelvo::Label* Icon = nullptr;
   kelvo::Label* Label = nullptr;
   QColor OnColor = Theme::Text_Normal;

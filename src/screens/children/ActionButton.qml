@@ -6,6 +6,8 @@ ButtonBase {
     id: button
 
     property color accent: Theme.tint
+    // The row's buttons share one, so that their captions shrink as one.
+    property alias shrinkGroup: caption.shrinkGroup
 
     implicitWidth: Theme.touchSize * 1.2
     implicitHeight: disc.height + caption.height + Theme.spaceTiny

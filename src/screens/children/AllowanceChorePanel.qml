@@ -119,7 +119,7 @@ AllowanceChorePanelBase {
                             Layout.fillWidth: true
                             visible: text !== ""
                             size: Theme.captionSize
-                            color: Theme.orange
+                            color: Theme.orangeText
                         }
                     }
                     ButtonBase {

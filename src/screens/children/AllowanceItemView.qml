@@ -93,7 +93,7 @@ AllowanceItemViewBase {
                 id: unapprovedLabel
 
                 glyph: "pending_actions"
-                color: Theme.orange
+                color: Theme.orangeText
             }
         }
     }

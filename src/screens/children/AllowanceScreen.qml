@@ -213,33 +213,40 @@ AllowanceScreenBase {
                 Layout.fillWidth: true
                 spacing: 0
 
+                // A long caption makes the whole row's captions smaller, not just its own.
+                ShrinkGroup { id: actionCaptions }
                 ActionButton {
                     id: choresButton
 
                     Layout.fillWidth: true
+                    shrinkGroup: actionCaptions
                     accent: Theme.sunTint
                 }
                 ActionButton {
                     id: approveButton
 
                     Layout.fillWidth: true
+                    shrinkGroup: actionCaptions
                 }
                 ActionButton {
                     id: ledgerButton
 
                     Layout.fillWidth: true
+                    shrinkGroup: actionCaptions
                     glyph: "receipt_long"
                 }
                 ActionButton {
                     id: graphButton
 
                     Layout.fillWidth: true
+                    shrinkGroup: actionCaptions
                     glyph: "show_chart"
                 }
                 ActionButton {
                     id: spendButton
 
                     Layout.fillWidth: true
+                    shrinkGroup: actionCaptions
                     glyph: "shopping_cart"
                     accent: Theme.sky
                 }
@@ -247,6 +254,7 @@ AllowanceScreenBase {
                     id: rewardButton
 
                     Layout.fillWidth: true
+                    shrinkGroup: actionCaptions
                     glyph: "redeem"
                     accent: Theme.leaf
                 }
@@ -254,6 +262,7 @@ AllowanceScreenBase {
                     id: punishButton
 
                     Layout.fillWidth: true
+                    shrinkGroup: actionCaptions
                     glyph: "remove_circle_outline"
                     accent: Theme.dangerTint
                 }

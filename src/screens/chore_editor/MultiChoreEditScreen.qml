@@ -335,7 +335,7 @@ MultiChoreEditScreenBase {
                                 Layout.fillWidth: true
                                 wrap: true
                                 size: Theme.captionSize
-                                color: Theme.orange
+                                color: Theme.orangeText
                             }
                         }
                     }

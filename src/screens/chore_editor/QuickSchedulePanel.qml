@@ -35,7 +35,7 @@ QuickSchedulePanelBase {
 
                     width: parent.width
                     size: Theme.captionSize
-                    color: Theme.orange
+                    color: Theme.orangeText
                     bold: true
                     shrink: true
                 }

@@ -47,6 +47,6 @@ ChoreChartPeriodBracketBase {
         width: Math.min(implicitWidth, parent.width - 4 * Theme.spaceSmall)
         size: Theme.smallSize
         bold: true
-        color: Theme.orange
+        color: Theme.orangeText
     }
 }

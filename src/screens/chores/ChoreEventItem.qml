@@ -115,7 +115,7 @@ ChoreEventItemBase {
                             Layout.fillWidth: true
                             visible: text !== ""
                             size: Theme.captionSize
-                            color: Theme.orange
+                            color: Theme.orangeText
                         }
                     }
                     ButtonBase {

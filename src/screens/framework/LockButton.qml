@@ -29,6 +29,6 @@ LockButtonBase {
 
         anchors.centerIn: parent
         size: Theme.iconSize - Theme.spaceTiny
-        color: lock.look === LockButtonBase.Locked ? Theme.buttonNormal : lock.bright ? Theme.textOnDark : Theme.orange
+        color: lock.look === LockButtonBase.Locked ? Theme.buttonNormal : lock.bright ? Theme.textOnDark : Theme.orangeText
     }
 }

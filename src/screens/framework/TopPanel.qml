@@ -46,13 +46,7 @@ TopPanelBase {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 0
 
-                Button {
-                    id: backButton
-
-                    kind: Button.Quiet
-                    glyph: "arrow_back"
-                    implicitHeight: Theme.touchSize
-                }
+                BackButton { id: backButton }
                 Button {
                     id: cancelButton
 

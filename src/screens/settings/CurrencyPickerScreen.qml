@@ -21,7 +21,7 @@ CurrencyPickerScreenBase {
         rightMargin: leftMargin
         topMargin: Theme.space
         bottomMargin: Theme.margin
-        spacing: Theme.spaceTiny
+        spacing: 0
         viewTemplate: Component {
             CurrencyItemBase {
                 id: row

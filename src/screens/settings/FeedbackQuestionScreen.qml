@@ -56,12 +56,10 @@ FeedbackQuestionScreenBase {
 
                 SwitchRow { id: never; glyph: "notifications_off" }
             }
-            Button {
+            BackButton {
                 id: back
 
                 Layout.alignment: Qt.AlignHCenter
-                kind: Button.Quiet
-                glyph: "arrow_back"
             }
         }
     }

@@ -31,12 +31,7 @@ FeedbackSendMessageScreenBase {
                 Layout.fillWidth: true
                 implicitHeight: backButton.implicitHeight
 
-                Button {
-                    id: backButton
-
-                    kind: Button.Quiet
-                    glyph: "arrow_back"
-                }
+                BackButton { id: backButton }
             }
             Heading {
                 id: heading

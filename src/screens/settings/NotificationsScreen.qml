@@ -63,15 +63,13 @@ NotificationsScreenBase {
                 implicitHeight: Theme.barHeight
 
                 // Laid out as the app's top bar: the way back at the left, the title in the middle.
-                Button {
+                BackButton {
                     id: backButton
 
-                    // In line with the notices' left edge.
+                    // Its arrow stands in line with the notices' words.
                     x: Theme.margin
                     anchors.verticalCenter: parent.verticalCenter
-                    implicitHeight: Theme.touchSize - Theme.spaceSmall
-                    kind: Button.Secondary
-                    glyph: "arrow_back"
+                    lightForeground: true
                     textKey: "COMMON_BACK"
                 }
                 Label {

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Kelvo.Controls
 
-// A row of a picker's list: its labels side by side, and a round mark at the right while it is the one chosen.
+// A row of a picker's list: its labels side by side, and a round mark at the right while it is the one chosen. The
+// rows lie edge to edge on the card's colour, a line between each two, as one list rather than a pile of cards.
 ToggleControl {
     id: toggle
 
@@ -10,9 +11,16 @@ ToggleControl {
 
     Accessible.role: Accessible.RadioButton
 
-    CardBackground {
+    Rectangle {
         anchors.fill: parent
-        color: toggle.isOn ? Theme.tint : Theme.field
+        color: toggle.isOn ? Theme.tint : Theme.backgroundLight
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        x: Theme.margin
+        width: parent.width - 2 * x
+        height: Theme.lineWidth
+        color: Theme.line
     }
     RowHighlight { button: toggle }
     RowLayout {
@@ -32,7 +40,7 @@ ToggleControl {
         radius: width / 2
         color: Theme.field
         border.width: Theme.borderWidth
-        border.color: toggle.isOn ? Theme.buttonNormal : Theme.buttonSelected
+        border.color: Theme.buttonNormal
 
         Rectangle {
             anchors.centerIn: parent

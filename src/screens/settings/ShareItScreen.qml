@@ -56,11 +56,10 @@ ShareItScreenBase {
                 textKey: "SHARE_IT_SHARE_IN_A_POST"
             }
         }
-        Button {
+        BackButton {
             id: backButton
 
-            Layout.fillWidth: true
-            glyph: "arrow_back"
+            Layout.alignment: Qt.AlignHCenter
         }
     }
 }

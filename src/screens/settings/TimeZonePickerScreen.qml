@@ -48,7 +48,7 @@ TimeZonePickerScreenBase {
             leftMargin: Math.max(Theme.margin, (width - Theme.pageWidth) / 2)
             rightMargin: leftMargin
             bottomMargin: Theme.margin
-            spacing: Theme.spaceTiny
+            spacing: 0
             viewTemplate: Component {
                 TimezoneItemBase {
                     id: row
