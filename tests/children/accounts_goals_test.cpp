@@ -533,6 +533,21 @@ TEST_F(AccountsGoals, TheRowMenuUnfoldsInsideTheScreenAndATapBesideItClosesItOnc
   EXPECT_EQ(Sends(), sends);
 }
 
+TEST_F(AccountsGoals, TheBackKeyFoldsTheRowMenuAwayBeforeItLeavesTheScreen) {
+  app.finger.Tap(Row("New bike")->EditButton);
+  app.device.Advance(AdditionalAccountEditPopupMenuScreen::TIME_SHOW + 0.1);
+  ASSERT_EQ(app.Top(), PanelScreens::AdditionalAccountEditPopupMenu);
+  const int sends = Sends();
+  app.finger.Key(Qt::Key_Escape);
+  app.Settle();
+  EXPECT_NE(app.Top(), PanelScreens::AdditionalAccountEditPopupMenu);
+  EXPECT_TRUE(Screen()) << "the menu went, not the screen under it";
+  EXPECT_EQ(Sends(), sends);
+  app.finger.Key(Qt::Key_Escape);
+  app.Settle();
+  EXPECT_FALSE(Screen());
+}
+
 TEST_F(AccountsGoals, ThePhonesKeyboardLiftsALowFieldOfTheEditorAndTabFromTheLastFieldLetsItDown) {
   app.finger.Tap(Screen()->AddAccountButton);
   app.Settle();

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <QScopeGuard>
+
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
+#include "model/locale.h"
 #include "model/model_delegate.h"
 #include "model/user_profile.h"
+#include "platform/text_table.h"
 #include "screens/chores/chores_screen.h"
+#include "screens/chores/day_chore_item.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -139,6 +144,37 @@ TEST(ChoresOfANewChild, ShowThePictureAndTheTextWhollyOnScreen) {
     EXPECT_TRUE(room.contains(shown)) << "the picture and its text lie within the screen";
     EXPECT_GT(shown.top(), screen->DaysScroll->mapRectToScene(screen->DaysScroll->boundingRect()).bottom())
         << "below the days";
+  }
+}
+
+// French names today with a word longer than any weekday's short name.
+TEST(ChoresOfANewChild, TodaysTileHoldsItsLongWord) {
+  Locale::FORCE_LANGUAGE = "FR";
+  const auto english = qScopeGuard([] {
+    Locale::FORCE_LANGUAGE.clear();
+    if (TextTable::HasInstance()) TextTable::Instance().SetLanguage("EN");
+  });
+  for (const DeviceKind kind : {DeviceKind::Phone, DeviceKind::Tablet}) {
+    RunningApp app(LocalService::Content::Sample, Options{.device = kind});
+    app.Start();
+    app.finger.Tap("Maya");
+    app.device.Advance(2);
+    app.finger.Tap(Tr("ALLOWANCE_SCREEN_CHORES"));
+    app.Settle();
+    app.finger.LayOut();
+    const std::vector<DayChoreItem*> days = app.finger.All<DayChoreItem>();
+    const auto today = std::ranges::find_if(days, [](const DayChoreItem* day) {
+      return day->isVisible() && day->Weekday->Text() == Tr("CHORES_SCREEN_TODAY");
+    });
+    ASSERT_NE(today, days.end());
+    const Label* word = (*today)->Weekday;
+    const QQuickItem* tile = word->parentItem()->parentItem();
+    const QRectF inside = tile->mapRectToScene(tile->boundingRect());
+    const std::string where = kind == DeviceKind::Phone ? "phone" : "tablet";
+    EXPECT_TRUE(inside.contains(word->mapRectToScene(word->boundingRect()))) << where;
+    const auto* glyphs = word->property("textItem").value<QQuickItem*>();
+    ASSERT_TRUE(glyphs);
+    EXPECT_FALSE(glyphs->property("truncated").toBool()) << where << ": shrunk, not cut short";
   }
 }
 

@@ -603,13 +603,18 @@ TEST_F(HelpTest, NamesInAnEntryShowAsTheyAre) {
       << "the name is no markup";
 }
 
-TEST_F(HelpTest, TheCloseButtonEndsTheTourAndNoHelpIsOfferedWhileLoading) {
+TEST_F(HelpTest, TheCloseButtonOrTheBackKeyEndsTheTourAndNoHelpIsOfferedWhileLoading) {
   settings.SetHasEverLoggedIn(true);
-  ShowLogin();
+  LoginScreen* login = ShowLogin();
   OpenHelp();
   finger.Tap("Close help");
   device.Advance(1);
   EXPECT_EQ(Help(), nullptr);
+  ASSERT_TRUE(OpenHelp());
+  finger.Key(Qt::Key_Escape);
+  device.Advance(1);
+  EXPECT_EQ(Help(), nullptr);
+  EXPECT_EQ(screens->ScreenNavigationPanel->CurrentPanel(), login) << "the screen under the tour stays";
 
   screens->ShowLoadingScreen();
   screens->ShowHelpScreen();

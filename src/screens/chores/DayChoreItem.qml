@@ -46,10 +46,14 @@ DayChoreItemBase {
             anchors.centerIn: parent
             spacing: 0
 
+            // A long word for today, as in French, shrinks to the tile rather than run over its sides.
             Label {
                 id: weekdayLabel
 
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, tile.width - 2 * Theme.spaceTiny)
+                centered: true
+                shrink: true
                 size: Theme.captionSize
                 bold: true
                 color: Theme.textOnDark

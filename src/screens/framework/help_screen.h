@@ -35,6 +35,11 @@ class HelpScreen : public BaseScreen {
   explicit HelpScreen(QQuickItem* parent = nullptr);
 
   PanelScreens ScreenType() const override { return PanelScreens::Help; }
+  // The back key ends the tour, as the close control does.
+  bool ClosePopup() override {
+    DismissHelp();
+    return true;
+  }
   // Collects the entries of the screens on top, in the screen manager's order.
   void InitializeHelp();
 

@@ -53,6 +53,11 @@ void PopupMenuScreen::DoPanelShown() {
       });
 }
 
+bool PopupMenuScreen::ClosePopup() {
+  Dismiss({});
+  return true;
+}
+
 void PopupMenuScreen::Dismiss(std::function<void()> then) {
   if (std::exchange(m_dismissing, true)) return;
   disconnect(m_outside);

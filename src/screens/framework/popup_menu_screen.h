@@ -29,6 +29,8 @@ class PopupMenuScreen : public BaseScreen {
   using BaseScreen::BaseScreen;
 
   bool IsEditScreen() const override { return true; }
+  // The back key folds the menu away without a choice, as a tap beside it does.
+  bool ClosePopup() override;
   // Folds the menu away, then runs `then`, when there is one, and goes.
   void Dismiss(std::function<void()> then);
 

@@ -329,8 +329,11 @@ bool ScreenManager::IsTabScreen(const QQuickItem* panel) const {
 }
 
 // Back goes to the content panel while it shows, else to the main one; never to the screens under a modal overlay.
-// The notice banner is no such overlay. A panel open over the screen closes first.
+// The notice banner is no such overlay. A menu on top of the overlays, or a panel open over the screen, closes first.
 void ScreenManager::OnBackKey() {
+  if (BaseScreen* top = BaseScreen::FromTransform(ScreenNavigationPanel->CurrentPanel()); top && top->ClosePopup()) {
+    return;
+  }
   const bool covered = std::ranges::any_of(ScreenNavigationPanel->PushedPanels(), [](const auto* entry) {
     const BaseScreen* screen = BaseScreen::FromTransform(entry->Panel());
     return !screen || screen->ScreenType() != PanelScreens::Notification;
