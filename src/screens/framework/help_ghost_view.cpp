@@ -29,6 +29,8 @@ Ink InkOf(const QQuickItem* item) {
   }
   if (item->inherits("QQuickImageBase")) return Ink::Image;
   if (qobject_cast<const QQuickPaintedItem*>(item)) return Ink::Image;
+  // A plain shape is the ground a control stands on, unless it says that it is a stroke of the control's drawing.
+  if (item->property("drawing").toBool()) return Ink::Image;
   return Ink::None;
 }
 
