@@ -1,6 +1,8 @@
+#include "controls/canvas_utility.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
 #include "screens/chore_editor/multi_chore_edit_screen.h"
+#include "screens/framework/help_screen.h"
 #include "support/running_app.h"
 #include "tour/tour.h"
 
@@ -93,6 +95,31 @@ TEST_P(Tour, ChoreEditorPreview) {
   Save(tour.app.finger, "ChoreEditorPreview");
   tour.Show(editor->ScheduleRotate);
   Save(tour.app.finger, "ChoreEditorSchedule");
+}
+
+// The help on a weekly chore's days, whose names are lightened on the dimming.
+TEST_P(Tour, ChoreEditorHelpDays) {
+  ChoreEditorTour tour(GetParam());
+  MultiChoreEditScreen* editor = tour.Open("Take out the trash");
+  ASSERT_TRUE(editor);
+  tour.app.finger.Tap(editor->ScheduleToggle);
+  tour.Settle();
+  tour.Show(editor->WeekContainer);
+  tour.app.screens->ShowHelpScreen();
+  tour.Settle();
+  QPointer help = qobject_cast<HelpScreen*>(tour.app.screens->ScreenNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(help);
+  bool saved = false;
+  for (int entry = 0; help && entry < 16; ++entry) {
+    ExpectHelpTipClear(help, QString("ChoreEditorHelpDays %1").arg(entry));
+    if (!saved && help->CurrentView() && help->CurrentView()->Source() == editor->WeekContainer) {
+      Save(tour.app.finger, "ChoreEditorHelpDays");
+      saved = true;
+    }
+    tour.app.finger.Tap(QPointF(Theme::Margin, CanvasUtility::Instance().height() / 2));
+    tour.app.Settle();
+  }
+  EXPECT_TRUE(saved) << "the weekdays are explained";
 }
 
 }  // namespace
