@@ -1,8 +1,6 @@
-#include "controls/canvas_utility.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
 #include "screens/chore_editor/multi_chore_edit_screen.h"
-#include "screens/framework/help_screen.h"
 #include "support/running_app.h"
 #include "tour/tour.h"
 
@@ -105,21 +103,11 @@ TEST_P(Tour, ChoreEditorHelpDays) {
   tour.app.finger.Tap(editor->ScheduleToggle);
   tour.Settle();
   tour.Show(editor->WeekContainer);
-  tour.app.screens->ShowHelpScreen();
-  tour.Settle();
-  QPointer help = qobject_cast<HelpScreen*>(tour.app.screens->ScreenNavigationPanel->CurrentPanel());
-  ASSERT_TRUE(help);
-  bool saved = false;
-  for (int entry = 0; help && entry < 16; ++entry) {
-    ExpectHelpTipClear(help, QString("ChoreEditorHelpDays %1").arg(entry));
-    if (!saved && help->CurrentView() && help->CurrentView()->Source() == editor->WeekContainer) {
-      Save(tour.app.finger, "ChoreEditorHelpDays");
-      saved = true;
-    }
-    tour.app.finger.Tap(QPointF(Theme::Margin, CanvasUtility::Instance().height() / 2));
-    tour.app.Settle();
-  }
-  EXPECT_TRUE(saved) << "the weekdays are explained";
+  const QQuickItem* days = editor->WeekContainer;
+  EXPECT_TRUE(SaveHelpOn(
+      tour.app.finger, [&tour] { tour.Settle(); }, [days](const QQuickItem* lit) { return lit == days; },
+      "ChoreEditorHelpDays"))
+      << "the weekdays are explained";
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include <algorithm>
 
-#include "controls/canvas_utility.h"
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
-#include "screens/framework/help_screen.h"
 #include "screens/framework/screen_manager.h"
 #include "screens/ledger/approve_item.h"
 #include "screens/ledger/approve_screen.h"
@@ -61,23 +59,13 @@ TEST_P(Tour, ApproveHelp) {
   LedgerTour tour(GetParam());
   ApproveScreen* screen = tour.Open<ApproveScreen>(Tr("ALLOWANCE_SCREEN_APPROVE"));
   ASSERT_TRUE(screen);
-  tour.app.screens->ShowHelpScreen();
-  tour.app.Settle();
-  QPointer help = qobject_cast<HelpScreen*>(tour.app.screens->ScreenNavigationPanel->CurrentPanel());
-  ASSERT_TRUE(help);
   const auto rows = tour.app.finger.All<ApproveItem>();
-  bool saved = false;
-  for (int entry = 0; help && entry < 12; ++entry) {
-    ExpectHelpTipClear(help, QString("Approve-help %1").arg(entry));
-    const auto approves = [help](ApproveItem* row) { return help->CurrentView()->Source() == row->Approve; };
-    if (!saved && help->CurrentView() && std::ranges::any_of(rows, approves)) {
-      Save(tour.app.finger, "Approve-help");
-      saved = true;
-    }
-    tour.app.finger.Tap(QPointF(Theme::Margin, CanvasUtility::Instance().height() / 2));
-    tour.app.Settle();
-  }
-  EXPECT_TRUE(saved) << "a row's approve box is explained";
+  const auto approveBox = [rows](const QQuickItem* lit) {
+    return std::ranges::any_of(rows, [lit](ApproveItem* row) { return lit == row->Approve; });
+  };
+  EXPECT_TRUE(SaveHelpOn(
+      tour.app.finger, [&tour] { tour.app.Settle(); }, approveBox, "Approve-help"))
+      << "a row's approve box is explained";
 }
 
 TEST_P(Tour, ApproveFilter) {
