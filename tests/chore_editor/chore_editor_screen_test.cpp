@@ -237,6 +237,20 @@ TEST_F(ChoreEditorScreen, MonthDaysComeWithTheMonthlyScheduleAndPickDays) {
   EXPECT_EQ(editor->DaysOfWeek().size(), 7u);
 }
 
+// The form opens under its heading, in sight above the first section.
+TEST_F(ChoreEditorScreen, TheFormIsHeadedByItsTitle) {
+  MultiChoreEditScreen* editor = Open({});
+  ASSERT_TRUE(editor);
+  ASSERT_TRUE(editor->TitleInfo);
+  EXPECT_EQ(editor->TitleInfo->Text(), "Chore");
+  EXPECT_TRUE(editor->TitleInfo->isVisible());
+  EXPECT_GT(editor->TitleInfo->height(), 0);
+  const QRectF heading = editor->TitleInfo->mapRectToScene(editor->TitleInfo->boundingRect());
+  const QRectF first = editor->NameDescriptionToggle->mapRectToScene(editor->NameDescriptionToggle->boundingRect());
+  EXPECT_LE(heading.bottom(), first.top());
+  EXPECT_TRUE(app.window.contentItem()->mapRectToScene(app.window.contentItem()->boundingRect()).contains(heading));
+}
+
 TEST_F(ChoreEditorScreen, RepeatOptionsAllStartWithACapital) {
   MultiChoreEditScreen* editor = Open({});
   ASSERT_TRUE(editor);

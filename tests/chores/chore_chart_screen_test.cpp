@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QJsonArray>
 
+#include "controls/canvas_utility.h"
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
@@ -11,6 +12,9 @@
 #include "platform/text_table.h"
 #include "screens/chores/chore_chart_screen.h"
 #include "screens/framework/alert_screen.h"
+#include "screens/framework/help_ghost_pixels.h"
+#include "screens/framework/help_ghost_view.h"
+#include "screens/framework/help_screen.h"
 #include "support/running_app.h"
 #include "support/scripted_server.h"
 
@@ -471,6 +475,41 @@ TEST_F(ChoreChart, NamesShowAsTheyAreWritten) {
   EXPECT_EQ(row->Name->Text(), name);
   EXPECT_FALSE(row->Name->HasMarkup());
   EXPECT_TRUE(app.finger.Texts(row).contains(child));
+}
+
+}  // namespace
+}  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// Help explains the bracket with its lines and caption lightened, so that its lines stand out on the dimming as the
+// caption does.
+TEST_F(ChoreChart, HelpLightensTheBracketsLinesWithItsCaption) {
+  ChoreChartPeriodBracket* bracket = Screen()->Bracket();
+  ASSERT_TRUE(bracket);
+  app.screens->ShowHelpScreen();
+  app.Settle();
+  auto* help = qobject_cast<HelpScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(help);
+  for (int entry = 0; entry < 8 && !(help->CurrentView() && help->CurrentView()->Source() == bracket); ++entry) {
+    app.finger.Tap(QPointF(Theme::Margin, CanvasUtility::Instance().height() / 2));
+    app.Settle();
+  }
+  HelpGhostView* ghost = help->CurrentView();
+  ASSERT_TRUE(ghost && ghost->Source() == bracket);
+
+  // On the line, between the bracket's left end and its caption.
+  const Label* caption = bracket->Period;
+  const QPointF onLine = bracket->mapToScene(QPointF(bracket->width() * 0.1, caption->y() + caption->height() / 2));
+  const QRectF pixels = ghost->mapRectToScene(ghost->PixelsRect());
+  const double ratio = ghost->Pixels().width() / pixels.width();
+  const QPoint at = ((onLine - pixels.topLeft()) * ratio).toPoint();
+  ASSERT_LT(onLine.x(), caption->mapToScene(QPointF(0, 0)).x());
+  const QColor drawn = ghost->Pixels().pixelColor(at);
+  const QColor lightened = QColor::fromRgb(Toned(Theme::Orange.rgb(), HelpTone::Lighter));
+  EXPECT_EQ(drawn.alpha(), 255) << "the line is lifted off the dimming";
+  EXPECT_EQ(drawn.rgb(), lightened.rgb()) << drawn.name().toStdString();
 }
 
 }  // namespace

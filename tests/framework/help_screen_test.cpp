@@ -463,6 +463,20 @@ class Lit : public BaseScreen {
   QQuickItem* Content = nullptr;
 };
 
+// A screen of tick boxes, each explained with its images whitened, as the grid and the approval rows explain theirs.
+class Boxes : public BaseScreen {
+ public:
+  PanelScreens ScreenType() const override { return PanelScreens::Settings; }
+  std::vector<HelpInfo> GetHelpInfos() override {
+    std::vector<HelpInfo> entries;
+    for (QQuickItem* box : Content->childItems())
+      entries.push_back(HelpInfo::Make(box, "Tick", HelpInfoType::ARROW_UP).WhitenImages());
+    return entries;
+  }
+
+  QQuickItem* Content = nullptr;
+};
+
 // The colours of a picture that are fully there, and how many of its pixels are clear.
 std::pair<std::set<QRgb>, int> Colours(const QImage& picture) {
   std::set<QRgb> colours;
@@ -558,6 +572,45 @@ TEST_F(HelpTest, TheCopyShowsTheControlInItsPlaceWithTheTextsOrIconsThatItsEntry
     EXPECT_NEAR(seen.red(), qRed(drawn), 3);
     EXPECT_NEAR(seen.green(), qGreen(drawn), 3);
     EXPECT_NEAR(seen.blue(), qBlue(drawn), 3);
+    TapAside();
+  }
+}
+
+// A tick box is a drawing of its own: whitening its images lightens the box, ticked or not, rather than leave it to the
+// dimming.
+TEST_F(HelpTest, WhiteningATickBoxsImagesLightensTheBoxItself) {
+  auto* boxes = new Boxes;
+  screens->Register(PanelScreens::Settings, [boxes] { return boxes; });
+  screens->ShowScreenOnMainPanel(PanelScreens::Settings, ShowType::Over, false);
+  boxes->Content = Show(R"(
+      Row {
+          x: 200; y: 600
+          CheckBox { showText: false }
+          CheckBox { showText: false; isOn: true }
+      })");
+  boxes->Content->setParentItem(boxes);
+  finger.LayOut();
+  const QRgb border = Toned(Theme::Button_Selected.rgb(), HelpTone::Lighter);
+  const QRgb face = Toned(Theme::Button_Normal.rgb(), HelpTone::Lighter);
+
+  screens->ShowHelpScreen();
+  device.Advance(1);
+  struct Expected {
+    const char* what;
+    QRgb shown;
+    QRgb gone;
+  };
+  const Expected entries[] = {
+      {"an empty box", border, Theme::Button_Selected.rgb()},
+      {"a ticked box", face, Theme::Button_Normal.rgb()},
+  };
+  for (const Expected& entry : entries) {
+    SCOPED_TRACE(entry.what);
+    HelpGhostView* ghost = Help() ? Help()->CurrentView() : nullptr;
+    ASSERT_TRUE(ghost);
+    const auto [colours, clear] = Colours(ghost->Pixels());
+    EXPECT_TRUE(colours.contains(entry.shown)) << QColor(entry.shown).name().toStdString();
+    EXPECT_FALSE(colours.contains(entry.gone)) << QColor(entry.gone).name().toStdString();
     TapAside();
   }
 }

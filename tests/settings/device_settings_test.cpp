@@ -166,6 +166,24 @@ TEST(SettingsTab, OpensFromTheTabBarBehindTheParentalPasscode) {
   EXPECT_THAT(app.finger.Texts(), Contains(Tr("SEETINGS_SCREEN_ACCOUNT_SETTINGS")));
 }
 
+// The settings screens show no help button, so they build no help entries either: the overlay would only reach them
+// from another screen's button and explain controls that screen doesn't hold.
+TEST_F(SettingsTest, TheScreensWithoutAHelpButtonHaveNoHelpEntries) {
+  for (const PanelScreens type : {PanelScreens::Settings, PanelScreens::AccountSettings, PanelScreens::DeviceSettins,
+                                  PanelScreens::Visibility, PanelScreens::LanguagePicker}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    BaseScreen* screen = type == PanelScreens::Settings ? Main<BaseScreen>() : Open<BaseScreen>(type);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->ScreenType(), type);
+    EXPECT_FALSE(screen->ShowNavHelp());
+    EXPECT_TRUE(screen->GetHelpInfos().empty());
+    if (type != PanelScreens::Settings) {
+      app.screens->PopToTabScreen();
+      app.Settle();
+    }
+  }
+}
+
 TEST_F(SettingsTest, SigningOutForgetsTheFamilyAndShowsTheSignIn) {
   EXPECT_TRUE(Shows(Tr("SETTINGS_SCREEN_LOGGED_IN_EMAIL", devserver::kSampleLogin)));
   const std::vector<int> children = AllowancesManager::Instance().AllowancePKs();

@@ -95,5 +95,20 @@ TEST_P(Tour, ChoreEditorPreview) {
   Save(tour.app.finger, "ChoreEditorSchedule");
 }
 
+// The help on a weekly chore's days, whose names are lightened on the dimming.
+TEST_P(Tour, ChoreEditorHelpDays) {
+  ChoreEditorTour tour(GetParam());
+  MultiChoreEditScreen* editor = tour.Open("Take out the trash");
+  ASSERT_TRUE(editor);
+  tour.app.finger.Tap(editor->ScheduleToggle);
+  tour.Settle();
+  tour.Show(editor->WeekContainer);
+  const QQuickItem* days = editor->WeekContainer;
+  EXPECT_TRUE(SaveHelpOn(
+      tour.app.finger, [&tour] { tour.Settle(); }, [days](const QQuickItem* lit) { return lit == days; },
+      "ChoreEditorHelpDays"))
+      << "the weekdays are explained";
+}
+
 }  // namespace
 }  // namespace kelvo

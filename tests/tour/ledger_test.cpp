@@ -54,6 +54,20 @@ TEST_P(Tour, Approve) {
   Save(tour.app.finger, "ApprovePartial");
 }
 
+// The approval screen's help on a row's approve box, whitened so that the box reads on the dimming.
+TEST_P(Tour, ApproveHelp) {
+  LedgerTour tour(GetParam());
+  ApproveScreen* screen = tour.Open<ApproveScreen>(Tr("ALLOWANCE_SCREEN_APPROVE"));
+  ASSERT_TRUE(screen);
+  const auto rows = tour.app.finger.All<ApproveItem>();
+  const auto approveBox = [rows](const QQuickItem* lit) {
+    return std::ranges::any_of(rows, [lit](ApproveItem* row) { return lit == row->Approve; });
+  };
+  EXPECT_TRUE(SaveHelpOn(
+      tour.app.finger, [&tour] { tour.app.Settle(); }, approveBox, "Approve-help"))
+      << "a row's approve box is explained";
+}
+
 TEST_P(Tour, ApproveFilter) {
   LedgerTour tour(GetParam());
   ApproveScreen* screen = tour.Open<ApproveScreen>(Tr("ALLOWANCE_SCREEN_APPROVE"));

@@ -2,9 +2,13 @@
 
 #include <QDir>
 
+#include "controls/canvas_utility.h"
+#include "controls/theme.h"
 #include "model/locale.h"
 #include "platform/text_table.h"
+#include "screens/framework/help_ghost_view.h"
 #include "screens/framework/help_screen.h"
+#include "screens/framework/screen_manager.h"
 
 namespace kelvo {
 namespace {
@@ -49,6 +53,26 @@ void Tour::ExpectHelpTipClear(HelpScreen* help, const QString& state) {
   if (!help->CurrentView()) return;
   EXPECT_FALSE(tip.intersects(help->Fader->mapRectToScene(help->Hole()))) << state.toStdString();
   EXPECT_TRUE(screen.contains(help->HelpArrow->mapRectToScene(help->HelpArrow->boundingRect()))) << state.toStdString();
+}
+
+bool Tour::SaveHelpOn(Finger& finger, const std::function<void()>& settle,
+                      const std::function<bool(const QQuickItem*)>& lit, const QString& name) {
+  ScreenManager& screens = ScreenManager::Instance();
+  screens.ShowHelpScreen();
+  settle();
+  QPointer help = qobject_cast<HelpScreen*>(screens.ScreenNavigationPanel->CurrentPanel());
+  EXPECT_TRUE(help) << name.toStdString();
+  bool saved = false;
+  for (int entry = 0; help && entry < 16; ++entry) {
+    ExpectHelpTipClear(help, QString("%1 %2").arg(name).arg(entry));
+    if (!saved && help->CurrentView() && lit(help->CurrentView()->Source())) {
+      Save(finger, name);
+      saved = true;
+    }
+    finger.Tap(QPointF(Theme::Margin, CanvasUtility::Instance().height() / 2));
+    settle();
+  }
+  return saved;
 }
 
 }  // namespace kelvo

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/text_table.h"
 #include "support/finger.h"
 
@@ -22,6 +24,10 @@ class Tour : public testing::TestWithParam<DeviceKind> {
   static void Save(const QImage& picture, const QString& name);
   // The help overlay's tip on show stands clear of the lit control and of the screen's edges, and so does its arrow.
   static void ExpectHelpTipClear(HelpScreen* help, const QString& state);
+  // Opens the help overlay on the screens shown and taps through its entries, checking each tip as above, and saves
+  // the overlay as <name> on the first entry that explains a control `lit` picks. Says whether one did.
+  static bool SaveHelpOn(Finger& finger, const std::function<void()>& settle,
+                         const std::function<bool(const QQuickItem*)>& lit, const QString& name);
 };
 
 }  // namespace kelvo

@@ -36,8 +36,8 @@ class MultiChoreEditScreen : public BaseScreen, public ReorderHandler<AssigneesO
   Q_PROPERTY(kelvo::ExpandableToggle* assigneesToggle MEMBER AssigneesToggle REQUIRED)
   Q_PROPERTY(kelvo::ExpandableToggle* optionsToggle MEMBER OptionsToggle REQUIRED)
   Q_PROPERTY(kelvo::ExpandableToggle* scheduleToggle MEMBER ScheduleToggle REQUIRED)
-  // What a folded section holds, in a line under its title.
   Q_PROPERTY(kelvo::Label* titleInfo MEMBER TitleInfo REQUIRED)
+  // What a folded section holds, in a line under its title.
   Q_PROPERTY(kelvo::Label* optionsNote MEMBER OptionsNote REQUIRED)
   Q_PROPERTY(kelvo::Label* scheduleNote MEMBER ScheduleNote REQUIRED)
   Q_PROPERTY(kelvo::Button* deleteButton MEMBER Delete REQUIRED)

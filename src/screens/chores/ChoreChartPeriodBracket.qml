@@ -2,7 +2,8 @@ import QtQuick
 import Kelvo.Controls
 import Kelvo.Chores
 
-// The bracket over the days of the current pay period, with its caption in the middle.
+// The bracket over the days of the current pay period, with its caption in the middle. Its lines are its drawing, which
+// help lightens with the caption when it explains the bracket.
 ChoreChartPeriodBracketBase {
     id: bracket
 
@@ -10,6 +11,8 @@ ChoreChartPeriodBracketBase {
     height: caption.implicitHeight + Theme.spaceTiny
 
     Rectangle {
+        readonly property bool drawing: true
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: Theme.spaceTiny
@@ -20,6 +23,8 @@ ChoreChartPeriodBracketBase {
         color: Theme.orange
     }
     Rectangle {
+        readonly property bool drawing: true
+
         x: Theme.spaceTiny
         y: caption.y + caption.height / 2
         width: Theme.borderWidth
@@ -27,6 +32,8 @@ ChoreChartPeriodBracketBase {
         color: Theme.orange
     }
     Rectangle {
+        readonly property bool drawing: true
+
         x: parent.width - Theme.spaceTiny - width
         y: caption.y + caption.height / 2
         width: Theme.borderWidth

@@ -8,7 +8,6 @@
 
 #include "controls/label.h"
 #include "controls/picture.h"
-#include "controls/rounded_box.h"
 #include "controls/templates.h"
 #include "controls/theme.h"
 #include "controls/tq_tween.h"
@@ -21,14 +20,17 @@ namespace {
 
 enum class Ink { None, Text, Image };
 
-// Icons are pictures here, whatever font draws them; so are drawings painted in code, such as the graph.
+// Icons are pictures here, whatever font draws them; so are drawings painted in code, such as the graph and the tick
+// boxes, whose box is as much the picture as its tick.
 Ink InkOf(const QQuickItem* item) {
   if (const auto* label = qobject_cast<const Label*>(item)) return label->IsIcon() ? Ink::Image : Ink::Text;
   if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
     return Ink::Text;
   }
   if (item->inherits("QQuickImageBase")) return Ink::Image;
-  if (qobject_cast<const QQuickPaintedItem*>(item) && !qobject_cast<const RoundedBox*>(item)) return Ink::Image;
+  if (qobject_cast<const QQuickPaintedItem*>(item)) return Ink::Image;
+  // A plain shape is the ground a control stands on, unless it says that it is a stroke of the control's drawing.
+  if (item->property("drawing").toBool()) return Ink::Image;
   return Ink::None;
 }
 

@@ -128,14 +128,6 @@ void AccountSettingsScreen::SetLocalization() {
   UpdateCaptions();
 }
 
-std::vector<HelpInfo> AccountSettingsScreen::GetHelpInfos() {
-  return {
-      HelpInfo::Make(Weekly, Tr("ACCOUNT_SETTINGS_SCREEN_HELP_PERIOD"), HelpInfoType::ARROW_UP),
-      HelpInfo::Make(Manual, Tr("ACCOUNT_SETTINGS_SCREEN_HELP_APPROVAL"), HelpInfoType::ARROW_UP),
-      HelpInfo::Make(ChildPasscodeChores, Tr("ACCOUNT_SETTINGS_SCREEN_HELP_CHILD_PASSCODE"), HelpInfoType::ARROW_UP),
-  };
-}
-
 void AccountSettingsScreen::CreateView() {
   m_attached = false;
   const UserProfilePtr profile = Profiles().CurrentUser();

@@ -81,7 +81,6 @@ class AccountSettingsScreen : public BaseScreen {
 
   PanelScreens ScreenType() const override { return PanelScreens::AccountSettings; }
   std::optional<RequiredAccess> GetScreenRequiredAccess() const override { return RequiredAccess{true, false}; }
-  std::vector<HelpInfo> GetHelpInfos() override;
 
   // The working copy that the view shows; null before the first build.
   const UserProfile* WorkingCopy() const { return m_UserProfile.get(); }

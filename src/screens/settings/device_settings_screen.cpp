@@ -70,13 +70,6 @@ void DeviceSettingsScreen::SetLocalization() {
   SetButtonTitle(LanguageButton, Tr("SELECT_LANGUAGE_LABEL", Locale::GetLanguageName(Locale::GetCurrentLanguage())));
 }
 
-std::vector<HelpInfo> DeviceSettingsScreen::GetHelpInfos() {
-  return {
-      HelpInfo::Make(PasscodeEnabler, Tr("DEVICE_SETTINGS_SCREEN_HELP_PASSCODE"), HelpInfoType::ARROW_UP),
-      HelpInfo::Make(Visibility, Tr("DEVICE_SETTINGS_SCREEN_HELP_VISIBILITY"), HelpInfoType::ARROW_UP),
-  };
-}
-
 // Every switch shows what the device holds; the passcode switch too, on every device.
 void DeviceSettingsScreen::CreateView() {
   m_built = true;

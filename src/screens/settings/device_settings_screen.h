@@ -40,7 +40,6 @@ class DeviceSettingsScreen : public BaseScreen {
 
   PanelScreens ScreenType() const override { return PanelScreens::DeviceSettins; }
   std::optional<RequiredAccess> GetScreenRequiredAccess() const override { return RequiredAccess{true, false}; }
-  std::vector<HelpInfo> GetHelpInfos() override;
 
   Label* Options = nullptr;
   Label* Security = nullptr;
