@@ -85,5 +85,23 @@ TEST_F(Dates, AreNamedInTheChosenLanguage) {
   }
 }
 
+TEST_F(Dates, HaveInitialsThatTellTheDaysApartWhereTheLanguageCan) {
+  const struct {
+    const char *locale, *language, *initials;
+  } cases[] = {
+      {"en_US", "EN", "SMTWTFS"},        {"en_US", "ZH", "日一二三四五六"}, {"zh_CN", "ZH", "日一二三四五六"},
+      {"en_US", "KO", "일월화수목금토"}, {"en_US", "JA", "日月火水木金土"}, {"es_ES", "ES", "DLMXJVS"},
+      {"en_US", "ES", "dlmmjvs"},        {"en_US", "DE", "SMDMDFS"},        {"ru_RU", "RU", "впвсчпс"},
+  };
+  for (const auto& c : cases) {
+    UseLocale(c.locale);
+    chosenLanguage = c.language;
+    QString initials;
+    // 2 February 2025 was a Sunday.
+    for (int day = 2; day < 9; ++day) initials += TQDate(2025, 2, day).WeekdayInitial();
+    EXPECT_EQ(initials, c.initials) << c.locale << " " << c.language;
+  }
+}
+
 }  // namespace
 }  // namespace kelvo
