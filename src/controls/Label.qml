@@ -15,18 +15,25 @@ LabelBase {
     property alias verticalAlignment: glyphs.verticalAlignment
     property alias strikeout: glyphs.font.strikeout
     readonly property alias textItem: glyphs
+    // A face that stands in for a missing glyph may rise higher than ours and push the line down: lift it back.
+    readonly property real lift: Math.max(0, glyphs.baselineOffset - Math.ceil(metrics.ascent))
 
     implicitWidth: Math.ceil(glyphs.implicitWidth)
     implicitHeight: Math.ceil(glyphs.implicitHeight)
-    baselineOffset: glyphs.baselineOffset
+    baselineOffset: glyphs.baselineOffset - lift
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+
+    FontMetrics {
+        id: metrics
+        font: glyphs.font
+    }
 
     Text {
         id: glyphs
 
         width: label.width
-        y: (label.height - height) * (verticalAlignment === Text.AlignTop ? 0 : 0.5)
+        y: (label.height - height) * (verticalAlignment === Text.AlignTop ? 0 : 0.5) - label.lift
         text: label.text
         textFormat: label.markup ? Text.StyledText : Text.PlainText
         color: label.color
@@ -35,6 +42,9 @@ LabelBase {
         font.pixelSize: label.size
         font.bold: label.bold
         font.hintingPreference: Font.PreferNoHinting
+        // Lines as tall as the app's own font makes them, whatever font draws the glyphs.
+        lineHeightMode: Text.FixedHeight
+        lineHeight: Math.ceil(metrics.height)
         fontSizeMode: label.shrink ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: label.size / 2
         wrapMode: label.wrap ? Text.Wrap : Text.NoWrap
