@@ -1,6 +1,8 @@
 #include "devserver/net/form.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <functional>
 
 namespace kelvo::devserver {
 namespace {
@@ -28,14 +30,20 @@ Form ParseUrlEncoded(const QByteArray& body) {
 }
 
 // Each byte is looked at a bounded number of times: a part's headers end is looked for inside that part alone, so that
-// a body of parts without one can't make every part search to the end.
+// a body of parts without one can't make every part search to the end, and the delimiter is looked for with a search
+// whose time doesn't grow with the boundary's length, which the sender chooses.
 Form ParseMultipart(const QByteArray& boundary, const QByteArray& body) {
   Form form;
   const QByteArray text = "\r\n" + body;
   const QByteArray delimiter = "\r\n--" + boundary;
-  for (qsizetype at = text.indexOf(delimiter); at >= 0;) {
+  const std::boyer_moore_searcher searcher(delimiter.begin(), delimiter.end());
+  const auto find = [&](qsizetype from) -> qsizetype {
+    const auto found = std::search(text.begin() + from, text.end(), searcher);
+    return found == text.end() ? -1 : found - text.begin();
+  };
+  for (qsizetype at = find(0); at >= 0;) {
     const qsizetype start = at + delimiter.size();
-    at = text.indexOf(delimiter, start);
+    at = find(start);
     if (at < 0) break;
     const qsizetype gap = QByteArrayView(text).sliced(start, at - start).indexOf("\r\n\r\n");
     if (gap < 0) continue;
@@ -59,7 +67,10 @@ Form ParseMultipart(const QByteArray& boundary, const QByteArray& body) {
 Form ParseForm(const QByteArray& contentType, const QByteArray& body) {
   if (!contentType.toLower().startsWith("multipart/")) return ParseUrlEncoded(body);
   static const QRegularExpression kBoundary = ParameterPattern("boundary");
-  return ParseMultipart(Parameter(contentType, kBoundary).value_or("").toUtf8(), body);
+  const QByteArray boundary = Parameter(contentType, kBoundary).value_or("").toUtf8();
+  // The longest that a boundary may be, which also bounds the work of looking for it.
+  constexpr qsizetype kLongestBoundary = 70;
+  return boundary.size() <= kLongestBoundary ? ParseMultipart(boundary, body) : Form();
 }
 
 }  // namespace kelvo::devserver

@@ -6,6 +6,13 @@
 #include <QWebSocket>
 
 namespace kelvo::devserver {
+namespace {
+
+// A device only greets and pings, so anything longer is not one of ours; the socket would otherwise gather a message of
+// any size before it is looked at.
+constexpr quint64 kLongestMessage = 16 * 1024;
+
+}  // namespace
 
 SocketHub::SocketHub(Greeter greeter) : m_greeter(std::move(greeter)) {}
 
@@ -21,6 +28,8 @@ void SocketHub::Adopt(std::unique_ptr<QWebSocket> owned) {
   const auto match = address.match(owned->requestUrl().path());
   QWebSocket* socket = owned.release();
   socket->setParent(this);
+  socket->setMaxAllowedIncomingFrameSize(kLongestMessage);
+  socket->setMaxAllowedIncomingMessageSize(kLongestMessage);
   connect(socket, &QWebSocket::disconnected, this, [this, socket] {
     Forget(socket);
     socket->deleteLater();

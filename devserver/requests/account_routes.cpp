@@ -10,9 +10,15 @@ namespace {
 
 constexpr int kCodeLifetime = 60 * 60;
 
-void KeepCode(Call& call, int user, CodeKind kind, const QString& code) {
-  call.store.SetCode(user, kind, HashPassword(code, call.context.options.disposable),
-                     call.now.toSecsSinceEpoch() + kCodeLifetime);
+// The test of whether the service can be reached mails nothing.
+QString NewPassword(const Fields& fields) { return fields.contains("code") ? QString() : RandomName().left(12); }
+QString NewDeleteCode(const Fields&) { return RandomDigits(6); }
+
+// Stores the hash of a new code, and returns the code for the mail.
+QString KeepCode(Call& call, int user, CodeKind kind, QString (*make)(const Fields&)) {
+  const auto [code, hash] = call.NewCode(make);
+  call.store.SetCode(user, kind, hash, call.now.toSecsSinceEpoch() + kCodeLifetime);
+  return code;
 }
 
 // Staff may look after a family's data, but not take over its sign-in.
@@ -59,8 +65,7 @@ QJsonValue ResetPassword(Call& call) {
   call.form.Require(call.form.Has("username"), Status::MissingUsername);
   const auto user = call.store.FindUser(NormalEmail(call.form.Text("username")));
   if (!call.form.Require(user.has_value(), Status::NoSuchEmailToReset)) return {};
-  const QString password = RandomName().left(12);
-  KeepCode(call, user->key, CodeKind::Password, password);
+  const QString password = KeepCode(call, user->key, CodeKind::Password, NewPassword);
   call.Mail(user->email, "Your new Kelvo password",
             "Sign in with this password within an hour, then choose your own in the settings. "
             "Until then your old one keeps working.\n\nPassword: " +
@@ -77,8 +82,7 @@ QJsonValue ChangePassword(Call& call) {
 
 QJsonValue SendDeleteCode(Call& call) {
   if (!RequireOwnFamily(call)) return {};
-  const QString code = RandomDigits(6);
-  KeepCode(call, call.owner.key, CodeKind::Deletion, code);
+  const QString code = KeepCode(call, call.owner.key, CodeKind::Deletion, NewDeleteCode);
   call.Mail(call.owner.email, "Deleting your Kelvo account",
             "Enter this code within an hour to delete your account and everything in it.\n\nCode: " + code);
   return call.Profile();
@@ -106,9 +110,9 @@ QJsonValue SendPasscodes(Call& call) {
 std::vector<Route> AccountRoutes() {
   return {{"/login", Login},
           {"/signup", SignUp, false, "password"},
-          {"/resetpassword", ResetPassword, false},
+          {"/resetpassword", ResetPassword, false, nullptr, NewPassword},
           {"/changepassword", ChangePassword, true, "newpassword"},
-          {"/getdeletecode", SendDeleteCode},
+          {"/getdeletecode", SendDeleteCode, true, nullptr, NewDeleteCode},
           {"/deleteaccountwithcode", DeleteAccount},
           {"/sendpasscodeemail", SendPasscodes},
           // A report that two stored names differ on a device; there is nothing to do about it here.

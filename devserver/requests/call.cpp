@@ -105,6 +105,13 @@ QByteArray Call::NewHash(const QString& password) {
   return done != m_ahead.end() ? done->hash : context.passwords.Make(password);
 }
 
+std::pair<QString, QByteArray> Call::NewCode(QString (*make)(const Fields&)) {
+  const auto done = std::ranges::find_if(m_ahead, &PasswordWork::make);
+  if (done != m_ahead.end()) return {done->password, done->hash};
+  const QString code = make(m_posted.fields);
+  return {code, context.passwords.Make(code)};
+}
+
 std::optional<QString> Call::Device() const {
   return form.Has("trigby") ? std::optional(form.OptionalText("trigby")) : std::nullopt;
 }

@@ -55,6 +55,8 @@ class Call {
   // Whether a password matches a hash, and a new hash of a password: as worked out ahead, or now if it wasn't.
   bool Matches(const QString& password, const QByteArray& hash);
   QByteArray NewHash(const QString& password);
+  // The code that the request mails and its hash: as made ahead, or made now with `make`.
+  std::pair<QString, QByteArray> NewCode(QString (*make)(const Fields&));
   // The device that sent the request, if it says.
   std::optional<QString> Device() const;
 
@@ -93,6 +95,9 @@ struct Route {
   bool needsSignIn = true;
   // The field whose text becomes a new password, if any.
   const char* newPassword = nullptr;
+  // Makes the code that the request mails, or none when this one mails none, so that its hash is made ahead as a
+  // password's is. A route that mails a code makes no new password.
+  QString (*newCode)(const Fields& fields) = nullptr;
 };
 
 }  // namespace kelvo::devserver

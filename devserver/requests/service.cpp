@@ -49,6 +49,8 @@ void Service::Post(const QString& path, const Form& form, std::function<void(Out
       route.needsSignIn ? SignInChecks(m_context, form.fields) : std::vector<PasswordWork>();
   const auto newPassword = route.newPassword ? form.fields.find(route.newPassword) : form.fields.end();
   if (newPassword != form.fields.end()) work.push_back({newPassword->second, {}, true});
+  if (const QString code = route.newCode ? route.newCode(form.fields) : QString(); !code.isEmpty())
+    work.push_back({code, {}, true});
   if (work.empty()) return done(Run(route, form, {}));
   // The request runs in a transaction of its own once the work is back, and sees what is stored then.
   m_context.passwords.Later(std::move(work), [this, &route, form, done](std::vector<PasswordWork> ahead) {

@@ -9,6 +9,8 @@ namespace {
 // transfer would be, when the account that it leaves doesn't hold it.
 bool CoversChange(const Child& child, const Entry& half, Cents value) {
   const Cents moved = value - half.value;
+  // A new note alone moves nothing, and an account that has been overdrawn since must not stand in its way.
+  if (moved == 0) return true;
   return Balance(child, moved < 0 ? half.account : half.otherAccount) >= std::abs(moved);
 }
 

@@ -68,6 +68,9 @@ class ChoreAssignmentDetails : public BaseSetupEntity {
   void SetStart(const QString& start) { SetKey("start", start); }
   void SetOffset(const std::vector<int>& offsets) { SetNumbers("offsets", offsets); }
   void SetTheme(int theme) { SetNumber("theme", theme); }
+
+  // Without a key of its own, the service makes a new group for the child.
+  bool AddsGroup() const { return Data().Value("choreassignmentpk").toInt() <= 0; }
 };
 
 // One dated instance of a chore.

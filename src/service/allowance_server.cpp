@@ -256,6 +256,7 @@ void AllowanceServer::SetChoreAssignment(int allowancePk, const ChoreAssignmentD
                                          Success<ChoreAssignmentResponse> onSuccess, FailureCallback onFailure) {
   ServiceCall call = TokenCall("/setchoreassignment", ForChild(allowancePk, details.Data()));
   if (bytesImage) call.files.emplace_back(kImage, *bytesImage);
+  call.policy.adds = details.AddsGroup();
   Start(std::move(call), onSuccess, onFailure);
 }
 

@@ -65,7 +65,9 @@ QString NameOf(StatusCode status) {
   return key ? QString(key).remove("MSG_"_L1) : QString::number(static_cast<int>(status));
 }
 
-const QStringList kSecretKeys{"password", "newpassword", "authtoken", "token", "adminpin", "pin", "deletecode"};
+// The device id is among them: the change-notice socket trusts a device by it alone.
+const QStringList kSecretKeys{"password", "newpassword", "authtoken", "token",   "adminpin",
+                              "pin",      "deletecode",  "trigby",    "deviceid"};
 const QString kMask = "********";
 
 // Hides the values under secret keys and any echo of the secrets that were sent. It works on the bare text, because

@@ -40,7 +40,7 @@ class ErrorResponse : public FailedCall {
 
   // For the user, in the current language.
   QString GetErrorMessage() const;
-  // For reports and logs. It holds no password, passcode or token.
+  // For reports and logs. It holds no password, passcode, token or device id.
   QString ToString() const;
 
   bool IsConnectivityProblem() const;

@@ -26,6 +26,15 @@ TEST(ServiceForms, ReadFieldsAndFilesOfAMultipartBody) {
   EXPECT_EQ(form.fields, (devserver::Fields{{"a", "one"}, {"b", ""}}));
   ASSERT_EQ(form.files.size(), 1U);
   EXPECT_EQ(form.files.at("p"), "\x01\r\n\x02");
+
+  // A boundary is at most 70 characters. A longer one, which a head has room for, would make every search for it slow.
+  for (const qsizetype length : {70, 71, 60'000}) {
+    const QByteArray boundary(length, 'x');
+    const QByteArray body =
+        "--" + boundary + "\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\none\r\n--" + boundary + "--";
+    const auto fields = devserver::ParseForm("multipart/form-data; boundary=" + boundary, body).fields;
+    EXPECT_EQ(fields.size(), length <= 70 ? 1U : 0U) << length;
+  }
 }
 
 // Each of these at the largest body the service takes would have kept a reader that searched the rest of the body for

@@ -124,6 +124,15 @@ TEST_F(ServiceMoney, AnEditedOrDeletedTransferMovesOnlyMoneyThatIsThere) {
   const QString spend = Column(Entries(ann, kSpend), "pk")[0];
   DoFor(ann, "/allowanceapproveevent", {{"approvevalueevents", spend + ":14.00"}});
   EXPECT_EQ(Balances(ann), "10.00 -10.00");
+
+  // A new note with the same amount moves nothing, so an overdrawn account doesn't stand in its way.
+  DoFor(ann, "/allowancetransfer", {{"frompk", "0"}, {"topk", jar}, {"amount", "2.00"}});
+  const QString sent = Column(Where(Entries(ann, kTransfer), "value", "-2.00"), "pk")[0];
+  EXPECT_EQ(StatusFor(ann, "/allowanceapproveevent",
+                      {{"approvevalueevents", sent + ":2.00"}, {"descriptions", Document({{sent, "Pocket"}})}}),
+            0);
+  EXPECT_THAT(Column(Entries(ann, kTransfer), "desc"), testing::ElementsAre("Pocket", "Pocket"));
+  EXPECT_EQ(Balances(ann), "8.00 -8.00");
 }
 
 TEST_F(ServiceMoney, EditingAnOldEntryMovesEveryLaterDayTotal) {

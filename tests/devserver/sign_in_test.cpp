@@ -53,6 +53,8 @@ TEST_F(ServiceSignIn, ServesOtherFamiliesWhileAPasswordHashIsWorkedOut) {
   service.Do("/signup", {}, kOther);
   const FormFields ordinary{{"password", LocalService::kPassword},
                             {"authtoken", Text(service.Ask("/login", {}, kOther)["authtoken"])}};
+  const QString token = Text(service.Ask("/login", {}, kLogin)["authtoken"]);
+  // A mailed code is hashed like a password, and a reset needs no sign-in.
   const struct {
     const char* path;
     const char* login;
@@ -61,6 +63,8 @@ TEST_F(ServiceSignIn, ServesOtherFamiliesWhileAPasswordHashIsWorkedOut) {
   } slow[] = {
       {"/login", kLogin, {{"password", "wrong-secret"}}, -102},
       {"/signup", "new@example.com", {{"password", "new-secret"}}, 0},
+      {"/resetpassword", kLogin, {}, 0},
+      {"/getdeletecode", kLogin, {{"password", LocalService::kPassword}, {"authtoken", token}}, 0},
       {"/changepassword", kLogin, {{"password", LocalService::kPassword}, {"newpassword", "second-secret"}}, 0},
   };
   for (const auto& request : slow) {

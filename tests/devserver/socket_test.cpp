@@ -20,6 +20,7 @@ class ServiceSocket : public ClientTest {
     }
 
     bool IsConnected() const { return m_socket.Status() == TQWebSocket::TQWSStatus::CONNECTED; }
+    void Say(const QString& text) { m_socket.Send(text); }
 
     // All that has been sent to it since the last call, with each message's prefix under "kind". An open socket is
     // pinged first, so that nothing is still on its way.
@@ -117,6 +118,15 @@ TEST_F(ServiceSocket, EndsTheFamilysOtherDevicesWhenItsPasswordChangesOrItIsDele
   EXPECT_TRUE(device.WaitUntil([&] { return !signedIn.IsConnected(); }));
   EXPECT_EQ(Column(signedIn.Heard(), "kind"), QStringList{"channel_name"});
   EXPECT_TRUE(tablet.IsConnected());
+}
+
+TEST_F(ServiceSocket, ClosesASocketThatSendsMoreThanADeviceEverSays) {
+  SignIn();
+  Listener phone(*this, "phone-1");
+  Listener flooding(*this, "phone-1");
+  flooding.Say("InitConnection," + QString(20 * 1024, 'x'));
+  EXPECT_TRUE(device.WaitUntil([&] { return !flooding.IsConnected(); }));
+  EXPECT_EQ(Column(phone.Heard(), "kind"), QStringList({"connectinit", "notifications", "connectinit"}));
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ class Wire : public ServiceTest {
     const ChoreDefinition definition{.name = "Dishes", .pk = 8, .desc = "All"};
     ChoreAssignmentDetails assignment;
     assignment.SetChoreName("Bed");
+    ChoreAssignmentDetails keyedAssignment;
+    keyedAssignment.SetChoreAssignmentPk(40);
+    keyedAssignment.SetChoreName("Bed");
     ChoreEventDetails done;
     done.SetDone(true);
     EventsApprovalDetails approval;
@@ -114,7 +117,9 @@ class Wire : public ServiceTest {
         {[=] { s->AllowanceGetChoreAssignments(3, {}, {}); }, "/allowancegetchoreassignments", "<auth> allowancepk=3"},
         {[=] { s->GetAllChoreAssignments({}, {}); }, "/getallchoreassignments", "<auth>"},
         {[=] { s->SetChoreAssignment(3, assignment, kJpeg, {}, {}); }, "/setchoreassignment",
-         "<auth> allowancepk=3 chorename=Bed <push> image:image.jpg:image/jpeg"},
+         "<auth> allowancepk=3 chorename=Bed <push> image:image.jpg:image/jpeg", 1},
+        {[=] { s->SetChoreAssignment(3, keyedAssignment, std::nullopt, {}, {}); }, "/setchoreassignment",
+         "<auth> allowancepk=3 choreassignmentpk=40 chorename=Bed <push>"},
         {[=] { s->SetSingleMultiAssignment(Group(4), QByteArray(), {}, {}); }, "/setsinglemultichoreassignment",
          "<auth> " + json(Group(4)) + " <push> image:image.bin:application/octet-stream"},
         {[=] { s->SetSingleMultiAssignment(Group(-1), std::nullopt, {}, {}); }, "/setsinglemultichoreassignment",

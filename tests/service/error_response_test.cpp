@@ -120,7 +120,7 @@ password = ********
 authtoken = ********
 os = android
 version = 1.2.3
-trigby = phone-1
+trigby = ********
 adminpin = ********
 token = ********
 
@@ -143,12 +143,17 @@ TEST_F(Answers, NoSecretReachesAReportOrALog) {
       "<html>Bad request: password=pass-secret&deletecode=code-secret</html>",
       R"({"authtoken": ")" + QByteArray(R"(secret\\)").repeated(200'000),
   };
+  // The socket trusts the device id, so it is kept like a token.
+  app.deviceId = "device-secret";
   for (const QByteArray& answer : answers) {
     web.Script("/deleteaccountwithcode", answer);
     server.DeleteAccountWithCode("code-secret", {}, {});
     Wait();
   }
-  ASSERT_THAT(Reports(), testing::SizeIs(answers.size()));
+  web.Script("/adddevicetoken", answers[0]);
+  server.AddDeviceToken(std::nullopt, {}, [](const ErrorResponsePtr&) {});
+  Wait();
+  ASSERT_THAT(Reports(), testing::SizeIs(answers.size() + 1));
   QStringList written = app.log + device.LogLines();
   for (const ReceivedRequest& report : Reports()) written << report.Field("message");
   for (const QString& text : written)
