@@ -16,7 +16,7 @@ LabelBase {
     property alias strikeout: glyphs.font.strikeout
     readonly property alias textItem: glyphs
     // A face that stands in for a missing glyph may rise higher than ours and push the line down: lift it back.
-    readonly property real lift: Math.max(0, glyphs.baselineOffset - Math.ceil(metrics.ascent))
+    readonly property real lift: label.shrink ? 0 : Math.max(0, glyphs.baselineOffset - Math.ceil(metrics.ascent))
 
     implicitWidth: Math.ceil(glyphs.implicitWidth)
     implicitHeight: Math.ceil(glyphs.implicitHeight)
@@ -42,9 +42,10 @@ LabelBase {
         font.pixelSize: label.size
         font.bold: label.bold
         font.hintingPreference: Font.PreferNoHinting
-        // Lines as tall as the app's own font makes them, whatever font draws the glyphs.
-        lineHeightMode: Text.FixedHeight
-        lineHeight: Math.ceil(metrics.height)
+        // Lines as tall as the app's own font makes them, whatever font draws the glyphs. A line that shrinks to fit
+        // is as tall as its smaller glyphs, so that it stays in the middle.
+        lineHeightMode: label.shrink ? Text.ProportionalHeight : Text.FixedHeight
+        lineHeight: label.shrink ? 1 : Math.ceil(metrics.height)
         fontSizeMode: label.shrink ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: label.size / 2
         wrapMode: label.wrap ? Text.Wrap : Text.NoWrap
