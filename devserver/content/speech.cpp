@@ -3,6 +3,10 @@
 #include <espeak-ng/espeak_ng.h>
 #include <lame/lame.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace kelvo::devserver {
 namespace {
 
@@ -47,13 +51,45 @@ QByteArray EncodeMp3(const Samples& samples, int sampleRate) {
 
 const std::vector<Voice>& Voices() {
   static const std::vector<Voice> voices = {
-      {"Willow", false, "en", "US", "US English", "en-us+f3"},  {"Jasper", true, "en", "US", "US English", "en-us+m3"},
-      {"Poppy", false, "en", "GB", "British English", "en+f4"}, {"Alfie", true, "en", "GB", "British English", "en+m2"},
-      {"Frieda", false, "de", "DE", "Deutsch", "de+f3"},        {"Anton", true, "de", "DE", "Deutsch", "de+m3"},
-      {"Paloma", false, "es", "ES", "Español", "es+f3"},        {"Mateo", true, "es", "ES", "Español", "es+m3"},
-      {"Manon", false, "fr", "FR", "Français", "fr+f3"},        {"Gaspard", true, "fr", "FR", "Français", "fr+m3"},
+      {"Willow", false, "en", "US", "US English", "en-us+f3"},
+      {"Jasper", true, "en", "US", "US English", "en-us+m3"},
+      {"Poppy", false, "en", "GB", "British English", "en+f4"},
+      {"Alfie", true, "en", "GB", "British English", "en+m2"},
+      {"Frieda", false, "de", "DE", "Deutsch", "de+f3"},
+      {"Anton", true, "de", "DE", "Deutsch", "de+m3"},
+      {"Paloma", false, "es", "ES", "Español", "es+f3"},
+      {"Mateo", true, "es", "ES", "Español", "es+m3"},
+      {"Manon", false, "fr", "FR", "Français", "fr+f3"},
+      {"Gaspard", true, "fr", "FR", "Français", "fr+m3"},
+      {"Jiwoo", false, "ko", "KR", "한국어", "ko+f3"},
+      {"Minjun", true, "ko", "KR", "한국어", "ko+m3"},
+      {"Meilin", false, "zh", "CN", "中文", "cmn+f3"},
+      {"Haoran", true, "zh", "CN", "中文", "cmn+m3"},
+      {"Yui", false, "ja", "JP", "日本語", "ja+f3"},
+      {"Haruto", true, "ja", "JP", "日本語", "ja+m3"},
+      {"Luana", false, "pt", "BR", "Português", "pt-br+f3"},
+      {"Rafael", true, "pt", "BR", "Português", "pt-br+m3"},
+      {"Giulia", false, "it", "IT", "Italiano", "it+f3"},
+      {"Lorenzo", true, "it", "IT", "Italiano", "it+m3"},
+      {"Alyona", false, "ru", "RU", "Русский", "ru+f3"},
+      {"Dmitri", true, "ru", "RU", "Русский", "ru+m3"},
   };
   return voices;
+}
+
+QString VoicesText() {
+  QJsonArray voices;
+  for (const Voice& voice : Voices()) {
+    voices.push_back(QJsonObject{{"ID", voice.name},
+                                 {"name", voice.name},
+                                 {"sex", voice.male ? "Male" : "Female"},
+                                 {"lang", voice.language},
+                                 {"ctry", voice.country},
+                                 {"lname", voice.languageName},
+                                 {"neural", 0}});
+  }
+  return QString::fromUtf8(QJsonDocument(QJsonObject{{"voices", voices}}).toJson(QJsonDocument::Compact))
+      .replace('"', '\'');
 }
 
 QByteArray Speak(const QString& text, const Voice& voice) {

@@ -17,6 +17,8 @@ struct Voice {
 };
 
 const std::vector<Voice>& Voices();
+// The voices on offer, as a profile carries them.
+QString VoicesText();
 // A plain text as MP3; empty if that fails. The synthesiser starts on first use.
 QByteArray Speak(const QString& text, const Voice& voice);
 

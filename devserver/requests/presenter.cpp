@@ -37,20 +37,6 @@ QJsonArray TotalRecords(const std::vector<DayTotal>& totals) {
   return records;
 }
 
-QString VoicesText() {
-  QJsonArray voices;
-  for (const Voice& voice : Voices()) {
-    voices.push_back(QJsonObject{{"ID", voice.name},
-                                 {"name", voice.name},
-                                 {"sex", voice.male ? "Male" : "Female"},
-                                 {"lang", voice.language},
-                                 {"ctry", voice.country},
-                                 {"lname", voice.languageName},
-                                 {"neural", 0}});
-  }
-  return QString::fromUtf8(JsonText({{"voices", voices}})).replace('"', '\'');
-}
-
 }  // namespace
 
 Presenter::Presenter(const Family& family, const QDateTime& now, QString origin)

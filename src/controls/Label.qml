@@ -24,10 +24,12 @@ LabelBase {
     property alias verticalAlignment: glyphs.verticalAlignment
     property alias strikeout: glyphs.font.strikeout
     readonly property alias textItem: glyphs
+    // A face that stands in for a missing glyph may rise higher than ours and push the line down: lift it back.
+    readonly property real lift: label.shrink ? 0 : Math.max(0, glyphs.baselineOffset - Math.ceil(metrics.ascent))
 
     implicitWidth: Math.ceil(glyphs.implicitWidth)
     implicitHeight: Math.ceil(glyphs.implicitHeight)
-    baselineOffset: glyphs.baselineOffset
+    baselineOffset: glyphs.baselineOffset - lift
     Accessible.role: Accessible.StaticText
     Accessible.name: text
     onFitSizeChanged: if (shrinkGroup) shrinkGroup.offer(label, fitSize)
@@ -43,11 +45,16 @@ LabelBase {
         font.bold: label.bold
         font.hintingPreference: Font.PreferNoHinting
     }
+    FontMetrics {
+        id: metrics
+        font: glyphs.font
+    }
+
     Text {
         id: glyphs
 
         width: label.width
-        y: (label.height - height) * (verticalAlignment === Text.AlignTop ? 0 : 0.5)
+        y: (label.height - height) * (verticalAlignment === Text.AlignTop ? 0 : 0.5) - label.lift
         text: label.text
         textFormat: label.markup ? Text.StyledText : Text.PlainText
         color: label.color
@@ -56,6 +63,10 @@ LabelBase {
         font.pixelSize: label.shrinkGroup && label.shrinkGroup.size > 0 ? label.shrinkGroup.size : label.size
         font.bold: label.bold
         font.hintingPreference: Font.PreferNoHinting
+        // Lines as tall as the app's own font makes them, whatever font draws the glyphs. A line that shrinks to fit
+        // by itself is as tall as its smaller glyphs, so that it stays in the middle.
+        lineHeightMode: label.shrink && !label.shrinkGroup ? Text.ProportionalHeight : Text.FixedHeight
+        lineHeight: label.shrink && !label.shrinkGroup ? 1 : Math.ceil(metrics.height)
         fontSizeMode: label.shrink && !label.shrinkGroup ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: label.size / 2
         wrapMode: label.wrap ? Text.Wrap : Text.NoWrap

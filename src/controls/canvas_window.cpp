@@ -1,11 +1,13 @@
 #include "controls/canvas_window.h"
 
 #include "controls/drag_receiver.h"
+#include "controls/fallback_fonts.h"
 #include "controls/lists/pool.h"
 #include "controls/theme.h"
 #include "core/utility.h"
 #include "platform/clock.h"
 #include "platform/screen_metrics.h"
+#include "platform/text_table.h"
 
 namespace kelvo {
 namespace {
@@ -22,6 +24,11 @@ CanvasWindow::CanvasWindow() {
   SetDragThresholdFor(Utility::GetScreenDPI());
   m_canvas = std::make_unique<CanvasUtility>(*this);
   m_pool = std::make_unique<SceneObjectPool>(m_canvas.get());
+  if (TextTable::HasInstance()) {
+    const auto useFonts = [] { FallbackFonts::Use(TextTable::Instance().Language()); };
+    useFonts();
+    connect(&TextTable::Instance(), &TextTable::LanguageChanged, this, useFonts);
+  }
 
   connect(this, &QWindow::windowStateChanged, this, [](Qt::WindowState state) {
     if (state == Qt::WindowMinimized) {

@@ -19,9 +19,15 @@ QString NameOf(const QString& keyPrefix, const QString& code) {
 
 QString TagOf(const QString& language) { return language.toLower() + "-" + Locale::GetSystemCountry().toUpper(); }
 
+// Our Chinese texts are simplified Chinese, so dates and numbers are too, wherever the device is: left to itself, ICU
+// takes a Chinese speaker outside China (zh-US) for one who writes traditional characters.
+QString CultureTagOf(const QString& tag) {
+  return tag.section(u'-', 0, 0).compare("zh", Qt::CaseInsensitive) == 0 ? "zh-Hans-" + tag.section(u'-', 1) : tag;
+}
+
 // The screens are laid out from left to right only.
 const Culture* UsableCulture(const QString& tag) {
-  const Culture* culture = Culture::Find(tag);
+  const Culture* culture = Culture::Find(CultureTagOf(tag));
   return culture && !culture->IsRightToLeft() ? culture : nullptr;
 }
 

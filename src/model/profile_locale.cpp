@@ -108,4 +108,18 @@ QStringList ProfileLocale::AbbreviatedWeekDayNames() {
   return QStringList(DateTimeFormat().abbreviatedDayNames).replaceInStrings(".", "");
 }
 
+QStringList ProfileLocale::WeekdayInitials() {
+  // Every Chinese abbreviation starts with the same character, and Spain writes X for Wednesday where its
+  // abbreviations give two m's. English keeps its two T's: its narrow names are no better.
+  const auto initials = [](const QStringList& names) {
+    QStringList firsts;
+    for (const QString& name : names) firsts << name.left(1);
+    return firsts;
+  };
+  const auto distinct = [](const QStringList& list) { return QSet<QString>(list.begin(), list.end()).size(); };
+  const QStringList abbreviated = initials(AbbreviatedWeekDayNames());
+  const QStringList narrow = initials(DateTimeFormat().narrowDayNames);
+  return narrow.size() == abbreviated.size() && distinct(narrow) > distinct(abbreviated) ? narrow : abbreviated;
+}
+
 }  // namespace kelvo

@@ -55,6 +55,9 @@ class ProfileLocale {
   static const DateTimeFormatInfo& DateTimeFormat();
   // Sunday first, without dots.
   static QStringList AbbreviatedWeekDayNames();
+  // One character for each day, Sunday first: the first of each abbreviated name, or the culture's narrow names where
+  // those tell more days apart.
+  static QStringList WeekdayInitials();
 };
 
 }  // namespace kelvo

@@ -58,6 +58,8 @@ class TQDate {
   QString ToLocaleLongDateString() const;
   QString ToShortMonthDayString() const;
   QString AbbreviatedWeekdayName() const;
+  // A single character, for the chart's day headers.
+  QString WeekdayInitial() const;
   QString WeekdayName() const;
   QString AbbreviatedMonthName() const;
   QString MonthName() const;

@@ -24,6 +24,8 @@ QString TQDate::ToShortMonthDayString() const {
 
 QString TQDate::AbbreviatedWeekdayName() const { return ProfileLocale::AbbreviatedWeekDayNames().value(DayOfWeek()); }
 
+QString TQDate::WeekdayInitial() const { return ProfileLocale::WeekdayInitials().value(DayOfWeek()); }
+
 QString TQDate::WeekdayName() const { return ProfileLocale::DateTimeFormat().dayNames.value(DayOfWeek()); }
 
 QString TQDate::AbbreviatedMonthName() const {

@@ -93,6 +93,7 @@ DateTimeFormatInfo ReadDateTimeFormat(const icu::Locale& locale, const icu::Date
   return {
       .dayNames = days(Symbols::WIDE),
       .abbreviatedDayNames = days(Symbols::ABBREVIATED),
+      .narrowDayNames = days(Symbols::NARROW),
       .monthNames = months(Symbols::WIDE),
       .abbreviatedMonthNames = months(Symbols::ABBREVIATED),
       .shortDatePattern = DatePattern(locale, icu::DateFormat::kShort),

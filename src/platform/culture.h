@@ -28,6 +28,8 @@ struct NumberFormatInfo {
 struct DateTimeFormatInfo {
   QStringList dayNames;
   QStringList abbreviatedDayNames;
+  // Mostly one letter each, for headers with room for no more.
+  QStringList narrowDayNames;
   QStringList monthNames;
   QStringList abbreviatedMonthNames;
   // Unicode date patterns, for Culture::FormatDate.

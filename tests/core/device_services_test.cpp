@@ -2,6 +2,7 @@
 #include "core/tq_biometrics.h"
 #include "core/tq_tts_util.h"
 #include "core/utility.h"
+#include "devserver/content/speech.h"
 #include "platform/text_table.h"
 
 namespace kelvo {
@@ -78,6 +79,23 @@ TEST_F(DeviceServices, ANeuralVoiceHidesTheStandardVoicesOfItsSex) {
   EXPECT_THAT(spokenBy().toStdString(), testing::ContainsRegex("=Kevin.*=neural"));
   Settings().SetSelectedVoiceID("Joey");
   EXPECT_THAT(spokenBy().toStdString(), testing::ContainsRegex("=Ivy.*=standard"));
+}
+
+TEST_F(DeviceServices, EveryLanguageSpeaksWithAVoiceThatTheServiceOffers) {
+  SignIn(Family({{"pollyvoicejson", devserver::VoicesText().toStdString()}}));
+  for (const QString language : {"EN", "KO", "ZH", "ES", "DE", "PT", "JA", "IT", "RU", "FR"}) {
+    Settings().SetSelectedLanguageCode(language);
+    Settings().SetSelectedVoiceID({});
+    QStringList sexes;
+    for (const PollyVoice& voice : TQTTSUtil::GetLanguageVoices()) {
+      EXPECT_EQ(voice.lang, language.toLower());
+      sexes << voice.sex;
+    }
+    EXPECT_THAT(sexes, testing::IsSupersetOf({"Female", "Male"})) << language;
+    const std::optional<PollyVoice> chosen = TQTTSUtil::GetSelectedPollyVoice();
+    ASSERT_TRUE(chosen) << language;
+    EXPECT_EQ(chosen->lang, language.toLower());
+  }
 }
 
 TEST_F(DeviceServices, WithoutAVoiceForTheLanguageNothingIsSpoken) {

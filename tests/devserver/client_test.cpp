@@ -324,10 +324,29 @@ TEST_F(ServiceAndClient, ServesPicturesSpeechAndPages) {
   EXPECT_GT(QImage::fromData(Get(found[0].image)).width(), QImage::fromData(Get(found[0].thumb)).width());
   for (const auto& picture : found) EXPECT_FALSE(QImage::fromData(Get(picture.thumb)).allGray());
 
+  // Each voice reads its own language, and a dash at the start is no command to the synthesiser.
+  const std::map<QString, QString> sentences{
+      {"en", "--help me make my bed"},
+      {"ko", "--침대를 정리해요"},
+      {"zh", "--帮我铺床"},
+      {"es", "--ayúdame a hacer la cama"},
+      {"de", "--hilf mir, mein Bett zu machen"},
+      {"pt", "--me ajude a arrumar a cama"},
+      {"ja", "--ベッドをととのえよう"},
+      {"it", "--aiutami a rifare il letto"},
+      {"ru", "--помоги мне заправить кровать"},
+      {"fr", "--aide-moi à faire mon lit"},
+  };
   ASSERT_TRUE(app.profile->PollyVoices());
+  std::map<QString, QStringList> sexes;
   for (const PollyVoice& voice : *app.profile->PollyVoices()) {
-    const auto clip = Run<AudioClipPtr>(&Client::GetSpokenText, "--help me make my bed", voice.ID, "standard");
+    ASSERT_TRUE(sentences.contains(voice.lang)) << voice.lang.toStdString();
+    sexes[voice.lang] << voice.sex;
+    const auto clip = Run<AudioClipPtr>(&Client::GetSpokenText, sentences.at(voice.lang), voice.ID, "standard");
     EXPECT_GT(clip ? clip->Length() : 0, 1) << voice.ID.toStdString();
+  }
+  for (const auto& [language, sentence] : sentences) {
+    EXPECT_THAT(sexes[language], testing::IsSupersetOf({"Female", "Male"})) << language.toStdString();
   }
 
   const QString site = "https://" + service.Host();

@@ -39,12 +39,22 @@ TEST_F(Amounts, AreShownInTheDevicesCultureWithTheFamilysSymbol) {
       {"de_DE", "PLZ", "-1234.5", "-1.234,50\u00a0zł"},
       {"de_CH", "EUR", "-5", "€-5.00"},
       {"ja_JP", "", "1234.5", "¥1,235"},
+      {"ko_KR", "", "1234.5", "₩1,235"},
+      {"zh_CN", "", "-1234.5", "-¥1,234.50"},
+      {"zh_TW", "", "1234.5", "NT$1,234.50"},
+      {"es_ES", "", "-1234.5", "-1.234,50\u00a0€"},
+      {"es_US", "", "-1234.5", "-$1,234.50"},
+      {"es_MX", "", "1234.5", "$1,234.50"},
+      {"pt_BR", "", "-1234.5", "-R$\u00a01.234,50"},
+      {"it_IT", "", "1234.5", "1.234,50\u00a0€"},
+      {"fr_FR", "", "-1234.5", "-1\u202f234,50\u00a0€"},
+      {"ru_RU", "", "1234.5", "1\u00a0234,50\u00a0р"},
   };
   SignIn();
   for (const auto& c : cases) {
     UseLocale(c.locale);
     profile->currency = c.currency;
-    EXPECT_EQ(ProfileLocale::AsCurrency(Amount(c.value)), c.text);
+    EXPECT_EQ(ProfileLocale::AsCurrency(Amount(c.value)), c.text) << c.locale;
   }
 }
 

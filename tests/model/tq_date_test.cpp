@@ -64,9 +64,43 @@ TEST_F(Dates, AreNamedInTheChosenLanguage) {
                        date.MonthName()}
         .join('|');
   };
-  EXPECT_EQ(names(), "2/5/2025|Wednesday, February 5, 2025|Feb 05|Wed|Wednesday|Feb|February");
-  chosenLanguage = "FR";
-  EXPECT_EQ(names(), "05/02/2025|mercredi 5 février 2025|févr 05|mer|mercredi|févr|février");
+  // On a phone in the US, each language names days and months as it does at home.
+  const struct {
+    const char *language, *texts;
+  } cases[] = {
+      {"EN", "2/5/2025|Wednesday, February 5, 2025|Feb 05|Wed|Wednesday|Feb|February"},
+      {"FR", "05/02/2025|mercredi 5 février 2025|févr 05|mer|mercredi|févr|février"},
+      {"KO", "2025. 2. 5.|2025년 2월 5일 수요일|2월 05|수|수요일|2월|2월"},
+      {"ZH", "2025/2/5|2025年2月5日星期三|2月 05|周三|星期三|2月|二月"},
+      {"ES", "5/2/2025|miércoles, 5 de febrero de 2025|feb 05|mié|miércoles|feb|febrero"},
+      {"DE", "05.02.2025|Mittwoch, 5. Februar 2025|Feb 05|Mi|Mittwoch|Feb|Februar"},
+      {"PT", "05/02/2025|quarta-feira, 5 de fevereiro de 2025|fev 05|qua|quarta-feira|fev|fevereiro"},
+      {"JA", "2025/02/05|2025年2月5日水曜日|2月 05|水|水曜日|2月|2月"},
+      {"IT", "05/02/2025|mercoledì 5 febbraio 2025|feb 05|mer|mercoledì|feb|febbraio"},
+      {"RU", "05.02.2025|среда, 5 февраля 2025\u202fг.|февр 05|ср|среда|февр|февраль"},
+  };
+  for (const auto& c : cases) {
+    chosenLanguage = c.language;
+    EXPECT_EQ(names(), c.texts) << c.language;
+  }
+}
+
+TEST_F(Dates, HaveInitialsThatTellTheDaysApartWhereTheLanguageCan) {
+  const struct {
+    const char *locale, *language, *initials;
+  } cases[] = {
+      {"en_US", "EN", "SMTWTFS"},        {"en_US", "ZH", "日一二三四五六"}, {"zh_CN", "ZH", "日一二三四五六"},
+      {"en_US", "KO", "일월화수목금토"}, {"en_US", "JA", "日月火水木金土"}, {"es_ES", "ES", "DLMXJVS"},
+      {"en_US", "ES", "dlmmjvs"},        {"en_US", "DE", "SMDMDFS"},        {"ru_RU", "RU", "впвсчпс"},
+  };
+  for (const auto& c : cases) {
+    UseLocale(c.locale);
+    chosenLanguage = c.language;
+    QString initials;
+    // 2 February 2025 was a Sunday.
+    for (int day = 2; day < 9; ++day) initials += TQDate(2025, 2, day).WeekdayInitial();
+    EXPECT_EQ(initials, c.initials) << c.locale << " " << c.language;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/local_data_keeper.h"
 #include "core/notification_manager.h"
 #include "core/profile_manager.h"
+#include "devserver/content/speech.h"
 #include "model/user_profile.h"
 #include "platform/web_socket_client.h"
 #include "service/allowance_server.h"
@@ -23,9 +24,9 @@ TEST_P(Tour, Buttons) {
   ScriptedServer server;
   const Services services;
   AllowanceServer::Instance().SetServerAddress(server.Url());
-  ProfileManager::Instance().SetCurrentUser(RecordFrom<UserProfile>(
-      R"({"userpk": 5, "pollyvoicejson": "{'voices': [{'ID': 'Kevin', 'sex': 'Male', 'neural': 1, 'lang': 'en'}, )"
-      R"({'ID': 'Vicki', 'sex': 'Female', 'neural': 1, 'lang': 'de'}, {'ID': 'Takumi', 'sex': 'Male', 'neural': 1, 'lang': 'ja'}]}"})"));
+  // The voices of the local service, so that the speaker works in every language.
+  ProfileManager::Instance().SetCurrentUser(
+      RecordFrom<UserProfile>((R"({"userpk": 5, "pollyvoicejson": ")" + devserver::VoicesText() + R"("})").toUtf8()));
 
   // Three notices, all seen, so that the first bell stays empty.
   RecordingDelegate delegate;

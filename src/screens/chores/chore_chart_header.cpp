@@ -31,7 +31,7 @@ void ChoreChartDayHeaderItem::DoSetupContent() {
     Month->SetText({});
   }
   Day->SetText(QString::number(date.Day()));
-  WeekDay->SetText(date.AbbreviatedWeekdayName().left(1));
+  WeekDay->SetText(date.WeekdayInitial());
 }
 
 void ChoreChartDayHeaderItem::DoClear() {

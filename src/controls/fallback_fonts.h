@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace kelvo::FallbackFonts {
+
+// Quicksand draws Latin letters only. Cyrillic, Hangul, Han and kana come from Noto faces of the same weight, and Han
+// in the forms that the interface language writes: a character is drawn one way in Chinese and another in Japanese.
+// For a language such as "ZH"; call again when the language changes. Qt keeps the faces that it has already found for a
+// font and size, so Han that is on screen keeps its forms until the app starts again.
+void Use(const QString& language);
+
+}  // namespace kelvo::FallbackFonts
