@@ -590,7 +590,8 @@ TEST_F(HelpTest, WhiteningATickBoxsImagesLightensTheBoxItself) {
       })");
   boxes->Content->setParentItem(boxes);
   finger.LayOut();
-  const QRgb border = Toned(Theme::Button_Selected.rgb(), HelpTone::Lighter);
+  // The empty box's ring and the ticked box's face are both the buttons' teal.
+  const QRgb border = Toned(Theme::Button_Normal.rgb(), HelpTone::Lighter);
   const QRgb face = Toned(Theme::Button_Normal.rgb(), HelpTone::Lighter);
 
   screens->ShowHelpScreen();
@@ -601,7 +602,7 @@ TEST_F(HelpTest, WhiteningATickBoxsImagesLightensTheBoxItself) {
     QRgb gone;
   };
   const Expected entries[] = {
-      {"an empty box", border, Theme::Button_Selected.rgb()},
+      {"an empty box", border, Theme::Button_Normal.rgb()},
       {"a ticked box", face, Theme::Button_Normal.rgb()},
   };
   for (const Expected& entry : entries) {
