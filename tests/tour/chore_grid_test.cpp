@@ -1,3 +1,4 @@
+#include "controls/theme.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
 #include "screens/chore_editor/assign_chore_screen.h"
@@ -115,6 +116,16 @@ TEST_P(Tour, AssignChoreEmpty) {
   ASSERT_TRUE(order);
   EXPECT_TRUE(order->NoChoresMessage->isVisible());
   Save(tour.app.finger, "AssignChore-empty");
+}
+
+TEST_P(Tour, MultiChoreAssignFourScrolled) {
+  ChoreGridTour tour(GetParam(), "Ava");
+  tour.app.screens->ShowAssignChoresScreen();
+  tour.app.Settle();
+  ASSERT_TRUE(tour.Grid());
+  tour.app.finger.Drag(Finger::Middle(tour.Grid()->HeaderScroll), QPointF(-2 * Theme::ControlHeight, 0));
+  tour.app.Settle();
+  Save(tour.app.finger, "MultiChoreAssign-four-scrolled");
 }
 
 }  // namespace
