@@ -14,6 +14,10 @@ PasscodeScreenBase {
     readonly property real keyGapX: Theme.spaceLarge
     readonly property real keyGapY: Theme.space
     readonly property real padPadding: Theme.margin
+    // On a wide screen the keypad is a card of its own just under the texts, the two together in the middle; on a
+    // narrow one it is a sheet along the bottom edge.
+    readonly property bool floating: width >= Theme.pageWidth
+    readonly property real groupTop: Math.max(0, (height - column.height - Theme.spaceLarge - padArea.height) / 2)
 
     back: backdrop
     backFader: backdrop
@@ -131,10 +135,9 @@ PasscodeScreenBase {
     Item {
         id: display
 
-        anchors.top: parent.top
-        anchors.bottom: padArea.top
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.fill: parent
+        // Over the keypad, so that the outcome's card stands in front of it while it goes.
+        z: 1
 
         Item {
             id: shakerColumn
@@ -142,8 +145,26 @@ PasscodeScreenBase {
             width: parent.width
             height: parent.height
 
+            // The outcome stands on a card in the middle of the screen once the keypad has gone, rather than as a
+            // lone picture and line on the bare ground.
+            CardBackground {
+                objectName: "outcomeCard"
+                x: column.x - Theme.margin
+                y: column.y - Theme.margin
+                width: column.width + 2 * Theme.margin
+                height: column.outcomeHeight + 2 * Theme.margin
+                visible: screen.outcome !== 0
+            }
             ColumnLayout {
-                anchors.centerIn: parent
+                id: column
+
+                // The outcome's texts end with the state line when it says something; the rows below are empty then.
+                readonly property real outcomeHeight: stateLabel.text !== "" ? stateLabel.y + stateLabel.height
+                                                                           : infoLabel.y + infoLabel.height
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: screen.outcome !== 0 ? (parent.height - outcomeHeight) / 2
+                 : screen.floating ? screen.groupTop : (padArea.y - height) / 2
                 width: Math.min(parent.width - 2 * Theme.margin, Theme.dialogWidth)
                 spacing: Theme.space
 
@@ -216,22 +237,25 @@ PasscodeScreenBase {
     Item {
         id: padArea
 
-        anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
+        y: screen.floating ? screen.groupTop + column.height + Theme.spaceLarge : parent.height - height
         width: Math.min(parent.width, 3 * screen.keySize + 2 * screen.keyGapX + 2 * screen.padPadding + 2 * Theme.margin)
-        height: 4 * screen.keySize + 3 * screen.keyGapY + 2 * screen.padPadding + Theme.margin
+        height: 4 * screen.keySize + 3 * screen.keyGapY + 2 * screen.padPadding + (screen.floating ? 0 : Theme.margin)
 
         Item {
             id: pad
 
             width: parent.width
             height: parent.height
+            // A card in the middle of the screen would still show where a sheet has gone off the edge: it fades
+            // as it goes down.
+            opacity: screen.floating ? Math.max(0, 1 - y / height) : 1
 
             CardBackground {
                 width: parent.width
-                // The sheet runs past the bottom edge, so only its top corners show.
-                height: parent.height + Theme.radius * 2
-                radius: Theme.radius * 1.5
+                // As a sheet it runs past the bottom edge, so only its top corners show.
+                height: screen.floating ? parent.height : parent.height + Theme.radius * 2
+                radius: screen.floating ? Theme.radius : Theme.radius * 1.5
             }
             Grid {
                 id: keys
