@@ -250,6 +250,34 @@ TEST_F(GridScreen, DeleteFromTheRowMenuAsksAndLeavesTheOtherRowsTicks) {
   EXPECT_TRUE(grid->ChangesMade());
 }
 
+// The question names a group; when another device takes that group away before the parent answers, neither a copy
+// nor a deletion sends anything, and the grid's other ticks stay.
+TEST_F(GridScreen, AGroupTakenAwayWhileTheQuestionIsOpenIsNeitherCopiedNorDeleted) {
+  MultiChoreAssignScreen* grid = Open();
+  ASSERT_TRUE(grid);
+  Tick(grid, "Feed the cat", 0);
+  for (const auto& [chore, duplicate] : {std::pair{"Walk the dog", true}, std::pair{"Water the garden", false}}) {
+    SCOPED_TRACE(chore);
+    Tap(Row(grid, chore)->EditButton);
+    auto* menu = Over<ChoreEditPopupMenuScreen>();
+    ASSERT_TRUE(menu);
+    Tap(duplicate ? menu->DuplicateButton : menu->DeleteButton);
+    ASSERT_TRUE(Over<AlertScreen>());
+    for (const QJsonValue value : app.service.Do("/getallchoreassignments")["choreassignments"].toArray()) {
+      if (value["chorename"].toString() != chore) continue;
+      app.service.Do("/deletechoreassignment", {{"allowancepk", QString::number(value["allowancepk"].toInt())},
+                                                {"choreassignmentpk", QString::number(value["pk"].toInt())}});
+    }
+    app.Settle();
+    Answer(true);
+    EXPECT_FALSE(Over<AlertScreen>()) << "nothing went wrong to tell of";
+    EXPECT_TRUE(Held(chore).empty());
+    EXPECT_FALSE(Row(grid, chore));
+    EXPECT_THAT(Ticks(grid, "Feed the cat"), ElementsAre(true, false, true));
+    EXPECT_TRUE(grid->ChangesMade());
+  }
+}
+
 TEST_F(GridScreen, ChangesWaitForTheParentalPasscodeOnceLocked) {
   MultiChoreAssignScreen* grid = Open();
   Tick(grid, "Feed the cat", 0);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QBuffer>
+#include <QJsonArray>
 
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
@@ -231,6 +232,57 @@ TEST_F(ChoreChart, TheRowMenuDeletesTheGroupItWasOpenedForAfterTheRowsMoved) {
     }
   }
   EXPECT_EQ(Names().size(), static_cast<qsizetype>(Screen()->GroupInfos().size()));
+}
+
+// The question names a group; when another device takes that group away before the parent answers, neither a copy
+// nor a deletion sends anything, and nothing is said to have failed.
+TEST_F(ChoreChart, AGroupTakenAwayWhileTheQuestionIsOpenIsNeitherCopiedNorDeleted) {
+  const auto held = [this](const QString& chore) {
+    QJsonArray found;
+    for (const QJsonValue value : app.service.Do("/getallchoreassignments")["choreassignments"].toArray())
+      if (value["chorename"].toString() == chore) found.append(value);
+    return found;
+  };
+  for (const auto& [chore, choice] :
+       {std::pair{"Walk the dog", "Duplicate"}, std::pair{"Water the garden", "Delete"}}) {
+    SCOPED_TRACE(choice);
+    const int groups = static_cast<int>(Screen()->GroupInfos().size());
+    app.finger.Tap(Row(chore)->EditButton);
+    app.device.Advance(1);
+    app.finger.Tap(choice);
+    app.Settle();
+    ASSERT_TRUE(Alert());
+    for (const QJsonValue value : held(chore)) {
+      app.service.Do("/deletechoreassignment", {{"allowancepk", QString::number(value["allowancepk"].toInt())},
+                                                {"choreassignmentpk", QString::number(value["pk"].toInt())}});
+    }
+    Answer("Yes");
+    app.Settle();
+    EXPECT_FALSE(Alert()) << "nothing went wrong to tell of";
+    EXPECT_TRUE(held(chore).isEmpty());
+    EXPECT_FALSE(Names().contains(chore));
+    EXPECT_EQ(static_cast<int>(Screen()->GroupInfos().size()), groups - 1);
+  }
+}
+
+// The lock may close while the question is open; the answer then waits for the passcode.
+TEST_F(ChoreChart, AYesAfterTheLockClosedAsksForThePasscodeBeforeAnythingIsDeleted) {
+  app.finger.Tap(Row("Feed the cat")->EditButton);
+  app.device.Advance(1);
+  app.finger.Tap("Delete");
+  app.Settle();
+  ASSERT_TRUE(Alert());
+  ProfileManager::Instance().Lock();
+  Answer("Yes");
+  app.Settle();
+  EXPECT_EQ(app.Top(), PanelScreens::PasscodeEntry);
+  app.finger.Tap("Cancel");
+  app.Settle();
+  EXPECT_TRUE(Names().contains("Feed the cat"));
+  bool held = false;
+  for (const QJsonValue value : app.service.Do("/getallchoreassignments")["choreassignments"].toArray())
+    held = held || value["chorename"].toString() == "Feed the cat";
+  EXPECT_TRUE(held);
 }
 
 // Adding, editing, duplicating and deleting are a parent's: once the lock is closed again, each asks for the passcode.

@@ -2,12 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <optional>
+#include <set>
+
 #include "app/screen_flow.h"
 #include "controls/input_blocker.h"
 #include "controls/rich_text.h"
 #include "controls/scene_object_ext.h"
 #include "core/local_data_keeper.h"
 #include "platform/text_table.h"
+#include "screens/framework/help_ghost_pixels.h"
+#include "screens/framework/help_ghost_view.h"
 #include "screens/framework/help_placement.h"
 #include "screens/framework/login_screen.h"
 #include "screens/framework/screen_manager.h"
@@ -145,6 +151,68 @@ TEST(HelpPlacement, MovesArrowAndTextByTheOffsetAndTurnsTheArrowToTheControl) {
   EXPECT_EQ(PlaceHelp(HelpInfoType::ARROW_DOWN, {500, 1900, 200, 100}, {}, overlay, Lines).arrowRotation, 0);
   EXPECT_EQ(PlaceHelp(HelpInfoType::ARROW_LEFT, {100, 1000, 100, 100}, {}, overlay, Lines).arrowRotation, 90);
   EXPECT_EQ(PlaceHelp(HelpInfoType::ARROW_LEFT, {1000, 1000, 100, 100}, {}, overlay, Lines).arrowRotation, 270);
+}
+
+TEST(HelpPlacement, KeepsTheTextOnTheOverlayAndOffTheLitSpotAndTheArrow) {
+  struct Case {
+    const char* what;
+    QSizeF overlay;
+    HelpInfoType type;
+    QRectF control;
+    QPointF offset;
+    HelpInfoType kind;
+    QRectF text;
+  };
+  using T = HelpInfoType;
+  const QSizeF phone(1242, 2208);
+  const Case cases[] = {
+      {"a text that fits stays where the rules put it",
+       phone,
+       T::ARROW_UP,
+       {500, 100, 200, 100},
+       {},
+       T::ARROW_DOWN,
+       {300, 400, 600, 150}},
+      {"a text below a tall control is held up from the bottom edge",
+       phone,
+       T::ARROW_UP,
+       {100, 300, 1042, 1800},
+       {},
+       T::ARROW_UP,
+       {321, 20, 600, 150}},
+      {"an offset that would take a centred text off the screen",
+       phone,
+       T::TEXT_ONLY,
+       {},
+       {0, -1100},
+       T::TEXT_ONLY,
+       {221, 20, 800, 150}},
+      {"no room above or below a tall, narrow control: the text goes beside it",
+       {3090, 2208},
+       T::ARROW_DOWN,
+       {1000, 100, 400, 2000},
+       {},
+       T::ARROW_LEFT,
+       {1600, 1025, 600, 150}},
+      {"a control that leaves no room on any side keeps the first side, on the screen",
+       phone,
+       T::ARROW_UP,
+       {100, 150, 1042, 1900},
+       {},
+       T::ARROW_DOWN,
+       {321, 2038, 600, 150}},
+  };
+  constexpr double kSpot = HelpGhostView::kFrameGap + 6;
+  for (const Case& c : cases) {
+    const QRectF spot = c.control.isNull() ? QRectF() : c.control.adjusted(-kSpot, -kSpot, kSpot, kSpot);
+    const HelpPlacement place =
+        PlaceHelpClear(c.type, c.control, spot, c.offset, c.overlay, [](double cap) { return QSizeF(cap, 150); });
+    EXPECT_EQ(place.kind, c.kind) << c.what;
+    EXPECT_EQ(place.text, c.text) << c.what;
+    const QPointF pivot(place.text.x() + place.textPivot.x() * place.text.width(),
+                        place.text.y() + place.textPivot.y() * place.text.height());
+    EXPECT_EQ(place.textAnchor, pivot) << c.what << ": the anchor moves with the text";
+  }
 }
 
 // The sign-in screen alone on the full-screen stack, with the help overlay over it.
@@ -381,6 +449,132 @@ class Explained : public BaseScreen {
   QString m_text;
   QQuickItem m_square;
 };
+
+// A screen with a word and an icon, explained four times: as it is, with its text whitened, with its text set
+// bright, and with its icon whitened.
+class Lit : public BaseScreen {
+ public:
+  PanelScreens ScreenType() const override { return PanelScreens::Settings; }
+  std::vector<HelpInfo> GetHelpInfos() override {
+    const auto entry = [this] { return HelpInfo::Make(Content, "Look", HelpInfoType::ARROW_UP); };
+    return {entry(), entry().WhitenText(), entry().ExtraWhitenText(), entry().WhitenImages()};
+  }
+
+  QQuickItem* Content = nullptr;
+};
+
+// The colours of a picture that are fully there, and how many of its pixels are clear.
+std::pair<std::set<QRgb>, int> Colours(const QImage& picture) {
+  std::set<QRgb> colours;
+  int clear = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      if (qAlpha(pixel) == 255) colours.insert(pixel | 0xFF000000);
+      if (qAlpha(pixel) == 0) ++clear;
+    }
+  }
+  return {colours, clear};
+}
+
+// The pixel nearest the middle of the picture amid others of its colour, all fully there, so that it shows the same
+// when drawn again.
+std::optional<QPoint> SolidPixel(const QImage& picture) {
+  std::optional<QPoint> nearest;
+  const QPoint middle = picture.rect().center();
+  for (int y = 1; y < picture.height() - 1; ++y) {
+    for (int x = 1; x < picture.width() - 1; ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      bool solid = qAlpha(pixel) == 255;
+      for (int j = -1; solid && j <= 1; ++j) {
+        for (int i = -1; solid && i <= 1; ++i) solid = picture.pixel(x + i, y + j) == pixel;
+      }
+      if (solid && (!nearest || (QPoint(x, y) - middle).manhattanLength() < (*nearest - middle).manhattanLength())) {
+        nearest = QPoint(x, y);
+      }
+    }
+  }
+  return nearest;
+}
+
+TEST_F(HelpTest, TheCopyShowsTheControlInItsPlaceWithTheTextsOrIconsThatItsEntryWhitensLightened) {
+  auto* lit = new Lit;
+  screens->Register(PanelScreens::Settings, [lit] { return lit; });
+  screens->ShowScreenOnMainPanel(PanelScreens::Settings, ShowType::Over, false);
+  lit->Content = Show(R"(
+      Rectangle {
+          x: 200; y: 600; width: 600; height: 200
+          color: Theme.backgroundLight
+          Label { x: 36; y: 30; text: "Hello"; bold: true; size: Theme.displaySize }
+          Icon { x: 400; y: 30; text: "check"; size: 150 }
+      })");
+  lit->Content->setParentItem(lit);
+  finger.LayOut();
+  const QImage before = finger.Picture().convertToFormat(QImage::Format_ARGB32);
+  const double ratio = before.width() / static_cast<double>(window.width());
+  const QRgb text = qRgb(0x00, 0x5B, 0x5B);
+  const QRgb icon = qRgb(0x00, 0x91, 0x93);
+  const QRgb ground = Theme::Background_Light.rgb();
+
+  screens->ShowHelpScreen();
+  device.Advance(1);
+  struct Expected {
+    const char* what;
+    std::vector<QRgb> shown;
+    std::vector<QRgb> gone;
+  };
+  const Expected entries[] = {
+      {"as it is", {text, icon, ground}, {}},
+      {"whitened text", {qRgb(0x00, 0xD6, 0xD6), icon}, {text, ground}},
+      {"extra-whitened text", {qRgb(0x00, 0xF2, 0xF2), icon}, {text, ground}},
+      {"whitened icon", {text, qRgb(0, 225, 228)}, {icon, ground}},
+  };
+  for (const Expected& entry : entries) {
+    SCOPED_TRACE(entry.what);
+    HelpGhostView* ghost = Help() ? Help()->CurrentView() : nullptr;
+    ASSERT_TRUE(ghost);
+    EXPECT_EQ(ghost->mapRectToScene(ghost->boundingRect()), lit->Content->mapRectToScene(lit->Content->boundingRect()));
+    const QRectF scene = ghost->mapRectToScene(ghost->PixelsRect());
+    const QRect under = QRectF(scene.topLeft() * ratio, scene.size() * ratio).toAlignedRect();
+    ASSERT_EQ(ghost->Pixels().size(), under.size());
+    const auto [colours, clear] = Colours(ghost->Pixels());
+    for (QRgb colour : entry.shown) {
+      EXPECT_TRUE(colours.contains(colour)) << QColor(colour).name().toStdString();
+    }
+    for (QRgb colour : entry.gone) {
+      EXPECT_FALSE(colours.contains(colour)) << QColor(colour).name().toStdString();
+    }
+    if (entry.gone.empty()) {
+      EXPECT_EQ(ghost->Pixels(), before.copy(under)) << "the window's own pixels";
+    } else {
+      EXPECT_GT(clear, ghost->Pixels().width() * ghost->Pixels().height() / 2) << "its ground is left to the dimming";
+    }
+    // Where the copy is fully there, the window shows it, over the dimming.
+    const QImage after = finger.Picture().convertToFormat(QImage::Format_ARGB32);
+    const std::optional<QPoint> solid = SolidPixel(ghost->Pixels());
+    ASSERT_TRUE(solid);
+    const QRgb drawn = ghost->Pixels().pixel(*solid);
+    const QColor seen = after.pixelColor(under.topLeft() + *solid);
+    EXPECT_NEAR(seen.red(), qRed(drawn), 3);
+    EXPECT_NEAR(seen.green(), qGreen(drawn), 3);
+    EXPECT_NEAR(seen.blue(), qBlue(drawn), 3);
+    TapAside();
+  }
+}
+
+TEST_F(HelpTest, TheLitSpotFollowsTheControlsRoundedOutline) {
+  settings.SetHasEverLoggedIn(true);
+  LoginScreen* login = ShowLogin();
+  HelpScreen* help = OpenHelp();
+  std::map<QQuickItem*, double> radii;
+  for (int taps = 0; taps < 10 && Help(); ++taps) {
+    TapAside();
+    if (Help() && help->CurrentView()) radii[help->CurrentView()->Source()] = help->CurrentView()->Radius();
+  }
+  EXPECT_EQ(radii[login->FieldsPanel], Theme::Radius) << "the card's corners";
+  EXPECT_EQ(radii[login->SwitchMode], login->SwitchMode->height() / 2 - 1) << "a pill";
+  EXPECT_NEAR(radii[login->PasswordHidden], login->PasswordHidden->height() / 2, 1) << "a round button";
+}
 
 TEST_F(HelpTest, CollectsTheEntriesOfTheTopScreensFullScreenFirst) {
   screens->Register(PanelScreens::Settings, [] { return new Explained(PanelScreens::Settings, "main"); });

@@ -1,5 +1,6 @@
 #include "controls/canvas_utility.h"
 #include "core/profile_manager.h"
+#include "screens/framework/help_screen.h"
 #include "screens/framework/screen_manager.h"
 #include "screens/ledger/graph_screen.h"
 #include "support/running_app.h"
@@ -45,6 +46,26 @@ TEST_P(Tour, Graph) {
   tour.app.Settle();
   ASSERT_TRUE(tour.OpenTooltip());
   Save(tour.app.finger, "GraphTooltip");
+}
+
+TEST_P(Tour, GraphHelp) {
+  GraphTour tour(GetParam());
+  ASSERT_TRUE(tour.screen);
+  tour.app.screens->ShowHelpScreen();
+  tour.app.Settle();
+  QPointer help = qobject_cast<HelpScreen*>(tour.app.screens->ScreenNavigationPanel->CurrentPanel());
+  ASSERT_TRUE(help);
+  // The whole chart is explained, whitened, with its tip beside it.
+  bool saved = false;
+  for (int entry = 0; help && entry < 12; ++entry) {
+    ExpectHelpTipClear(help, QString("Graph-help %1").arg(entry));
+    if (!saved && help->CurrentView() && help->CurrentView()->Source() == tour.screen->Chart) {
+      Save(tour.app.finger, "Graph-help");
+      saved = true;
+    }
+    tour.app.finger.Tap(QPointF(Theme::Margin, CanvasUtility::Instance().height() / 2));
+    tour.app.Settle();
+  }
 }
 
 TEST_P(Tour, GraphGoal) {

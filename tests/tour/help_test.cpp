@@ -2,6 +2,7 @@
 #include "controls/fields/tq_rich_input_field.h"
 #include "core/local_data_keeper.h"
 #include "screens/framework/help_screen.h"
+#include "screens/framework/login_screen.h"
 #include "screens/framework/screen_manager.h"
 #include "screens/settings/period_setup_screen.h"
 #include "support/stage.h"
@@ -29,19 +30,40 @@ struct Screens {
 TEST_P(Tour, Help) {
   Screens app(GetParam());
   app.settings.SetHasEverLoggedIn(true);
-  app.screens->ShowScreenAloneOnFullScreen(PanelScreens::Login, ShowType::Below, false);
+  auto* login =
+      qobject_cast<LoginScreen*>(app.screens->ShowScreenAloneOnFullScreen(PanelScreens::Login, ShowType::Below, false));
   app.Settle();
-  app.stage.finger.Tap(Tr("LOGIN_SCREEN_HELP"));
-  app.Settle();
-  Save(app.stage.finger, "Help");
-  auto* help = qobject_cast<HelpScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel());
-  const QStringList states = {"", "Help-fields", "Help-toggle", "Help-restore", "Help-switch", "Help-share"};
-  for (const QString& state : states.mid(1)) {
+  const auto openHelp = [&app] {
+    app.stage.finger.Tap(Tr("LOGIN_SCREEN_HELP"));
+    app.Settle();
+    return QPointer(qobject_cast<HelpScreen*>(app.screens->ScreenNavigationPanel->CurrentPanel()));
+  };
+  const auto next = [&app] {
     app.stage.finger.Tap(QPointF(20, app.stage.window.Canvas()->height() / 2));
     app.Settle();
+  };
+  QPointer<HelpScreen> help = openHelp();
+  Save(app.stage.finger, "Help");
+  const QStringList states = {"", "Help-fields", "Help-toggle", "Help-restore", "Help-switch", "Help-share"};
+  for (const QString& state : states.mid(1)) {
+    next();
     ASSERT_TRUE(help->CurrentView()) << state.toStdString();
+    ExpectHelpTipClear(help, state);
     Save(app.stage.finger, state);
   }
+  app.stage.finger.Tap(help->CloseButton);
+  app.Settle();
+
+  // The form for a new account is taller.
+  app.stage.finger.Tap(login->SwitchMode);
+  app.Settle();
+  help = openHelp();
+  ASSERT_TRUE(help);
+  next();
+  ASSERT_TRUE(help && help->CurrentView());
+  ExpectHelpTipClear(help, "Help-signup-fields");
+  Save(app.stage.finger, "Help-signup-fields");
+  for (next(); help && help->CurrentView(); next()) ExpectHelpTipClear(help, "Help-signup");
 }
 
 TEST_P(Tour, Reconnect) {

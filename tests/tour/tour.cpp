@@ -4,6 +4,7 @@
 
 #include "model/locale.h"
 #include "platform/text_table.h"
+#include "screens/framework/help_screen.h"
 
 namespace kelvo {
 namespace {
@@ -40,5 +41,14 @@ void Tour::Save(const QImage& picture, const QString& name) {
 
 INSTANTIATE_TEST_SUITE_P(On, Tour, testing::Values(DeviceKind::Phone, DeviceKind::Tablet),
                          [](const auto& info) { return NameOf(info.param).toStdString(); });
+
+void Tour::ExpectHelpTipClear(HelpScreen* help, const QString& state) {
+  const QRectF screen = help->Fader->mapRectToScene(help->Fader->boundingRect());
+  const QRectF tip = help->HelpTextFader->mapRectToScene(help->HelpTextFader->boundingRect());
+  EXPECT_TRUE(screen.contains(tip)) << state.toStdString();
+  if (!help->CurrentView()) return;
+  EXPECT_FALSE(tip.intersects(help->Fader->mapRectToScene(help->Hole()))) << state.toStdString();
+  EXPECT_TRUE(screen.contains(help->HelpArrow->mapRectToScene(help->HelpArrow->boundingRect()))) << state.toStdString();
+}
 
 }  // namespace kelvo

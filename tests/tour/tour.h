@@ -7,6 +7,8 @@
 
 namespace kelvo {
 
+class HelpScreen;
+
 // The base of the tour's stops. Each runs once as a phone and once as a tablet. They are ordinary tests; scripts/tour
 // runs them with a folder to save their pictures in and a language to show.
 class Tour : public testing::TestWithParam<DeviceKind> {
@@ -18,6 +20,8 @@ class Tour : public testing::TestWithParam<DeviceKind> {
   // Draws the window afresh and saves it as <device>/<name>.png.
   static void Save(Finger& finger, const QString& name);
   static void Save(const QImage& picture, const QString& name);
+  // The help overlay's tip on show stands clear of the lit control and of the screen's edges, and so does its arrow.
+  static void ExpectHelpTipClear(HelpScreen* help, const QString& state);
 };
 
 }  // namespace kelvo

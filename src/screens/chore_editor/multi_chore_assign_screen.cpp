@@ -327,57 +327,23 @@ void MultiChoreAssignScreen::SaveChanges(Callback<> onSaved) {
                               }});
 }
 
-void MultiChoreAssignScreen::OnDuplicateAssignment(int index) {
-  if (index < 0 || index >= static_cast<int>(m_listGroupInfos.size())) return;
-  const int groupid = m_listGroupInfos[index]->groupid();
-  auto confirm = std::make_shared<AlertConfirmationScreenSettings>();
-  confirm->Title = Tr("MULTICHORE_ASSIGN_SCREEN_CONFIRM_DUPLICATE_TITLE");
-  confirm->Question =
-      Tr("MULTICHORE_ASSIGN_SCREEN_CONFIRM_DUPLICATE_CHORE_BYNAME_TEXT", m_listGroupInfos[index]->Name());
-  confirm->ConfirmAction = {
-      this, [this, groupid] {
-        Screens().DoWithPermission({this, [this, groupid] { DuplicateChore(IndexOfGroup(groupid)); }});
-      }};
-  Screens().ShowAlert(confirm);
+std::optional<ChoreGroupRow> MultiChoreAssignScreen::RowToChange(int groupid) const {
+  const int index = IndexOfGroup(groupid);
+  if (index < 0 || !m_listGroupInfos[index]->FirstAssignment()) return std::nullopt;
+  const MultiChoreAssignInfo& row = *m_listGroupInfos[index];
+  // The copy goes to the children the service has, whatever ticks wait for Apply.
+  return ChoreGroupRow{*row.FirstAssignment(), row.StoredAssignees()};
 }
 
-void MultiChoreAssignScreen::DuplicateChore(int index) {
+void MultiChoreAssignScreen::OnDuplicateAssignment(int index) {
   if (index < 0 || index >= static_cast<int>(m_listGroupInfos.size())) return;
-  const MultiChoreAssignInfo& row = *m_listGroupInfos[index];
-  ChoreAssignment copy(*row.FirstAssignment());
-  copy.groupid = -1;
-  Screens().ShowLoadingScreen();
-  Allowances().SetSingleMultiChoreAssignment(MultiAssignmentDetails(row.StoredAssignees(), copy), std::nullopt,
-                                             {this,
-                                              [this] {
-                                                Screens().HideLoadingScreen();
-                                                Rebuild();
-                                              }},
-                                             {this, [](const ErrorResponsePtr& error) {
-                                                ScreenManager::Instance().HideLoadingScreen();
-                                                ShowError(Tr("COMMON_SAVING_CHANGES_FAILED"), error);
-                                              }});
+  m_groupActions.Duplicate(m_listGroupInfos[index]->groupid(), [this] { Rebuild(); });
 }
 
 void MultiChoreAssignScreen::OnDeleteAssignment(int index) {
   if (index < 0 || index >= static_cast<int>(m_listGroupInfos.size())) return;
   const int groupid = m_listGroupInfos[index]->groupid();
-  auto confirm = std::make_shared<AlertConfirmationScreenSettings>();
-  confirm->Title = Tr("CHORE_ASSIGNMENT_SCREEN_CONFIRM_DELETE_TITLE");
-  confirm->Question = Tr("MULTICHORE_ASSIGN_SCREEN_CONFIRM_DELETE_CHORE_BYNAME_TEXT", m_listGroupInfos[index]->Name());
-  confirm->ConfirmAction = {
-      this, [this, groupid] {
-        Screens().DoWithPermission({this, [this, groupid] { DeleteChore(IndexOfGroup(groupid)); }});
-      }};
-  Screens().ShowAlert(confirm);
-}
-
-void MultiChoreAssignScreen::DeleteChore(int index) {
-  if (index < 0 || index >= static_cast<int>(m_listGroupInfos.size())) return;
-  MultipleMultiAssignmentDetails details;
-  details.groups.emplace_back(std::vector<AssigneeInfo>{}, *m_listGroupInfos[index]->FirstAssignment());
-  const int groupid = m_listGroupInfos[index]->groupid();
-  Send(details, [this, groupid] {
+  m_groupActions.Delete(groupid, [this, groupid] {
     // The group is gone, and with it any ticks that waited for it.
     if (const int at = IndexOfGroup(groupid); at >= 0) m_setInfoAssignedChanged.erase(at);
     Rebuild();

@@ -11,6 +11,7 @@
 #include "controls/tq_2d_scroll_rect.h"
 #include "screens/chore_editor/multi_chore_assign_info.h"
 #include "screens/chore_editor/multi_chore_assign_item.h"
+#include "screens/chores/chore_group_actions.h"
 #include "screens/framework/base_screen.h"
 
 namespace kelvo {
@@ -105,8 +106,8 @@ class MultiChoreAssignScreen : public BaseScreen {
   int IndexOfGroup(int groupid) const;
   void UpdateChangesMade();
   void UpdateLayoutSizes();
-  void DuplicateChore(int index);
-  void DeleteChore(int index);
+  // What a copy or a deletion of the group takes from its row as the grid shows it now.
+  std::optional<ChoreGroupRow> RowToChange(int groupid) const;
   void Send(const MultipleMultiAssignmentDetails& details, std::function<void()> onSent);
   void Rebuild();
   // Leaves the grid for another screen once the pending ticks are saved or given up.
@@ -125,6 +126,7 @@ class MultiChoreAssignScreen : public BaseScreen {
   double m_tallestHeader = 0;
   double m_stripWidth = 0;
   std::vector<QMetaObject::Connection> m_listeners;
+  ChoreGroupActions m_groupActions{this, [this](int groupid) { return RowToChange(groupid); }};
 };
 
 }  // namespace kelvo

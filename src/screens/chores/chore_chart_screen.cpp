@@ -498,75 +498,24 @@ void ChoreChartScreen::EditGroup(int groupid) {
        }});
 }
 
-void ChoreChartScreen::Confirm(const QString& title, const QString& question, Callback<> confirmed) {
-  auto alert = std::make_shared<AlertConfirmationScreenSettings>();
-  alert->Title = title;
-  alert->Question = question;
-  alert->ConfirmAction = std::move(confirmed);
-  Screens().ShowAlert(alert);
+std::optional<ChoreGroupRow> ChoreChartScreen::RowToChange(int groupid) const {
+  const std::shared_ptr<ChoreChartChoreInfo> row = GroupRow(groupid);
+  if (!row || !row->FirstAssignment()) return std::nullopt;
+  ChoreGroupRow found{*row->FirstAssignment(), {}};
+  for (const ChoreAssignment& assignment : row->ChoreAssignments()) {
+    AssigneeInfo& assignee = found.stored.emplace_back();
+    assignee.allowancepk = assignment.allowancepk;
+    assignee.rewardDV = assignment.valueDV;
+  }
+  return found;
 }
 
 void ChoreChartScreen::DuplicateGroup(int groupid) {
-  Screens().DoWithPermission({this, [this, groupid] {
-                                const std::shared_ptr<ChoreChartChoreInfo> row = GroupRow(groupid);
-                                if (!row) return;
-                                Confirm(Tr("MULTICHORE_ASSIGN_SCREEN_CONFIRM_DUPLICATE_TITLE"),
-                                        Tr("MULTICHORE_ASSIGN_SCREEN_CONFIRM_DUPLICATE_CHORE_BYNAME_TEXT", row->Name()),
-                                        {this, [this, groupid] { DuplicateChore(groupid); }});
-                              }});
+  m_groupActions.Duplicate(groupid, [this] { Rebuild(); });
 }
 
 void ChoreChartScreen::DeleteGroup(int groupid) {
-  Screens().DoWithPermission({this, [this, groupid] {
-                                const std::shared_ptr<ChoreChartChoreInfo> row = GroupRow(groupid);
-                                if (!row) return;
-                                Confirm(Tr("CHORE_ASSIGNMENT_SCREEN_CONFIRM_DELETE_TITLE"),
-                                        Tr("MULTICHORE_ASSIGN_SCREEN_CONFIRM_DELETE_CHORE_BYNAME_TEXT", row->Name()),
-                                        {this, [this, groupid] { DeleteChore(groupid); }});
-                              }});
-}
-
-void ChoreChartScreen::DuplicateChore(int groupid) {
-  const std::shared_ptr<ChoreChartChoreInfo> row = GroupRow(groupid);
-  if (!row || !row->FirstAssignment()) return;
-  ChoreAssignment copy(*row->FirstAssignment());
-  copy.groupid = -1;
-  std::vector<AssigneeInfo> assignees;
-  for (const ChoreAssignment& assignment : row->ChoreAssignments()) {
-    AssigneeInfo assignee;
-    assignee.allowancepk = assignment.allowancepk;
-    assignee.rewardDV = assignment.valueDV;
-    assignees.push_back(assignee);
-  }
-  Screens().ShowLoadingScreen();
-  Allowances().SetSingleMultiChoreAssignment(MultiAssignmentDetails(std::move(assignees), copy), std::nullopt,
-                                             {this,
-                                              [this] {
-                                                Screens().HideLoadingScreen();
-                                                Rebuild();
-                                              }},
-                                             {this, [](const ErrorResponsePtr& error) {
-                                                Screens().HideLoadingScreen();
-                                                ShowError(Tr("COMMON_SAVING_CHANGES_FAILED"), error);
-                                              }});
-}
-
-void ChoreChartScreen::DeleteChore(int groupid) {
-  const std::shared_ptr<ChoreChartChoreInfo> row = GroupRow(groupid);
-  if (!row || !row->FirstAssignment()) return;
-  MultipleMultiAssignmentDetails details;
-  details.groups.emplace_back(std::vector<AssigneeInfo>(), *row->FirstAssignment());
-  Screens().ShowLoadingScreen();
-  Allowances().SetMultipleMultiChoreAssignments(details,
-                                                {this,
-                                                 [this] {
-                                                   Screens().HideLoadingScreen();
-                                                   Rebuild();
-                                                 }},
-                                                {this, [](const ErrorResponsePtr& error) {
-                                                   Screens().HideLoadingScreen();
-                                                   ShowError(Tr("COMMON_SAVING_CHANGES_FAILED"), error);
-                                                 }});
+  m_groupActions.Delete(groupid, [this] { Rebuild(); });
 }
 
 std::vector<HelpInfo> ChoreChartScreen::GetHelpInfos() {

@@ -11,6 +11,7 @@
 #include "screens/chores/chore_chart_data.h"
 #include "screens/chores/chore_chart_header.h"
 #include "screens/chores/chore_chart_rows.h"
+#include "screens/chores/chore_group_actions.h"
 #include "screens/framework/base_screen.h"
 
 class QQmlComponent;
@@ -148,12 +149,11 @@ class ChoreChartScreen : public BaseScreen {
 
   // The group row of a group id, found again in the current build; null when the group has gone.
   std::shared_ptr<ChoreChartChoreInfo> GroupRow(int groupid) const;
+  // What a copy or a deletion of the group takes from its row in the current build.
+  std::optional<ChoreGroupRow> RowToChange(int groupid) const;
   void EditGroup(int groupid);
   void DuplicateGroup(int groupid);
   void DeleteGroup(int groupid);
-  void DuplicateChore(int groupid);
-  void DeleteChore(int groupid);
-  void Confirm(const QString& title, const QString& question, Callback<> confirmed);
 
   double m_leftSideIncrement = 200;
   double m_ColumnWidth = 60;
@@ -185,6 +185,7 @@ class ChoreChartScreen : public BaseScreen {
   Routine m_lateUpdate;
   Routine m_scrollToDate;
   std::vector<QMetaObject::Connection> m_subscriptions;
+  ChoreGroupActions m_groupActions{this, [this](int groupid) { return RowToChange(groupid); }};
 };
 
 }  // namespace kelvo

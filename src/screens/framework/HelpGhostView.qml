@@ -2,23 +2,18 @@ import QtQuick
 import Kelvo.Controls
 import Kelvo.Framework
 
-// The spot over a control that is being explained: the dimming there fades away and a frame is drawn around it.
+// The copy of a control that is being explained, over the dimming, with a frame that follows its outline.
 HelpGhostViewBase {
     id: ghost
 
+    opacity: ghost.lit
+
     Rectangle {
         anchors.fill: parent
-        anchors.margins: -Theme.spaceSmall
-        color: Theme.scrim
-        opacity: 1 - ghost.lit
-    }
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -Theme.spaceSmall
-        radius: Theme.radiusSmall
+        anchors.margins: -ghost.frameGap
+        radius: ghost.radius + ghost.frameGap
         color: Theme.clear
         border.width: Theme.borderWidth
         border.color: Theme.sun
-        opacity: ghost.lit
     }
 }

@@ -29,35 +29,15 @@ HelpScreenBase {
 
             anchors.fill: parent
         }
-        // The dimming, around the control that is being explained.
+        // The dimming; the copy of the control that is being explained lies over it.
         Rectangle {
-            width: parent.width
-            height: screen.hole.y
-            color: Theme.scrim
-        }
-        Rectangle {
-            y: screen.hole.y + screen.hole.height
-            width: parent.width
-            height: parent.height - y
-            color: Theme.scrim
-        }
-        Rectangle {
-            y: screen.hole.y
-            width: screen.hole.x
-            height: screen.hole.height
-            color: Theme.scrim
-        }
-        Rectangle {
-            x: screen.hole.x + screen.hole.width
-            y: screen.hole.y
-            width: parent.width - x
-            height: screen.hole.height
+            anchors.fill: parent
             color: Theme.scrim
         }
         Icon {
             id: arrow
 
-            size: Theme.touchSize * 1.2
+            size: screen.arrowSize
             text: "arrow_upward"
             color: Theme.sun
         }

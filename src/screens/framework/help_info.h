@@ -13,8 +13,9 @@ namespace kelvo {
 enum class HelpInfoType { TEXT_ONLY = 0, ARROW_RIGHT = 1, ARROW_LEFT = 2, ARROW_UP = 3, ARROW_DOWN = 4 };
 
 // One explanation of the help overlay: the control it is about, its marked-up text, where the text goes, and whether
-// the control's texts and icons are pale enough to read on a dark ground. The overlay shows the control itself, on its
-// own ground, so it reads as it is. Values that go into the text pass through EscapeMarkup first.
+// the control's texts and icons must be lightened to read on the overlay's dark ground. A control that whitens
+// nothing is shown as it is, on its own ground; one that whitens its texts or icons shows those alone over the
+// dimming, lightened. Values that go into the text pass through EscapeMarkup first.
 //
 //   HelpInfo::Make(Questions, Tr("LOGIN_SCREEN_HELP_QUESTIONS"), HelpInfoType::ARROW_DOWN).ExtraWhitenText();
 struct HelpInfo {

@@ -1,6 +1,7 @@
 #include "screens/framework/help_placement.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kelvo {
 namespace {
@@ -30,16 +31,94 @@ HelpInfoType ChooseSide(HelpInfoType type, QRectF c, QSizeF overlay) {
   return HelpInfoType::TEXT_ONLY;
 }
 
+HelpInfoType Opposite(HelpInfoType kind) {
+  switch (kind) {
+    case HelpInfoType::ARROW_UP: return HelpInfoType::ARROW_DOWN;
+    case HelpInfoType::ARROW_DOWN: return HelpInfoType::ARROW_UP;
+    case HelpInfoType::ARROW_LEFT: return HelpInfoType::ARROW_RIGHT;
+    case HelpInfoType::ARROW_RIGHT: return HelpInfoType::ARROW_LEFT;
+    case HelpInfoType::TEXT_ONLY: break;
+  }
+  return HelpInfoType::TEXT_ONLY;
+}
+
+bool Vertical(HelpInfoType kind) { return kind == HelpInfoType::ARROW_UP || kind == HelpInfoType::ARROW_DOWN; }
+
+// The arrow's drawing, from its tip away from the control.
+QRectF ArrowRect(const HelpPlacement& p) {
+  constexpr double kLength = HelpPlacement::kArrowLength;
+  const QPointF a = p.arrow;
+  switch (p.kind) {
+    case HelpInfoType::ARROW_DOWN: return {a.x() - kLength / 2, a.y(), kLength, kLength};
+    case HelpInfoType::ARROW_UP: return {a.x() - kLength / 2, a.y() - kLength, kLength, kLength};
+    case HelpInfoType::ARROW_LEFT: return {a.x(), a.y() - kLength / 2, kLength, kLength};
+    case HelpInfoType::ARROW_RIGHT: return {a.x() - kLength, a.y() - kLength / 2, kLength, kLength};
+    case HelpInfoType::TEXT_ONLY: break;
+  }
+  return {};
+}
+
+// Moves a span inside [low, high]; when it is too long, its start is held.
+double Shift(double start, double end, double low, double high) {
+  if (start < low || end - start > high - low) return low - start;
+  return end > high ? high - end : 0;
+}
+
+QRectF HoldInside(QRectF r, QSizeF overlay) {
+  constexpr double kGap = HelpPlacement::kArrowSpacing;
+  return r.translated(Shift(r.left(), r.right(), kGap, overlay.width() - kGap),
+                      Shift(r.top(), r.bottom(), kGap, overlay.height() - kGap));
+}
+
+HelpPlacement PlaceAs(HelpInfoType kind, QRectF c, QPointF o, QSizeF overlay,
+                      const std::function<double(double)>& textHeight);
+
 }  // namespace
 
 HelpPlacement PlaceHelp(HelpInfoType type, QRectF c, QPointF o, QSizeF overlay,
                         const std::function<double(double)>& textHeight) {
+  return PlaceAs(ChooseSide(type, c, overlay), c, o, overlay, textHeight);
+}
+
+HelpPlacement PlaceHelpClear(HelpInfoType type, QRectF control, QRectF spot, QPointF offset, QSizeF overlay,
+                             const std::function<QSizeF(double)>& textSize) {
+  const auto textHeight = [&textSize](double width) { return textSize(width).height(); };
+  const HelpInfoType first = ChooseSide(type, control, overlay);
+  std::vector<HelpInfoType> kinds{first};
+  if (first != HelpInfoType::TEXT_ONLY) {
+    kinds.push_back(Opposite(first));
+    const HelpInfoType across =
+        ChooseSide(Vertical(first) ? HelpInfoType::ARROW_LEFT : HelpInfoType::ARROW_UP, control, overlay);
+    kinds.push_back(across);
+    kinds.push_back(Opposite(across));
+  }
+  const QRectF whole(QPointF(0, 0), overlay);
+  HelpPlacement chosen;
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    HelpPlacement p = PlaceAs(kinds[i], control, offset, overlay, textHeight);
+    const QSizeF size = textSize(p.textMaxWidth);
+    const QRectF text(p.textAnchor.x() - p.textPivot.x() * size.width(),
+                      p.textAnchor.y() - p.textPivot.y() * size.height(), size.width(), size.height());
+    p.text = HoldInside(text, overlay);
+    p.textAnchor += p.text.topLeft() - text.topLeft();
+    if (i == 0) chosen = p;
+    if (p.kind == HelpInfoType::TEXT_ONLY) return p;
+    const QRectF arrow = ArrowRect(p);
+    if (!p.text.intersects(spot) && !p.text.intersects(arrow) && whole.contains(arrow)) return p;
+  }
+  return chosen;
+}
+
+namespace {
+
+HelpPlacement PlaceAs(HelpInfoType kind, QRectF c, QPointF o, QSizeF overlay,
+                      const std::function<double(double)>& textHeight) {
   constexpr double kGap = HelpPlacement::kArrowSpacing;
   constexpr double kReach = HelpPlacement::kArrowHeight;
   const double W = overlay.width();
   const double H = overlay.height();
   HelpPlacement p;
-  p.kind = ChooseSide(type, c, overlay);
+  p.kind = kind;
   p.textMaxWidth = HelpPlacement::kArrowTextMaxWidth;
   const double cap = p.textMaxWidth;
   const auto holdX = [&](QPointF anchor) {
@@ -87,4 +166,5 @@ HelpPlacement PlaceHelp(HelpInfoType type, QRectF c, QPointF o, QSizeF overlay,
   return p;
 }
 
+}  // namespace
 }  // namespace kelvo

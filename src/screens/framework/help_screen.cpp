@@ -104,9 +104,8 @@ void HelpScreen::ShowCurrentHelp() {
   m_currentView = HelpGhostView::MakeGhostView(Fader, m_currentHelpInfo);
   if (!m_currentView) return ShowCurrentArrowAndText();
   m_currentView->stackBefore(HelpArrow);
-  // A little room around the control, for its frame.
-  constexpr double kRoom = Theme::SpaceSmall;
-  SetHole(QRectF(m_currentView->position(), m_currentView->size()).adjusted(-kRoom, -kRoom, kRoom, kRoom));
+  constexpr double kBorder = Theme::BorderWidth;
+  SetHole(m_currentView->FrameRect().adjusted(-kBorder, -kBorder, kBorder, kBorder));
   m_currentView->Show({this, [this] { ShowCurrentArrowAndText(); }});
 }
 
@@ -116,11 +115,7 @@ void HelpScreen::SetTextMaxWidth(double width) {
   emit horizontalMaxSizeChanged();
 }
 
-void HelpScreen::SetHole(const QRectF& hole) {
-  if (m_hole == hole) return;
-  m_hole = hole;
-  emit holeChanged();
-}
+void HelpScreen::SetHole(const QRectF& hole) { m_hole = hole; }
 
 void HelpScreen::ShowCurrentArrowAndText() {
   const HelpInfo& info = m_currentHelpInfo;
@@ -128,18 +123,22 @@ void HelpScreen::ShowCurrentArrowAndText() {
   SetTextMaxWidth(HelpPlacement::kArrowTextMaxWidth);
   HelpText->SetText(info.text);
 
-  // The control's rectangle, y-up from the overlay's lower-left corner.
+  // The control's rectangle and its lit spot, y-up from the overlay's lower-left corner.
+  const auto up = [&overlay](const QRectF& down) {
+    return QRectF(down.x(), overlay.height() - down.bottom(), down.width(), down.height());
+  };
   QRectF control;
+  QRectF spot;
   if (m_currentView) {
-    const QRectF down = m_currentView->mapRectToItem(Fader, m_currentView->boundingRect());
-    control = {down.x(), overlay.height() - down.bottom(), down.width(), down.height()};
+    control = up(m_currentView->mapRectToItem(Fader, m_currentView->boundingRect()));
+    spot = up(m_hole);
   }
-  const auto textHeight = [this](double width) {
+  const auto textSize = [this](double width) {
     SetTextMaxWidth(width);
     LayOutNow(HelpTextFader);
-    return HelpTextFader->height();
+    return HelpTextFader->size();
   };
-  const HelpPlacement place = PlaceHelp(info.type, control, info.offset, overlay, textHeight);
+  const HelpPlacement place = PlaceHelpClear(info.type, control, spot, info.offset, overlay, textSize);
   SetTextMaxWidth(place.textMaxWidth);
   LayOutNow(HelpTextFader);
 

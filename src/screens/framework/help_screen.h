@@ -8,6 +8,7 @@
 #include "screens/framework/base_screen.h"
 #include "screens/framework/help_ghost_view.h"
 #include "screens/framework/help_info.h"
+#include "screens/framework/help_placement.h"
 
 namespace kelvo {
 
@@ -25,8 +26,8 @@ class HelpScreen : public BaseScreen {
   Q_PROPERTY(QQuickItem* helpTextFitter MEMBER HelpTextFitter REQUIRED)
   Q_PROPERTY(double horizontalMaxSize READ HorizontalMaxSize NOTIFY horizontalMaxSizeChanged)
   Q_PROPERTY(kelvo::Button* closeButton MEMBER CloseButton REQUIRED)
-  // Where the dimming leaves the control that is being explained uncovered, in the fader's space; empty for none.
-  Q_PROPERTY(QRectF hole READ Hole NOTIFY holeChanged)
+  // How long the arrow is drawn, so that it ends before its text.
+  Q_PROPERTY(double arrowSize READ ArrowSize CONSTANT)
 
  public:
   static constexpr double kFadeTime = 0.3;
@@ -42,7 +43,9 @@ class HelpScreen : public BaseScreen {
   int Index() const { return m_index; }
   HelpGhostView* CurrentView() const { return m_currentView; }
   double HorizontalMaxSize() const { return m_textMaxWidth; }
+  // The lit spot of the control that is being explained, frame included, in the fader's space; empty for none.
   QRectF Hole() const { return m_hole; }
+  static double ArrowSize() { return HelpPlacement::kArrowLength; }
 
   Q_INVOKABLE void OnNextTapped();
   Q_INVOKABLE void OnCloseTapped() { DismissHelp(); }
@@ -58,7 +61,6 @@ class HelpScreen : public BaseScreen {
 
  signals:
   void horizontalMaxSizeChanged();
-  void holeChanged();
 
  protected:
   void Init() override;
