@@ -4,6 +4,7 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/decimfmt.h>
 #include <unicode/dtfmtsym.h>
+#include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/smpdtfmt.h>
 
@@ -68,6 +69,15 @@ QString DatePattern(const icu::Locale& locale, icu::DateFormat::EStyle style) {
   return simple ? FromIcu(simple->toPattern(pattern)).replace(QRegularExpression("y+"), "y") : "y-MM-dd";
 }
 
+QString YearMonthPattern(const icu::Locale& locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(locale, status));
+  if (U_FAILURE(status) || !generator) return "MMMM y";
+  const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString("yMMMM"), status);
+  return U_SUCCESS(status) ? FromIcu(pattern) : "MMMM y";
+}
+
 DateTimeFormatInfo ReadDateTimeFormat(const icu::Locale& locale, const icu::DateFormatSymbols& symbols) {
   using Symbols = icu::DateFormatSymbols;
   const auto days = [&](Symbols::DtWidthType width) {
@@ -87,6 +97,7 @@ DateTimeFormatInfo ReadDateTimeFormat(const icu::Locale& locale, const icu::Date
       .abbreviatedMonthNames = months(Symbols::ABBREVIATED),
       .shortDatePattern = DatePattern(locale, icu::DateFormat::kShort),
       .longDatePattern = DatePattern(locale, icu::DateFormat::kFull),
+      .yearMonthPattern = YearMonthPattern(locale),
   };
 }
 

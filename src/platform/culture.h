@@ -33,6 +33,8 @@ struct DateTimeFormatInfo {
   // Unicode date patterns, for Culture::FormatDate.
   QString shortDatePattern;
   QString longDatePattern;
+  // A month of a year, as a calendar's title: "September 2024", "2024年9月".
+  QString yearMonthPattern;
 };
 
 // The customs of one language in one country, from ICU. A culture never changes and lives as long as the process. For

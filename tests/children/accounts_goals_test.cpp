@@ -155,6 +155,28 @@ TEST_F(AccountsGoals, ShowsEveryAccountWithItsGoalProgressAndBalance) {
   }
 }
 
+TEST_F(AccountsGoals, OnAPhoneEachNameKeepsALineAndEveryFigureStandsUnderItsHeader) {
+  app.device.Advance(0.2);
+  const auto scene = [](const QQuickItem* item) { return item->mapRectToScene({0, 0, item->width(), item->height()}); };
+  const QQuickItem* headers[] = {Screen()->SavingsGoalHeaderElement, Screen()->GoalProgessHeaderElement,
+                                 Screen()->AutoDepositHeaderElement, Screen()->AccountBalanceHeaderElement};
+  ASSERT_FALSE(Rows().empty());
+  for (const ExtraAccountOrderItem* row : Rows()) {
+    SCOPED_TRACE(row->Name->Text().toStdString());
+    // "New bike" once broke after "Ne", squeezed by the four figures beside it.
+    EXPECT_FALSE(row->Name->IsTruncated());
+    EXPECT_LE(row->Name->height(), row->Name->property("size").toDouble() * 1.5) << "one line";
+    const QQuickItem* cells[] = {row->savingsgoalElement, row->progressElement, row->autodepositElement,
+                                 row->balanceElement};
+    for (int column = 0; column < 4; ++column) {
+      const QRectF cell = scene(cells[column]);
+      EXPECT_NEAR(cell.center().x(), scene(headers[column]).center().x(), 1) << column;
+      EXPECT_FALSE(cell.intersects(scene(row->Name))) << column;
+      EXPECT_TRUE(scene(row).contains(cell)) << column;
+    }
+  }
+}
+
 TEST_F(AccountsGoals, AddsAnAccountWithTheGoalAsTheFieldRoundsIt) {
   app.finger.Tap(Screen()->AddAccountButton);
   app.Settle();

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include "controls/fields/amount_field.h"
 #include "controls/theme.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
@@ -272,8 +273,19 @@ TEST_F(ChoreEditorScreen, StartDateIsPickedFromTheCalendarOnceTheScheduleOpens) 
   MultiChoreEditScreen* editor = Open({});
   ASSERT_TRUE(editor);
   Tap(editor->ScheduleToggle);
+  // A weekly chore that starts its weeks on Sunday: the calendar's weeks start there too, as its weekday rows do.
+  editor->RepeatType->SetValue(2);
+  app.Settle();
+  editor->FirstWeekdaySelect->SetValue(0);
+  app.Settle();
+  ASSERT_FALSE(editor->DaysOfWeek().empty());
+  EXPECT_EQ(editor->DaysOfWeek().front()->text->Text(), TQDate(2000, 1, 2).AbbreviatedWeekdayName());
+  EXPECT_EQ(editor->StartDatePicker->WeekdayNames().front(), editor->DaysOfWeek().front()->text->Text());
   editor->StartDatePicker->NextMonth();
   app.Settle();
+  const QStringList cells = editor->StartDatePicker->Cells();
+  const TQDate first = TQDate(FamilyToday().Year(), FamilyToday().Month(), 1).AddMonths(1);
+  EXPECT_EQ(cells.indexOf("1"), (first.WireWeekday() + 1) % 7) << "the 1st under its weekday, Sunday first";
   const auto dayButton = [](QQuickItem* root, const QString& text) {
     std::vector<QQuickItem*> items{root};
     for (size_t i = 0; i < items.size(); ++i) {
@@ -333,6 +345,8 @@ TEST_F(ChoreEditorScreen, RewardFieldFocusedAndLeftChangesNothing) {
   EXPECT_TRUE(editor->RewardVariousOverlay->isVisible());
   Tap(editor->RewardValue);
   EXPECT_FALSE(editor->RewardVariousOverlay->isVisible());
+  ASSERT_TRUE(qobject_cast<AmountField*>(editor->RewardValue)) << "a money field, with the currency beside it";
+  EXPECT_EQ(editor->RewardValue->property("symbol").toString(), "$");
   Tap(editor->PauseChore);
   Tap(editor->PauseChore);
   EXPECT_EQ(editor->Rules().Assignees()[0].rewardDV, Decimal(7));

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include "controls/fields/amount_field.h"
 #include "controls/theme.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
@@ -349,6 +350,9 @@ TEST_F(GridScreen, EditorFromTheRowMenuAsksRewardsAndChildrenInItsDialogs) {
   auto* reward = Over<MultiChoreRewardEditScreen>();
   ASSERT_TRUE(reward);
   EXPECT_EQ(reward->Reward->Text(), "-3.00");
+  // Like every money field, it shows the family's currency beside the digits.
+  ASSERT_TRUE(qobject_cast<AmountField*>(reward->Reward));
+  EXPECT_EQ(reward->Reward->property("symbol").toString(), "$");
   Tap(reward->Reward);
   reward->Reward->SetText({});
   app.finger.Type("lots");

@@ -1,5 +1,6 @@
 #include "screens/ledger/approve_screen.h"
 #include "controls/canvas_utility.h"
+#include "controls/fields/amount_field.h"
 #include "screens/ledger/approve_item.h"
 #include "screens/ledger/approve_partial_allowance_screen.h"
 #include "tests/ledger/ledger_family.h"
@@ -59,6 +60,8 @@ TEST_F(Approval, PartlyApprovingIgnoringAndUnapprovingBookTheChangeShownAndTheBa
   Tap(ViewOf(screen, payment)->Approve);
   auto* dialog = Over<ApprovePartialAllowanceScreen>();
   ASSERT_TRUE(dialog);
+  ASSERT_TRUE(qobject_cast<AmountField*>(dialog->AmountApproveEntry)) << "a money field, with the currency beside it";
+  EXPECT_EQ(dialog->AmountApproveEntry->property("symbol").toString(), "$");
   TypeInto(dialog->AmountApproveEntry, "5");
   Tap(dialog->OKButton);
   ASSERT_FALSE(Over<ApprovePartialAllowanceScreen>());
@@ -145,6 +148,37 @@ TEST_F(Approval, APaymentsChoresFoldOutOverAMoment) {
   EXPECT_GT(view->height(), folded);
   app.Settle();
   EXPECT_EQ(view->height(), folded);
+}
+
+TEST_F(Approval, APaymentsNoteStandsUnderItsDayAndAListEmptiedByTheFilterShowsItsDrawing) {
+  ApproveScreen* screen = OpenApproval();
+  ASSERT_TRUE(screen);
+  const auto scene = [](const QQuickItem* item) { return item->mapRectToScene({0, 0, item->width(), item->height()}); };
+  ApproveItem* payment = ViewOf(screen, WaitingPayment(screen));
+  ASSERT_TRUE(payment && payment->AllowanceInfo->isVisible());
+  ASSERT_FALSE(payment->AllowanceInfo->Text().isEmpty());
+  // "Mar 08 18 of 18 required chores done" once ran on as one line.
+  EXPECT_GE(scene(payment->AllowanceInfo).top(), scene(payment->Date).bottom());
+  EXPECT_TRUE(scene(payment).contains(scene(payment->AllowanceInfo)));
+  // A name as long as the German one takes a second line rather than lose its amount.
+  payment->Name->SetText("Taschengeld pro Woche für die ganze Woche: 8,00 $");
+  app.Settle();
+  EXPECT_FALSE(payment->Name->IsTruncated());
+  EXPECT_TRUE(scene(payment).contains(scene(payment->Name)));
+
+  // The drawing shows only with the words, and stands inside the list's room.
+  QQuickItem* drawing = screen->EmptyMessage->parentItem();
+  EXPECT_EQ(drawing->opacity(), 0);
+  for (const ApproveInfoPtr& row : screen->AllRows()) row->SetIsApproved(true);
+  Tap(screen->Filter);
+  Tap(screen->HideApprovedToggle);
+  Tap(screen->Filter);
+  ASSERT_TRUE(screen->VisibleRows().empty());
+  EXPECT_TRUE(screen->EmptyMessage->isVisible());
+  EXPECT_EQ(screen->EmptyMessage->Text(), "Everything is hidden by the filter.");
+  EXPECT_EQ(drawing->opacity(), 1);
+  EXPECT_TRUE(scene(drawing->parentItem()).contains(scene(drawing)));
+  LocalDataKeeper::Instance().SetApproveHideApproved(false);
 }
 
 TEST_F(Approval, AHiddenDecisionStillCountsAndSavingAsksForThePasscode) {

@@ -8,6 +8,7 @@
 #include "controls/canvas_utility.h"
 #include "controls/templates.h"
 #include "screens/ledger/ledger_book.h"
+#include "support/contrast.h"
 #include "support/model_values.h"
 #include "tests/ledger/ledger_family.h"
 
@@ -122,6 +123,28 @@ TEST_F(Graph, OpensOnTodayAndEveryPastDayEndsWithTheLedgersBalance) {
     EXPECT_EQ(tomorrow->v1, now);
   }
   EXPECT_GT(days, 10);
+}
+
+TEST_F(Graph, TheChartLiesOnTheAppsCardInALightFrameUnderItsLine) {
+  GraphScreen* screen = OpenGraph();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->Chart->parentItem()->property("color").value<QColor>(), Theme::Background_Light);
+  const GraphScale::Drawing drawing = screen->Chart->Scale().Build();
+  ASSERT_FALSE(drawing.plot.isEmpty());
+  const QImage picture = app.finger.Picture();
+  const double scale = picture.width() / screen->Chart->window()->width();
+  const auto pixel = [&](QPointF chart) {
+    const QPointF at = screen->Chart->mapToScene(screen->Chart->ToItem(chart)) * scale;
+    return picture.pixelColor(at.toPoint());
+  };
+  // The middle of the left and the bottom edge of the frame: seen, but far quieter than the balance line.
+  const QRectF plot = drawing.plot.normalized();
+  for (const QPointF edge : {QPointF(plot.left(), plot.center().y()), QPointF(plot.center().x(), plot.top())}) {
+    const double contrast = ContrastRatio(pixel(edge), Theme::Background_Light);
+    EXPECT_GT(contrast, 1.1);
+    EXPECT_LT(contrast, 1.6);
+  }
+  EXPECT_GE(ContrastRatio(Theme::Button_Normal, Theme::Background_Light), 3) << "the line itself stands out";
 }
 
 TEST_F(Graph, TwoFingersZoomAndOneDragsAndTaps) {

@@ -4,6 +4,7 @@
 #include "screens/ledger/ledger_allowance_event_editor_screen.h"
 #include "screens/ledger/ledger_item.h"
 #include "screens/ledger/ledger_popup_menu_screen.h"
+#include "support/contrast.h"
 #include "support/model_values.h"
 #include "tests/ledger/ledger_family.h"
 
@@ -379,6 +380,39 @@ TEST_F(History, AReusedRowShowsItsOwnStatusAndTheHelpFitsWhatIsShown) {
   EXPECT_TRUE(screen->EmptyMessage->isVisible());
   EXPECT_EQ(screen->EmptyMessage->Text(), "Everything is hidden by the filter.");
   EXPECT_EQ(screen->GetHelpInfos().size(), 2u);
+}
+
+TEST_F(History, MoneyInAndOutReadApartAndEachAmountStandsClearOfItsBalance) {
+  LedgerScreen* screen = OpenLedger();
+  ASSERT_TRUE(screen);
+  int in = 0;
+  int out = 0;
+  for (const double position : {1.0, 0.5, 0.0}) {
+    screen->LedgerScroll->SetNormalizedPosition(position);
+    app.Settle();
+    for (LedgerItem* view : app.finger.All<LedgerItem>()) {
+      if (!view->isVisible() || !view->Info() || !view->Info()->HasAdjustment()) continue;
+      const bool spent = view->Info()->AdjustmentDV() < 0;
+      const std::string what = view->Amount->Text().toStdString();
+      (spent ? out : in)++;
+      EXPECT_EQ(view->Amount->Color(), spent ? Theme::Neg_Balance_Dark : Theme::Pos_Balance_Dark) << what;
+      EXPECT_EQ(view->Balance->Color(),
+                view->Info()->BalanceDV() < 0 ? Theme::Neg_Balance_Light : Theme::Pos_Balance_Light);
+      // Each is readable on what it stands on: the amount on the row's card, the balance on its chip.
+      const auto ground = [](QQuickItem* label) { return label->parentItem()->property("color").value<QColor>(); };
+      EXPECT_GE(ContrastRatio(view->Amount->Color(), Theme::Field), 4.5) << what;
+      const QColor chip = ground(view->Balance);
+      EXPECT_GE(ContrastRatio(Theme::Pos_Balance_Light, chip), 4.5);
+      EXPECT_GE(ContrastRatio(Theme::Neg_Balance_Light, chip), 4.5);
+      const auto scene = [](QQuickItem* item) { return item->mapRectToScene({0, 0, item->width(), item->height()}); };
+      const QRectF amount = scene(view->Amount);
+      const QRectF balance = scene(view->Balance->parentItem());
+      EXPECT_FALSE(amount.intersects(balance)) << what;
+      EXPECT_TRUE(scene(view).contains(amount.united(balance))) << what;
+    }
+  }
+  EXPECT_GT(in, 0);
+  EXPECT_GT(out, 0);
 }
 
 TEST_F(History, TheRowMenuStaysOnTheScreenWhereverItOpens) {

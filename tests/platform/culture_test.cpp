@@ -24,5 +24,15 @@ TEST(Culture, AlwaysWritesGregorianDatesInLatinDigits) {
   }
 }
 
+TEST(Culture, TitlesAMonthAsItsCalendarsDo) {
+  const std::pair<const char*, const char*> titles[] = {
+      {"en-US", "September 2024"}, {"de-DE", "September 2024"}, {"ja-JP", "2024年9月"}, {"ko-KR", "2024년 9월"}};
+  for (const auto& [tag, title] : titles) {
+    const Culture* culture = Culture::Find(tag);
+    ASSERT_TRUE(culture) << tag;
+    EXPECT_EQ(culture->FormatDate(QDate(2024, 9, 1), culture->DateTimeFormat().yearMonthPattern), title) << tag;
+  }
+}
+
 }  // namespace
 }  // namespace kelvo

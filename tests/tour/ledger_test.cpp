@@ -69,6 +69,20 @@ TEST_P(Tour, ApproveFilter) {
   LocalDataKeeper::Instance().SetApproveHideNotDone(false);
 }
 
+// Every payment ticked, then the filter set to hide what is approved: the list has nothing left to show.
+TEST_P(Tour, ApproveFilteredOut) {
+  LedgerTour tour(GetParam());
+  ApproveScreen* screen = tour.Open<ApproveScreen>(Tr("ALLOWANCE_SCREEN_APPROVE"));
+  ASSERT_TRUE(screen);
+  for (const ApproveInfoPtr& row : screen->AllRows()) row->SetIsApproved(true);
+  tour.Tap(screen->Filter);
+  tour.Tap(screen->HideApprovedToggle);
+  tour.Tap(screen->Filter);
+  EXPECT_TRUE(screen->VisibleRows().empty());
+  Save(tour.app.finger, "Approve-filteredOut");
+  LocalDataKeeper::Instance().SetApproveHideApproved(false);
+}
+
 TEST_P(Tour, ApproveOptions) {
   LedgerTour tour(GetParam());
   ApproveScreen* screen = tour.Open<ApproveScreen>(Tr("ALLOWANCE_SCREEN_APPROVE"));
@@ -89,6 +103,19 @@ TEST_P(Tour, Ledger) {
   tour.app.Settle();
   Save(tour.app.finger, "LedgerUnapproved");
   LocalDataKeeper::Instance().SetLedgerHideUnapproved(true);
+}
+
+// Words that no entry holds: the history has nothing left to show.
+TEST_P(Tour, LedgerFilteredOut) {
+  LedgerTour tour(GetParam());
+  LedgerScreen* screen = tour.Open<LedgerScreen>(Tr("ALLOWANCE_SCREEN_LEDGER"));
+  ASSERT_TRUE(screen);
+  tour.app.finger.Tap(screen->FilterKeywords);
+  tour.app.finger.Type("zebra");
+  tour.app.finger.Key(Qt::Key_Return);
+  tour.app.Settle();
+  EXPECT_TRUE(screen->EmptyMessage->isVisible());
+  Save(tour.app.finger, "Ledger-filteredOut");
 }
 
 TEST_P(Tour, LedgerMenuAndEditor) {

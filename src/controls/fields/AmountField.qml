@@ -5,6 +5,7 @@ import Kelvo.Controls
 AmountFieldBase {
     id: root
 
+    default property alias content: line.content
     property string placeholderKey
 
     editor: line.editor

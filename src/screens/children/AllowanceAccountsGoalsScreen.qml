@@ -41,7 +41,7 @@ AllowanceAccountsGoalsScreenBase {
             id: headerLabel
 
             anchors.fill: parent
-            size: Theme.smallSize
+            size: Theme.captionSize
             bold: true
             centered: true
             color: Theme.textMuted
@@ -155,6 +155,19 @@ AllowanceAccountsGoalsScreenBase {
                 bottomPadding: Theme.space
                 spacing: Theme.spaceSmall
                 viewTemplate: Component { ExtraAccountOrderItem {} }
+                // Right under the last account, where the eye is, rather than at the foot of a half-empty page.
+                footerView: Item {
+                    implicitHeight: hint.text !== "" ? hint.implicitHeight + Theme.space : 0
+
+                    Paragraph {
+                        id: hint
+
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        centered: true
+                        color: Theme.textMuted
+                    }
+                }
             }
             EmptyState {
                 anchors.centerIn: parent
@@ -162,19 +175,17 @@ AllowanceAccountsGoalsScreenBase {
                 source: "pictures/savings_goal.svg"
                 titleKey: "ACCOUNTS_AND_GOALS_EMPTY_TITLE"
             }
-        }
-        Paragraph {
-            id: hint
-
-            Layout.fillWidth: true
-            Layout.maximumWidth: Theme.pageWidth
-            Layout.alignment: Qt.AlignHCenter
-            Layout.leftMargin: screen.sideMargin
-            Layout.rightMargin: screen.sideMargin
-            Layout.bottomMargin: Theme.space
-            visible: text !== ""
-            centered: true
-            color: Theme.textMuted
+            // With no account the list is hidden, and the hint on how to add one stands under the drawing.
+            Paragraph {
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.space
+                x: screen.sideMargin
+                width: parent.width - 2 * screen.sideMargin
+                visible: !list.visible && hint.text !== ""
+                text: hint.text
+                centered: true
+                color: Theme.textMuted
+            }
         }
         ActionBar {
             Button {

@@ -4,7 +4,7 @@ import Kelvo.Controls
 import Kelvo.Children
 
 // An account in the table: a card with its picture, its name, the goal, the progress, the share of earnings and the
-// balance on a pill, then the button for its menu. A long press lifts the row to move it.
+// balance on a dark pill, then the button for its menu. A long press lifts the row to move it.
 ExtraAccountOrderItemBase {
     id: row
 
@@ -26,6 +26,8 @@ ExtraAccountOrderItemBase {
     editButton: edit
     implicitHeight: Math.max(Theme.rowHeight, line.implicitHeight + 2 * Theme.spaceSmall)
 
+    readonly property bool stacked: width < Theme.pageWidth
+
     LongPressGesture { anchors.fill: parent }
     Item {
         id: content
@@ -33,17 +35,26 @@ ExtraAccountOrderItemBase {
         anchors.fill: parent
 
         CardBackground { anchors.fill: parent }
-        RowLayout {
+        // One line where there is room; on a phone the name takes the whole first line and the figures stand on a
+        // second one, still in the header's columns.
+        GridLayout {
             id: line
 
             anchors.fill: parent
             anchors.leftMargin: Theme.spaceSmall
             anchors.rightMargin: Theme.spaceTiny
-            spacing: Theme.spaceTiny
+            anchors.topMargin: row.stacked ? Theme.spaceSmall : 0
+            anchors.bottomMargin: row.stacked ? Theme.spaceSmall : 0
+            columnSpacing: Theme.spaceTiny
+            rowSpacing: 0
 
             Item {
                 id: pictureBox
 
+                Layout.row: 0
+                Layout.column: 0
+                Layout.rowSpan: row.stacked ? 2 : 1
+                Layout.alignment: row.stacked ? Qt.AlignTop : Qt.AlignVCenter
                 Layout.preferredWidth: Theme.touchSize - Theme.spaceSmall
                 Layout.preferredHeight: Layout.preferredWidth
 
@@ -72,6 +83,9 @@ ExtraAccountOrderItemBase {
             Label {
                 id: nameLabel
 
+                Layout.row: 0
+                Layout.column: 1
+                Layout.columnSpan: row.stacked ? 5 : 1
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.spaceTiny
                 bold: true
@@ -81,6 +95,8 @@ ExtraAccountOrderItemBase {
             Item {
                 id: goalCell
 
+                Layout.row: row.stacked ? 1 : 0
+                Layout.column: 2
                 Layout.minimumWidth: row.columnWidths[0]
                 implicitWidth: goalLabel.implicitWidth + Theme.spaceTiny
                 implicitHeight: goalLabel.implicitHeight
@@ -96,6 +112,8 @@ ExtraAccountOrderItemBase {
             Item {
                 id: progressCell
 
+                Layout.row: row.stacked ? 1 : 0
+                Layout.column: 3
                 Layout.minimumWidth: row.columnWidths[1]
                 implicitWidth: progressLabel.implicitWidth + Theme.spaceTiny
                 implicitHeight: progressLabel.implicitHeight
@@ -121,6 +139,8 @@ ExtraAccountOrderItemBase {
             Item {
                 id: depositCell
 
+                Layout.row: row.stacked ? 1 : 0
+                Layout.column: 4
                 Layout.minimumWidth: row.columnWidths[2]
                 implicitWidth: depositLabel.implicitWidth + Theme.spaceTiny
                 implicitHeight: depositLabel.implicitHeight
@@ -137,6 +157,8 @@ ExtraAccountOrderItemBase {
             Item {
                 id: balanceCell
 
+                Layout.row: row.stacked ? 1 : 0
+                Layout.column: 5
                 Layout.minimumWidth: row.columnWidths[3]
                 implicitWidth: balanceLabel.implicitWidth + 2 * Theme.spaceSmall
                 implicitHeight: balanceLabel.implicitHeight + Theme.spaceSmall
@@ -147,7 +169,7 @@ ExtraAccountOrderItemBase {
                     width: parent.width
                     height: parent.implicitHeight
                     radius: height / 2
-                    color: Theme.textNormal
+                    color: Theme.outline
                 }
                 Label {
                     id: balanceLabel
@@ -157,8 +179,19 @@ ExtraAccountOrderItemBase {
                     bold: true
                 }
             }
+            // Keeps the name's line from pushing the figures out of their columns.
+            Item {
+                Layout.row: 1
+                Layout.column: 1
+                Layout.fillWidth: true
+                visible: row.stacked
+            }
             IconButton {
                 id: edit
+
+                Layout.row: 0
+                Layout.column: 6
+                Layout.rowSpan: row.stacked ? 2 : 1
 
                 glyph: "more_vert"
                 textKey: "ACCOUNTS_AND_GOALS_ROW_MENU"

@@ -314,15 +314,17 @@ MultiChoreEditScreenBase {
                             FormField {
                                 textKey: "NEW_CHORE_SCREEN_REWARD_HEADER"
 
-                                TQ_RichInputField {
+                                // Left as typed: the editor reads it, and an empty one stands for various rewards.
+                                AmountField {
                                     id: rewardField
 
-                                    contentType: TQ_RichInputFieldBase.DecimalNumber
+                                    formatsOnEndEdit: false
                                     characterLimit: 9
 
                                     Label {
                                         id: variousHint
 
+                                        Layout.rightMargin: Theme.spaceSmall
                                         color: Theme.textMuted
                                     }
                                 }

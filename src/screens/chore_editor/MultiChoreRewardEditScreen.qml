@@ -27,11 +27,11 @@ MultiChoreRewardEditScreenBase {
 
             centered: true
         }
-        TQ_RichInputField {
+        // The dialog writes the reward back itself when editing ends.
+        AmountField {
             id: rewardEntry
 
-            Layout.fillWidth: true
-            contentType: TQ_RichInputFieldBase.DecimalNumber
+            formatsOnEndEdit: false
             allowNegativeValue: true
         }
         ButtonRow {

@@ -1,5 +1,8 @@
 #include "screens/chore_editor/date_picker.h"
 
+#include "model/profile_locale.h"
+#include "platform/culture.h"
+
 namespace kelvo {
 
 DatePicker::DatePicker(QQuickItem* parent) : QQuickItem(parent) {
@@ -39,18 +42,30 @@ void DatePicker::ShowMonth(const TQDate& anyDay) {
   emit shownChanged();
 }
 
+void DatePicker::SetFirstWeekday(int weekday) {
+  weekday = ((weekday % 7) + 7) % 7;
+  if (weekday == m_firstWeekday) return;
+  m_firstWeekday = weekday;
+  emit shownChanged();
+}
+
+// As the culture writes a month of a year: "September 2024", "2024年9月".
 QString DatePicker::MonthTitle() const {
-  return m_month.MonthName() + QLatin1Char(' ') + QString::number(m_month.Year());
+  return ProfileLocale::SelectedCulture().FormatDate(m_month.ToQDate(),
+                                                     ProfileLocale::DateTimeFormat().yearMonthPattern);
 }
 
 QStringList DatePicker::WeekdayNames() const {
   QStringList names;
   // 3 January 2000 was a Monday.
-  for (int i = 0; i < 7; ++i) names << TQDate(2000, 1, 3 + i).AbbreviatedWeekdayName();
+  for (int i = 0; i < 7; ++i) names << TQDate(2000, 1, 3 + m_firstWeekday + i).AbbreviatedWeekdayName();
   return names;
 }
 
-TQDate DatePicker::FirstCell() const { return m_month.AddDays(-m_month.WireWeekday()); }
+// How many days of the month's first week come before the 1st.
+int DatePicker::Lead() const { return (m_month.WireWeekday() - m_firstWeekday + 7) % 7; }
+
+TQDate DatePicker::FirstCell() const { return m_month.AddDays(-Lead()); }
 
 QStringList DatePicker::Cells() const {
   QStringList cells;
@@ -64,7 +79,7 @@ QStringList DatePicker::Cells() const {
 
 int DatePicker::CellOf(const TQDate& date) const {
   if (date.Year() != m_month.Year() || date.Month() != m_month.Month()) return -1;
-  return m_month.WireWeekday() + date.Day() - 1;
+  return Lead() + date.Day() - 1;
 }
 
 void DatePicker::PickCell(int cell) {

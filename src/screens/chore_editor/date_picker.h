@@ -7,14 +7,14 @@
 
 namespace kelvo {
 
-// A month of days to pick one from, with buttons to the months before and after. Weeks start on Monday. Setting the
-// date from code tells nobody; a tap raises DaySelected.
+// A month of days to pick one from, with buttons to the months before and after. Weeks start on the first weekday it
+// is given, Monday unless told otherwise. Setting the date from code tells nobody; a tap raises DaySelected.
 class DatePicker : public QQuickItem {
   Q_OBJECT
   QML_NAMED_ELEMENT(DatePickerBase)
   Q_PROPERTY(QString monthTitle READ MonthTitle NOTIFY shownChanged)
   Q_PROPERTY(QStringList weekdayNames READ WeekdayNames NOTIFY shownChanged)
-  // 42 cells, six weeks from the Monday on or before the 1st; empty texts for days of other months.
+  // 42 cells, six weeks from the first weekday on or before the 1st; empty texts for days of other months.
   Q_PROPERTY(QStringList cells READ Cells NOTIFY shownChanged)
   Q_PROPERTY(int selectedCell READ SelectedCell NOTIFY shownChanged)
   Q_PROPERTY(int todayCell READ TodayCell NOTIFY shownChanged)
@@ -27,6 +27,8 @@ class DatePicker : public QQuickItem {
   void SetSelectedDate(const TQDate& date);
   const TQDate& SelectedDate() const { return m_selected; }
   void SetToday(const TQDate& today);
+  // Monday = 0 to Sunday = 6, as a chore's first weekday.
+  void SetFirstWeekday(int weekday);
 
   QString MonthTitle() const;
   QStringList WeekdayNames() const;
@@ -54,6 +56,7 @@ class DatePicker : public QQuickItem {
 
   void MakeCellsOnceShown();
   void ShowMonth(const TQDate& anyDay);
+  int Lead() const;
   TQDate FirstCell() const;
   int CellOf(const TQDate& date) const;
 
@@ -61,6 +64,7 @@ class DatePicker : public QQuickItem {
   TQDate m_month;
   TQDate m_selected;
   TQDate m_today;
+  int m_firstWeekday = 0;
   bool m_hasCells = false;
   Routine m_firstLook;
 };

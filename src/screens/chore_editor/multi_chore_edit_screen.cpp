@@ -347,6 +347,8 @@ void MultiChoreEditScreen::DrawSchedule() {
     _daysOfMonth[day]->Set(m_rules.HasOffset(static_cast<int>(day)), false);
 
   const auto start = TQDate::FromIsoDateString(common.start);
+  // The calendar's weeks start where the weekday rows do.
+  if (!rows.empty()) StartDatePicker->SetFirstWeekday(rows.front());
   if (start) StartDatePicker->SetSelectedDate(*start);
   StartDateText->SetText(start ? start->ToLocaleLongDateString() : QString());
 

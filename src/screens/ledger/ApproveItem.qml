@@ -87,31 +87,29 @@ ApproveItemBase {
                 Layout.fillWidth: true
                 spacing: 0
 
+                // A long German name with its amount takes a second line rather than lose the amount.
                 Label {
                     id: nameLabel
 
                     Layout.fillWidth: true
                     bold: true
+                    wrap: true
                 }
-                RowLayout {
+                // The day on its own line, as in every row, and a payment's note under it rather than run on after it.
+                Label {
+                    id: dateLabel
+
                     Layout.fillWidth: true
-                    spacing: Theme.spaceSmall
+                    size: Theme.captionSize
+                    color: Theme.textMuted
+                }
+                Label {
+                    id: infoLabel
 
-                    Label {
-                        id: dateLabel
-
-                        Layout.alignment: Qt.AlignTop
-                        size: Theme.captionSize
-                        color: Theme.textMuted
-                    }
-                    Label {
-                        id: infoLabel
-
-                        Layout.fillWidth: true
-                        size: Theme.captionSize
-                        color: Theme.textMuted
-                        wrap: true
-                    }
+                    Layout.fillWidth: true
+                    size: Theme.captionSize
+                    color: Theme.textMuted
+                    wrap: true
                 }
                 ColumnLayout {
                     id: choreSlot

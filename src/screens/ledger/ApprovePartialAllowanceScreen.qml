@@ -80,11 +80,11 @@ ApprovePartialAllowanceScreenBase {
 
                 Layout.fillWidth: true
 
-                TQ_RichInputField {
+                // The dialog writes the amount back itself, in step with the percentage.
+                AmountField {
                     id: amountEntry
 
-                    Layout.fillWidth: true
-                    contentType: TQ_RichInputFieldBase.DecimalNumber
+                    formatsOnEndEdit: false
                 }
             }
             FormField {

@@ -20,7 +20,7 @@ ApproveScreenBase {
     filterHidden: hiddenLabel
     approveCaption: approveHeader
     ignoreCaption: ignoreHeader
-    emptyMessage: emptyLabel
+    emptyMessage: emptyState.textLabel
     filter: filterButton
     options: optionsButton
     filterTitle: filterHeading
@@ -127,14 +127,11 @@ ApproveScreenBase {
                 spacing: Theme.spaceSmall
                 viewTemplate: Component { ApproveItem {} }
             }
-            Label {
-                id: emptyLabel
+            ListEmptyState {
+                id: emptyState
 
-                anchors.centerIn: parent
-                width: Math.min(parent.width - 2 * Theme.margin, Theme.dialogWidth)
-                wrap: true
-                centered: true
-                color: Theme.textMuted
+                filtered: hiddenLabel.visible
+                emptySource: "pictures/all_done.svg"
             }
         }
         CardBackground {

@@ -77,7 +77,6 @@ GraphScreenBase {
             Layout.leftMargin: screen.sideMargin
             Layout.rightMargin: screen.sideMargin
             radius: Theme.radiusSmall
-            color: Theme.field
 
             GraphChart {
                 id: chart

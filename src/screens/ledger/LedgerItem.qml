@@ -3,9 +3,9 @@ import QtQuick.Layouts
 import Kelvo.Controls
 import Kelvo.Ledger
 
-// One ledger entry: day and year at the left, its lines in the middle, what it did and the balance after it on a
-// dark band at the right, or what it would do with its status; the edit button at the end. The loader row is a
-// spinner.
+// One ledger entry: day and year at the left, its lines in the middle, what it did in the colour of its sign and the
+// balance after it on a small dark chip at the right, or what it would do with its status; the edit button at the end.
+// The loader row is a spinner.
 LedgerItemBase {
     id: row
 
@@ -154,67 +154,78 @@ LedgerItemBase {
                 wrap: true
             }
         }
-        Rectangle {
-            Layout.preferredWidth: 2 * row.moneyWidth + Theme.spaceSmall * 3
+        // What the entry did, in the sign's colour on the card, and the balance after it on its own small dark chip.
+        Item {
+            Layout.preferredWidth: row.moneyWidth + Theme.spaceSmall + balanceChip.width
             Layout.preferredHeight: Theme.touchSize
             Layout.alignment: Qt.AlignTop
-            radius: Theme.radiusSmall
-            color: pending.visible ? Theme.tint : Theme.buttonPressed
 
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: Theme.spaceSmall
-                anchors.rightMargin: Theme.spaceSmall
+            Label {
+                id: amountLabel
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: row.moneyWidth
                 visible: !pending.visible
-                spacing: Theme.spaceSmall
+                horizontalAlignment: Text.AlignRight
+                size: Theme.bodySize
+                bold: true
+                shrink: true
+            }
+            Rectangle {
+                id: balanceChip
 
-                Label {
-                    id: amountLabel
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: row.moneyWidth + Theme.spaceSmall
+                height: balanceLabel.implicitHeight + Theme.spaceSmall
+                visible: !pending.visible
+                radius: height / 2
+                color: Theme.outline
 
-                    Layout.preferredWidth: row.moneyWidth
-                    horizontalAlignment: Text.AlignRight
-                    size: Theme.captionSize
-                    bold: true
-                    shrink: true
-                    color: Theme.textOnDark
-                }
                 Label {
                     id: balanceLabel
 
-                    Layout.preferredWidth: row.moneyWidth
-                    horizontalAlignment: Text.AlignRight
+                    anchors.centerIn: parent
+                    width: parent.width - Theme.spaceSmall
+                    horizontalAlignment: Text.AlignHCenter
                     size: Theme.captionSize
                     shrink: true
                 }
             }
-            ColumnLayout {
+            Rectangle {
                 id: pending
 
                 anchors.fill: parent
-                anchors.leftMargin: Theme.spaceSmall
-                anchors.rightMargin: Theme.spaceSmall
-                spacing: 0
+                radius: Theme.radiusSmall
+                color: Theme.tint
 
-                Item { Layout.fillHeight: true }
-                Label {
-                    id: pendingAmount
+                ColumnLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.spaceSmall
+                    anchors.rightMargin: Theme.spaceSmall
+                    spacing: 0
 
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignRight
-                    size: Theme.captionSize
-                    strikeout: true
-                    color: Theme.textMuted
+                    Item { Layout.fillHeight: true }
+                    Label {
+                        id: pendingAmount
+
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignRight
+                        size: Theme.captionSize
+                        strikeout: true
+                        color: Theme.textMuted
+                    }
+                    Label {
+                        id: pendingStatus
+
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignRight
+                        size: Theme.smallSize
+                        shrink: true
+                        color: Theme.textMuted
+                    }
+                    Item { Layout.fillHeight: true }
                 }
-                Label {
-                    id: pendingStatus
-
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignRight
-                    size: Theme.smallSize
-                    shrink: true
-                    color: Theme.textMuted
-                }
-                Item { Layout.fillHeight: true }
             }
         }
         // Keeps its room when the row can't be changed, so that the amounts stay under their captions.

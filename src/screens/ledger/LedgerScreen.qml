@@ -19,7 +19,7 @@ LedgerScreenBase {
     amountHeader: amountCaption
     totalHeader: totalCaption
     filterHidden: hiddenLabel
-    emptyMessage: emptyLabel
+    emptyMessage: emptyState.textLabel
     filterButton: filterChoice
     filterTitle: filterHeading
     filterPanelParent: filterHolder
@@ -80,7 +80,7 @@ LedgerScreenBase {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.spaceSmall
-                Layout.rightMargin: 3 * Theme.spaceSmall + Theme.touchSize
+                Layout.rightMargin: 2 * Theme.spaceSmall + Theme.touchSize
                 spacing: Theme.spaceSmall
 
                 Label {
@@ -100,13 +100,14 @@ LedgerScreenBase {
                     horizontalAlignment: Text.AlignRight
                     color: Theme.textMuted
                 }
+                // Over the balance's chip, which is a little wider than the amount's column.
                 Label {
                     id: totalCaption
 
-                    Layout.preferredWidth: 1.25 * Theme.touchSize
+                    Layout.preferredWidth: 1.25 * Theme.touchSize + Theme.spaceSmall
                     size: Theme.smallSize
                     bold: true
-                    horizontalAlignment: Text.AlignRight
+                    horizontalAlignment: Text.AlignHCenter
                     color: Theme.textMuted
                 }
             }
@@ -127,14 +128,11 @@ LedgerScreenBase {
                 spacing: Theme.spaceTiny
                 viewTemplate: Component { LedgerItem {} }
             }
-            Label {
-                id: emptyLabel
+            ListEmptyState {
+                id: emptyState
 
-                anchors.centerIn: parent
-                width: Math.min(parent.width - 2 * Theme.margin, Theme.dialogWidth)
-                wrap: true
-                centered: true
-                color: Theme.textMuted
+                filtered: hiddenLabel.visible
+                emptySource: "pictures/empty_ledger.svg"
             }
         }
     }

@@ -233,7 +233,8 @@ void GraphChart::paint(QPainter* painter) {
     painter->setPen(QPen(Theme::Orange, 2 * GraphScale::thickness_goal * plotWidth, Qt::DashLine, Qt::RoundCap));
     painter->drawLine(line(*drawing.goalLine));
   }
-  painter->setPen(QPen(Theme::Button_Normal, 2 * GraphScale::thickness_frame * plotWidth));
+  // A light frame, a shade firmer than the grid, so that the balance line and its dots are what the eye meets.
+  painter->setPen(QPen(Theme::Line, 2 * GraphScale::thickness_frame * plotWidth));
   painter->setBrush(Qt::NoBrush);
   painter->drawRect(plot.normalized());
 

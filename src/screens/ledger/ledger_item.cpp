@@ -65,6 +65,8 @@ void LedgerItem::DoSetupContent() {
     Amount->SetText(ProfileLocale::AsCurrencyNoSymbol(info->AdjustmentDV(), false));
     Balance->SetText(ProfileLocale::AsCurrencyNoSymbol(info->BalanceDV(), false));
     Balance->SetColor(info->BalanceDV() < 0 ? Theme::Neg_Balance_Light : Theme::Pos_Balance_Light);
+    // The amount stands on the light card, so it takes the dark side of the same sign rule: money out reads at once.
+    Amount->SetColor(info->AdjustmentDV() < 0 ? Theme::Neg_Balance_Dark : Theme::Pos_Balance_Dark);
     UnapprovedBlock->setVisible(false);
     UnapprovedAmount->SetText({});
     UnapprovedStatus->SetText({});
