@@ -11,6 +11,7 @@
 #include "screens/chores/chore_item_check_screen.h"
 #include "screens/framework/alert_screen.h"
 #include "screens/framework/passcode_screen.h"
+#include "support/contrast.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -186,8 +187,12 @@ TEST_F(ChoreChartTicks, ABoxOverSeveralDaysHasASlotInEachDayAndItsTickOnOne) {
     // The repeater that makes the slots is an item of no size.
     if (!child->isVisible() || child->width() == 0) continue;
     EXPECT_GT(child->width(), Theme::LineWidth) << "no line runs across the box";
-    if (qobject_cast<RoundedBox*>(child) && child->width() < w)
-      dayBoxes.push_back(cell->mapRectFromItem(child, child->boundingRect()));
+    auto* box = qobject_cast<RoundedBox*>(child);
+    if (box && child->width() < w) dayBoxes.push_back(cell->mapRectFromItem(child, child->boundingRect()));
+    if (box && child->width() == cell->width()) {
+      EXPECT_GE(ContrastRatio(box->BorderColor(), box->Color()), 3) << "the box's edge stands out as a control's";
+      EXPECT_GE(ContrastRatio(box->BorderColor(), Theme::Background_Light), 3);
+    }
   }
   ASSERT_EQ(static_cast<int>(dayBoxes.size()), days);
   std::ranges::sort(dayBoxes, {}, &QRectF::left);
