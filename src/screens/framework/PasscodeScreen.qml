@@ -149,24 +149,20 @@ PasscodeScreenBase {
             // lone picture and line on the bare ground.
             CardBackground {
                 objectName: "outcomeCard"
-                x: column.x - Theme.margin
-                y: column.y - Theme.margin
-                width: column.width + 2 * Theme.margin
-                height: column.outcomeHeight + 2 * Theme.margin
+                anchors.fill: column
+                anchors.margins: -Theme.margin
                 visible: screen.outcome !== 0
             }
+            // Each line keeps its own space above it, so that a line with nothing to say, such as an empty state or
+            // the row of hidden buttons under an outcome, takes no room and the card ends with the last words.
             ColumnLayout {
                 id: column
 
-                // The outcome's texts end with the state line when it says something; the rows below are empty then.
-                readonly property real outcomeHeight: stateLabel.text !== "" ? stateLabel.y + stateLabel.height
-                                                                           : infoLabel.y + infoLabel.height
-
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: screen.outcome !== 0 ? (parent.height - outcomeHeight) / 2
+                y: screen.outcome !== 0 ? (parent.height - height) / 2
                  : screen.floating ? screen.groupTop : (padArea.y - height) / 2
                 width: Math.min(parent.width - 2 * Theme.margin, Theme.dialogWidth)
-                spacing: Theme.space
+                spacing: 0
 
                 IconDisc {
                     Layout.alignment: Qt.AlignHCenter
@@ -179,12 +175,14 @@ PasscodeScreenBase {
                 Heading {
                     id: infoLabel
 
+                    Layout.topMargin: Theme.space
                     markup: true
                     centered: true
                 }
                 Paragraph {
                     id: extraLabel
 
+                    Layout.topMargin: Theme.space
                     markup: true
                     centered: true
                     color: Theme.textMuted
@@ -193,7 +191,7 @@ PasscodeScreenBase {
                     id: dots
 
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: Theme.spaceSmall
+                    Layout.topMargin: Theme.spaceLarge
                     Layout.bottomMargin: Theme.spaceSmall
                     spacing: Theme.margin
 
@@ -205,11 +203,17 @@ PasscodeScreenBase {
                 Paragraph {
                     id: stateLabel
 
+                    Layout.topMargin: text !== "" ? Theme.space : 0
+                    Layout.preferredHeight: text !== "" ? -1 : 0
                     markup: true
                     centered: true
                     color: Theme.textMuted
                 }
                 RowLayout {
+                    readonly property bool showing: retryButton.visible || forgotButton.visible
+
+                    Layout.topMargin: showing ? Theme.space : 0
+                    Layout.preferredHeight: showing ? -1 : 0
                     Layout.alignment: Qt.AlignHCenter
                     Layout.fillWidth: false
                     Layout.maximumWidth: parent.width
