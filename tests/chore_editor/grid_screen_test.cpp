@@ -474,6 +474,30 @@ TEST_F(GridScreen, TickBoxesMoveSidewaysWithTheChildrensNames) {
 namespace kelvo {
 namespace {
 
+// Where the columns don't all fit, the strip shows whole ones and half of the next, and fades at each end that has more
+// beyond it: in the names and in every row under them.
+TEST_F(GridScreen, ColumnsCutAtAnEdgeShowHalfOfOneAndFadeThere) {
+  for (const char* name : {"Ava", "Ben", "Cleo"})
+    AllowancesManager::Instance().CreateAllowance(name, Decimal(0), {}, {});
+  app.Settle();
+  MultiChoreAssignScreen* grid = Open();
+  ASSERT_TRUE(grid);
+  MultiChoreAssignItem* row = Row(grid, "Make your bed");
+  ASSERT_TRUE(row);
+  const double columns = grid->StripWidth() / Theme::ControlHeight;
+  EXPECT_EQ(columns - std::floor(columns), 0.5) << columns;
+  const auto fades = [&](const char* side) {
+    return std::pair(grid->findChild<QQuickItem*>(side)->isVisible(), row->findChild<QQuickItem*>(side)->isVisible());
+  };
+  EXPECT_EQ(fades("moreRight"), std::pair(true, true));
+  EXPECT_EQ(fades("moreLeft"), std::pair(false, false));
+
+  app.finger.Drag(Finger::Middle(grid->HeaderScroll), QPointF(-6 * Theme::ControlHeight, 0));
+  app.Settle();
+  EXPECT_EQ(fades("moreRight"), std::pair(false, false)) << "scrolled to the last column";
+  EXPECT_EQ(fades("moreLeft"), std::pair(true, true));
+}
+
 // A row opened by a tap shows the whole of its description, on the grid, where it wraps on a phone, and on a child's
 // own list.
 TEST_F(GridScreen, AnOpenedRowShowsItsWholeDescription) {

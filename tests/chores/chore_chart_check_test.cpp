@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "controls/rounded_box.h"
+#include "controls/theme.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
 #include "model/model_delegate.h"
@@ -9,6 +11,7 @@
 #include "screens/chores/chore_item_check_screen.h"
 #include "screens/framework/alert_screen.h"
 #include "screens/framework/passcode_screen.h"
+#include "support/contrast.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -168,6 +171,39 @@ TEST_F(ChoreChartTicks, UnderThePhotoRuleATickGoesThroughThePhotoCheck) {
   ChoreChartCheckBox* cell = Cell("Make your bed", "Leo", today);
   ASSERT_TRUE(cell);
   EXPECT_TRUE(cell->IsChecked());
+}
+
+// A box over several days is one box with a soft slot in each day's column, clear of the day lines, and nothing
+// drawn across it; its tick covers the slot of the day it stands on.
+TEST_F(ChoreChartTicks, ABoxOverSeveralDaysHasASlotInEachDayAndItsTickOnOne) {
+  ChoreChartCheckBox* cell = Cell("Wash the car", "Maya", today);
+  ASSERT_TRUE(cell);
+  const double w = Chart()->ColumnWidth();
+  const double m = Chart()->CheckBoxMargin();
+  const int days = static_cast<int>(std::lround((cell->width() + 2 * m) / w));
+  ASSERT_GE(days, 2);
+  std::vector<QRectF> dayBoxes;
+  for (QQuickItem* child : cell->CheckBox->childItems()) {
+    // The repeater that makes the slots is an item of no size.
+    if (!child->isVisible() || child->width() == 0) continue;
+    EXPECT_GT(child->width(), Theme::LineWidth) << "no line runs across the box";
+    auto* box = qobject_cast<RoundedBox*>(child);
+    if (box && child->width() < w) dayBoxes.push_back(cell->mapRectFromItem(child, child->boundingRect()));
+    if (box && child->width() == cell->width()) {
+      EXPECT_GE(ContrastRatio(box->BorderColor(), box->Color()), 3) << "the box's edge stands out as a control's";
+      EXPECT_GE(ContrastRatio(box->BorderColor(), Theme::Background_Light), 3);
+    }
+  }
+  ASSERT_EQ(static_cast<int>(dayBoxes.size()), days);
+  std::ranges::sort(dayBoxes, {}, &QRectF::left);
+  for (int day = 0; day < days; ++day) {
+    const QRectF column(day * w - m, 0, w, cell->height());
+    EXPECT_TRUE(column.adjusted(m + 6, 6, -m - 6, -6).contains(dayBoxes[day]))
+        << "day " << day << ": " << dayBoxes[day].left() << " to " << dayBoxes[day].right();
+  }
+  const TQDate start = *TQDate::FromIsoDateString(cell->Data()->Date);
+  const QRectF tick = cell->mapRectFromItem(cell->Background, cell->Background->boundingRect());
+  EXPECT_TRUE(tick.contains(dayBoxes[today - start])) << "the tick stands on today's slot";
 }
 
 // Two children go for the car: the first to tick it gets it, and the other's box is dimmed and refused.

@@ -109,7 +109,12 @@ TEST_P(DragReorderTest, LiftsARowOnALongPressAndPutsItWhereTheGapIs) {
   EXPECT_FALSE(list->IsScrollEnabled());
   device.Advance(0.35);
   EXPECT_EQ(reorder->Gap()->Fader->opacity(), kInOutExpoEnd);
-  EXPECT_NEAR(ada->opacity(), 0.5, 0.001);
+  EXPECT_EQ(ada->opacity(), 1) << "the lifted row hides the rows it passes over";
+  QQuickItem* shadow = reorder->Shadow();
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_EQ(shadow->opacity(), kInOutExpoEnd);
+  const QList<QQuickItem*> layer = page->childItems();
+  EXPECT_EQ(layer.indexOf(shadow) + 1, layer.indexOf(ada)) << "right under the row";
 
   for (int step = 1; step <= 9; ++step) finger.MoveTo(Place(0) + QPointF(20, 50) * step);
   EXPECT_EQ(GapIndex(), 2) << "past the middles of two rows";
@@ -119,6 +124,7 @@ TEST_P(DragReorderTest, LiftsARowOnALongPressAndPutsItWhereTheGapIs) {
   EXPECT_EQ(Titles(), "Ben Cy Dee Eve Fay");
   EXPECT_NEAR(Finger::Middle(ada).y(), Place(0).y() + 450, 1) << "the row follows the finger up and down";
   EXPECT_NEAR(Finger::Middle(ada).x(), 450 + std::tanh(180.0 / 50) * 50, 1) << "and not far sideways";
+  EXPECT_EQ(shadow->position(), ada->position()) << "its shadow goes with it";
 
   finger.Release();
   device.Advance(0.15);
@@ -132,7 +138,8 @@ TEST_P(DragReorderTest, LiftsARowOnALongPressAndPutsItWhereTheGapIs) {
   EXPECT_FALSE(reorder->IsDragging());
   finger.LayOut();
   EXPECT_EQ(Finger::Middle(ada), Place(2));
-  EXPECT_NEAR(ada->opacity(), 1, 0.001);
+  EXPECT_EQ(reorder->Shadow(), nullptr);
+  EXPECT_EQ(ada->opacity(), 1);
 }
 
 TEST_P(DragReorderTest, ChangesNothingForAShortPressOrARowThatLandsWhereItBegan) {

@@ -432,6 +432,29 @@ TEST_F(TabletPasscodeTest, EveryKeyComesOutWholeWhereverItFallsOnThePixels) {
   }
 }
 
+QRectF OnCanvas(const QQuickItem* item) { return item->mapRectToScene({0, 0, item->width(), item->height()}); }
+
+// On a tablet the keypad is a whole card under the texts, inside the window, rather than a sheet that runs off its
+// edge; once the code is in, the outcome stands on a card in the middle and the keypad has gone from sight.
+TEST_F(TabletPasscodeTest, TheKeypadIsACardUnderTheTextsAndTheOutcomeACardInTheMiddle) {
+  PasscodeScreen* screen = Open(Type::EnterChild, 7);
+  ASSERT_TRUE(screen);
+  const QRectF window = OnCanvas(screen);
+  const QRectF pad = OnCanvas(screen->Numpad);
+  EXPECT_TRUE(window.adjusted(0, 0, 0, -Theme::Margin).contains(pad)) << "a card with ground all round it";
+  EXPECT_GT(pad.top(), OnCanvas(screen->Forgot).bottom()) << "under the texts";
+
+  Tap("5678");
+  device.Advance(PasscodeScreen::kResultDelay + PasscodeScreen::kFadeTime + 0.1);
+  auto* card = screen->findChild<QQuickItem*>("outcomeCard");
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(card->isVisible());
+  const QRectF outcome = OnCanvas(card);
+  EXPECT_TRUE(outcome.contains(OnCanvas(screen->Info))) << "the outcome's words are on it";
+  EXPECT_NEAR(outcome.center().y(), window.center().y(), 1);
+  EXPECT_EQ(screen->Numpad->opacity(), 0) << "the keypad's card doesn't linger below";
+}
+
 TEST(PasscodeScreenSettings, StartsAsANewParentalPasscodeWithEmptyChildFields) {
   const PasscodeScreenSettings settings;
   EXPECT_EQ(settings.Type, Type::Create);

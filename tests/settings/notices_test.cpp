@@ -4,6 +4,7 @@
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
 #include "core/notification_manager.h"
+#include "screens/framework/top_panel.h"
 #include "screens/settings/notification_screen.h"
 #include "screens/settings/notifications_screen.h"
 #include "support/fake_audio_player.h"
@@ -184,6 +185,31 @@ TEST_F(Notices, TapsBesideTheBannerReachTheAppAndATapOnItOpensTheList) {
   app.finger.Tap(Banner()->Notification);
   app.Settle();
   EXPECT_TRUE(List());
+}
+
+QRectF OnCanvas(const QQuickItem* item) { return item->mapRectToScene({0, 0, item->width(), item->height()}); }
+
+TEST_F(Notices, TheBannerLeavesTheBarsBackAndLockInSightAndTappable) {
+  app.finger.Tap("Maya");
+  app.device.Advance(6);
+  TopPanel* bar = app.screens->ContentTopPanel;
+  ASSERT_TRUE(bar->Back->isVisible());
+  ASSERT_TRUE(app.screens->MainTopPanel->Lock->isVisible() || bar->Lock->isVisible());
+  const int screens = app.screens->ContentNavigationPanel->PanelCount();
+  app.screens->ShowNotificationScreen("Maya did a chore");
+  app.device.Advance(1);
+  ASSERT_TRUE(Banner());
+  const QRectF card = OnCanvas(Banner()->Notification);
+  for (TopPanel* each : {app.screens->MainTopPanel, app.screens->ContentTopPanel}) {
+    for (const QQuickItem* button : {static_cast<QQuickItem*>(each->Back), static_cast<QQuickItem*>(each->Lock)}) {
+      if (!button->isVisible()) continue;
+      EXPECT_FALSE(card.intersects(OnCanvas(button))) << button->metaObject()->className();
+    }
+  }
+  app.finger.Tap(bar->Back);
+  app.device.Advance(1);
+  EXPECT_EQ(app.screens->ContentNavigationPanel->PanelCount(), screens - 1) << "Back took the tap";
+  EXPECT_TRUE(Banner()) << "and the banner stays its while";
 }
 
 TEST_F(Notices, ARowThatTheAppCantPutInWordsShowsItsOwnTextAsItIsAndATapPicksTheFirstChild) {

@@ -39,6 +39,24 @@ TEST_P(Tour, AllowanceAccountsGoals) {
   Save(tour.app.finger, "AdditionalAccountEditPopupMenu");
 }
 
+TEST_P(Tour, AllowanceAccountsGoalsDragging) {
+  AccountsTour tour(GetParam());
+  ASSERT_TRUE(tour.Screen());
+  const std::vector<ExtraAccountOrderItem*> rows = tour.Screen()->ExtraAccountsScroll->Items();
+  ASSERT_GE(rows.size(), 2u);
+  // Held by its name, away from the row's buttons.
+  const QPointF from = Finger::Middle(rows.front()) - QPointF(rows.front()->width() / 4, 0);
+  tour.app.finger.Press(from);
+  tour.app.device.Advance(0.6);
+  const double pitch = Finger::Middle(rows[1]).y() - Finger::Middle(rows[0]).y();
+  for (int step = 1; step <= 8; ++step) tour.app.finger.MoveTo(from + QPointF(1, pitch * 1.15 / 8) * step);
+  tour.app.device.Advance(0.4);
+  ASSERT_TRUE(tour.Screen()->Reorder()->IsDragging());
+  Save(tour.app.finger, "AllowanceAccountsGoals-dragging");
+  tour.app.finger.Release();
+  tour.app.device.Advance(1);
+}
+
 TEST_P(Tour, AdditionalAccountUpdate) {
   AccountsTour tour(GetParam());
   ASSERT_TRUE(tour.Screen());

@@ -70,7 +70,7 @@ TEST_P(Tour, ChildOrder) {
   const QPointF from = Finger::Middle(screen->Rows().front());
   tour.app.finger.Press(from);
   tour.app.device.Advance(0.6);
-  for (int step = 1; step <= 8; ++step) tour.app.finger.MoveTo(from + QPointF(8, 25) * step);
+  for (int step = 1; step <= 8; ++step) tour.app.finger.MoveTo(from + QPointF(8, 29) * step);
   tour.app.device.Advance(0.4);
   ASSERT_TRUE(screen->Reorder()->IsDragging());
   Save(tour.app.finger, "ChildOrder-dragging");

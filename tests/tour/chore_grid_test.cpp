@@ -1,3 +1,5 @@
+#include "controls/lists/drag_reorder.h"
+#include "controls/theme.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
 #include "screens/chore_editor/assign_chore_screen.h"
@@ -67,6 +69,20 @@ TEST_P(Tour, AssignChore) {
   auto* order = qobject_cast<AssignChoreScreen*>(tour.app.screens->ContentNavigationPanel->CurrentPanel());
   ASSERT_TRUE(order);
   Save(tour.app.finger, "AssignChore");
+
+  // A chore held and dragged a row and a half down, by its name, away from its buttons.
+  const auto rows = order->AssignScroll->Items();
+  ASSERT_GE(rows.size(), 2u);
+  const QPointF from = Finger::Middle(rows[0]) - QPointF(rows[0]->width() / 4, 0);
+  const double pitch = Finger::Middle(rows[1]).y() - Finger::Middle(rows[0]).y();
+  tour.app.finger.Press(from);
+  tour.app.device.Advance(0.6);
+  for (int step = 1; step <= 8; ++step) tour.app.finger.MoveTo(from + QPointF(1, pitch * 1.15 / 8) * step);
+  tour.app.device.Advance(0.4);
+  ASSERT_TRUE(order->Reorder()->IsDragging());
+  Save(tour.app.finger, "AssignChore-dragging");
+  tour.app.finger.Release();
+  tour.app.device.Advance(1);
 }
 
 TEST_P(Tour, MultiChoreSelectAssignees) {
@@ -115,6 +131,16 @@ TEST_P(Tour, AssignChoreEmpty) {
   ASSERT_TRUE(order);
   EXPECT_TRUE(order->NoChoresMessage->isVisible());
   Save(tour.app.finger, "AssignChore-empty");
+}
+
+TEST_P(Tour, MultiChoreAssignFourScrolled) {
+  ChoreGridTour tour(GetParam(), "Ava");
+  tour.app.screens->ShowAssignChoresScreen();
+  tour.app.Settle();
+  ASSERT_TRUE(tour.Grid());
+  tour.app.finger.Drag(Finger::Middle(tour.Grid()->HeaderScroll), QPointF(-2 * Theme::ControlHeight, 0));
+  tour.app.Settle();
+  Save(tour.app.finger, "MultiChoreAssign-four-scrolled");
 }
 
 }  // namespace

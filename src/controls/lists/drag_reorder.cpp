@@ -15,8 +15,6 @@
 namespace kelvo {
 namespace {
 
-constexpr double kLiftedOpacity = 0.5;
-
 // Moves `item` under `parent`, where it stays where it was on the screen.
 void Reparent(QQuickItem& item, QQuickItem& parent) {
   const QPointF place = item.mapToScene({0, 0});
@@ -106,6 +104,11 @@ void DragReorder::Lift(BaseScrollItem& row, LongPressGesture& gesture) {
 
   // On the screen's layer the row is drawn above the list and is not clipped by it.
   Reparent(row, *m_layer);
+  // The row stays opaque, so that it hides the rows it passes over; its shadow shows that it is lifted.
+  m_shadow = Templates::Make("Controls/LiftShadow", m_layer);
+  m_shadow->setProperty("target", QVariant::fromValue<QQuickItem*>(&row));
+  m_shadow->setOpacity(0);
+  m_shadow->stackBefore(&row);
   SetDraggingMode(true);
   m_dragStartItemPos = row.position();
   m_dragStartTouchPos = m_list->Content()->mapFromScene(gesture.ScenePoint());
@@ -234,6 +237,7 @@ void DragReorder::Land() {
   }
   Discard(m_dragIndicator);
   m_dragIndicator = nullptr;
+  DiscardShadow();
   m_dragItem = nullptr;
   m_gesture = nullptr;
   m_listNonDragItems.clear();
@@ -248,11 +252,11 @@ void DragReorder::Abandon() {
     m_dragItem->disconnect(this);
     Reparent(*m_dragItem, *m_dragParent);
     if (m_dragIndicator) m_dragItem->stackBefore(m_dragIndicator);
-    m_dragItem->setOpacity(1);
     if (m_list) m_list->RequestLayout();
   }
   Discard(m_dragIndicator);
   m_dragIndicator = nullptr;
+  DiscardShadow();
   m_dragItem = nullptr;
   m_gesture = nullptr;
   m_listNonDragItems.clear();
@@ -261,12 +265,19 @@ void DragReorder::Abandon() {
   if (m_list) m_list->SetScrollEnabled(true);
 }
 
+// The shadow grows in as the row is lifted and fades as it comes down.
 void DragReorder::SetDraggingMode(bool dragging) {
   if (m_fade) m_fade->Remove();
-  QPointer<BaseScrollItem> row = m_dragItem;
-  m_fade = &TQTween::Tween(row, 0, kGlideSeconds).OnUpdate([row, dragging](double eased) {
-    if (row) row->setOpacity(dragging ? 1 - kLiftedOpacity * eased : kLiftedOpacity + kLiftedOpacity * eased);
+  QPointer<QQuickItem> shadow = m_shadow;
+  m_fade = &TQTween::Tween(shadow, 0, kGlideSeconds).OnUpdate([shadow, dragging](double eased) {
+    if (shadow) shadow->setOpacity(dragging ? eased : 1 - eased);
   });
+}
+
+void DragReorder::DiscardShadow() {
+  if (m_fade) m_fade->Remove();
+  Discard(m_shadow);
+  m_shadow = nullptr;
 }
 
 }  // namespace kelvo

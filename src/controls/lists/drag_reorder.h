@@ -67,6 +67,8 @@ class DragReorder : public QObject {
   bool IsWaiting() const { return m_waiting; }
   BaseScrollItem* DraggedRow() const;
   ScrollDragIndicator* Gap() const;
+  // The shadow under the lifted row, there while a row is lifted.
+  QQuickItem* Shadow() const { return m_shadow; }
 
  private:
   void OnLongPressedItem(BaseScrollItem& row, LongPressGesture& gesture);
@@ -81,6 +83,7 @@ class DragReorder : public QObject {
   void ComeBack();
   void Abandon();
   void SetDraggingMode(bool dragging);
+  void DiscardShadow();
 
   QPointer<ScrollList> m_list;
   QPointer<QQuickItem> m_layer;
@@ -92,6 +95,7 @@ class DragReorder : public QObject {
   QPointer<LongPressGesture> m_gesture;
   std::vector<QPointer<BaseScrollItem>> m_listNonDragItems;
   QPointer<ScrollDragIndicator> m_dragIndicator;
+  QPointer<QQuickItem> m_shadow;
   QPointer<QQuickItem> m_dragParent;
   QPointF m_dragStartTouchPos;
   QPointF m_dragStartItemPos;

@@ -188,24 +188,10 @@ AllowanceScreenBase {
                     }
                     // A tile cut by the card's edge fades into the card, so that it reads as more to scroll to
                     // rather than as clipped. It rides along with the view and goes at the end of the row.
-                    Rectangle {
+                    EdgeFade {
                         x: accountsArea.contentX + accountsArea.width - width
-                        width: Theme.touchSize
                         height: accountsArea.height
                         visible: accountsArea.contentX < accountsArea.contentWidth - accountsArea.width - 1
-                        gradient: Gradient {
-                            orientation: Gradient.Horizontal
-
-                            GradientStop {
-                                position: 0
-                                color: Qt.rgba(Theme.backgroundLight.r, Theme.backgroundLight.g,
-                                               Theme.backgroundLight.b, 0)
-                            }
-                            GradientStop {
-                                position: 0.85
-                                color: Theme.backgroundLight
-                            }
-                        }
                     }
                 }
             }

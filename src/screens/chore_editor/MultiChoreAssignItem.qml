@@ -236,6 +236,21 @@ MultiChoreAssignItemBase {
 
                 y: row.stacked ? 0 : Theme.spaceSmall + (Theme.touchSize - Theme.controlHeight) / 2 + Theme.spaceTiny
             }
+            // The columns scrolled off either side fade into the card, as the names above them do.
+            EdgeFade {
+                objectName: "moreLeft"
+                leading: true
+                width: Theme.space
+                height: parent.height
+                visible: boxes.x < -1
+            }
+            EdgeFade {
+                objectName: "moreRight"
+                x: parent.width - width
+                width: Theme.space
+                height: parent.height
+                visible: boxes.x + boxes.width > parent.width + 1
+            }
         }
     }
 }

@@ -55,18 +55,39 @@ MultiChoreAssignScreenBase {
                     size: Theme.captionSize
                     color: Theme.textMuted
                 }
-                MultiChoreHeaderNameScrollList {
-                    id: namesScroll
-
+                // The names scroll sideways; what they cut off at either end fades into the ground.
+                Item {
                     Layout.preferredWidth: screen.stripWidth
                     Layout.fillHeight: true
-                    contentWidth: names.width
-                    horizontalScrollbar: namesBar
 
-                    Row {
-                        id: names
+                    MultiChoreHeaderNameScrollList {
+                        id: namesScroll
 
-                        height: namesScroll.height
+                        anchors.fill: parent
+                        contentWidth: names.width
+                        horizontalScrollbar: namesBar
+
+                        Row {
+                            id: names
+
+                            height: namesScroll.height
+                        }
+                    }
+                    EdgeFade {
+                        objectName: "moreLeft"
+                        ground: Theme.background
+                        leading: true
+                        width: Theme.space
+                        height: parent.height
+                        visible: namesScroll.content.x < -1
+                    }
+                    EdgeFade {
+                        objectName: "moreRight"
+                        ground: Theme.background
+                        x: parent.width - width
+                        width: Theme.space
+                        height: parent.height
+                        visible: namesScroll.content.x + names.width > namesScroll.width + 1
                     }
                 }
             }

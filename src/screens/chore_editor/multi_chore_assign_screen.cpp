@@ -1,6 +1,7 @@
 #include "screens/chore_editor/multi_chore_assign_screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "controls/templates.h"
 #include "controls/theme.h"
@@ -168,9 +169,12 @@ void MultiChoreAssignScreen::CreateView() {
 
 void MultiChoreAssignScreen::UpdateLayoutSizes() {
   const double column = Theme::ControlHeight;
-  // When the columns don't all fit, the next one shows in part, so that it is plain there are more.
-  const double strip = std::min(column * static_cast<double>(m_allowances.size()),
-                                std::max(column, AssignScroll->width() * kStripShare));
+  const double columns = static_cast<double>(m_allowances.size());
+  const double room = std::max(column, AssignScroll->width() * kStripShare);
+  // When the columns don't all fit, the strip shows whole ones and half of the next, which fades at the edge, so that
+  // it is plain there are more: never a sliver that reads as cut. It takes the count of halves nearest its room.
+  const double strip =
+      column * columns <= room ? column * columns : column * (std::max(1.0, std::round(room / column - 0.5)) + 0.5);
   LayOutNow(TapChildInstructions);
   const double header = std::max(TapChildInstructions->implicitHeight(), std::min(m_tallestHeader, kMaxHeaderHeight));
   // Headers made by this build need their height too, even when it hasn't changed.

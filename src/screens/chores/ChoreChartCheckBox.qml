@@ -25,28 +25,29 @@ ChoreChartCheckBoxBase {
             textKey: "CHORE_ITEM_DONE"
 
             // The boxes stand at every fraction of a pixel as the chart scrolls, so they are painted in one piece.
+            // One box for the whole occurrence, however many days it lasts, with a firm edge in either state.
             RoundedBox {
                 anchors.fill: parent
                 radius: Theme.radiusSmall
                 color: toggle.pressed ? Theme.tintPressed : Theme.field
                 borderWidth: Theme.borderWidth
-                borderColor: toggle.isOn ? Theme.buttonNormal : Theme.buttonSelected
+                borderColor: Theme.buttonNormal
             }
-            // A box over several days is parted at the day lines, so that it reads as those days joined and its
-            // tick plainly belongs to one of them.
+            // A soft slot in each day's column, where the tick of that day would stand: the days read through the
+            // box by the gaps between the slots, with no line across it, and the tick is plainly one day's.
             Repeater {
-                model: cell.dayWidth > 0 ? Math.max(0, Math.ceil(cell.width / cell.dayWidth) - 1) : 0
+                objectName: "daySlots"
+                model: cell.dayWidth > 0 ? Math.ceil(cell.width / cell.dayWidth) : 0
 
-                Rectangle {
+                RoundedBox {
                     required property int index
 
-                    readonly property int days: Math.ceil(cell.width / cell.dayWidth)
-
-                    x: (index + 1) * cell.dayWidth - (days * cell.dayWidth - cell.width) / 2 - width / 2
-                    y: Theme.spaceSmall
-                    width: Theme.lineWidth
-                    height: toggle.height - 2 * Theme.spaceSmall
-                    color: toggle.isOn ? Theme.buttonSelected : Theme.line
+                    x: index * cell.dayWidth + 6
+                    y: 6
+                    width: tick.width - 2 * tick.overlap
+                    height: toggle.height - 2 * 6
+                    radius: tick.radius
+                    color: Theme.tint
                 }
             }
             Item {

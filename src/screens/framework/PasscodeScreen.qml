@@ -14,6 +14,10 @@ PasscodeScreenBase {
     readonly property real keyGapX: Theme.spaceLarge
     readonly property real keyGapY: Theme.space
     readonly property real padPadding: Theme.margin
+    // On a wide screen the keypad is a card of its own just under the texts, the two together in the middle; on a
+    // narrow one it is a sheet along the bottom edge.
+    readonly property bool floating: width >= Theme.pageWidth
+    readonly property real groupTop: Math.max(0, (height - column.height - Theme.spaceLarge - padArea.height) / 2)
 
     back: backdrop
     backFader: backdrop
@@ -131,10 +135,9 @@ PasscodeScreenBase {
     Item {
         id: display
 
-        anchors.top: parent.top
-        anchors.bottom: padArea.top
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.fill: parent
+        // Over the keypad, so that the outcome's card stands in front of it while it goes.
+        z: 1
 
         Item {
             id: shakerColumn
@@ -142,10 +145,24 @@ PasscodeScreenBase {
             width: parent.width
             height: parent.height
 
+            // The outcome stands on a card in the middle of the screen once the keypad has gone, rather than as a
+            // lone picture and line on the bare ground.
+            CardBackground {
+                objectName: "outcomeCard"
+                anchors.fill: column
+                anchors.margins: -Theme.margin
+                visible: screen.outcome !== 0
+            }
+            // Each line keeps its own space above it, so that a line with nothing to say, such as an empty state or
+            // the row of hidden buttons under an outcome, takes no room and the card ends with the last words.
             ColumnLayout {
-                anchors.centerIn: parent
+                id: column
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: screen.outcome !== 0 ? (parent.height - height) / 2
+                 : screen.floating ? screen.groupTop : (padArea.y - height) / 2
                 width: Math.min(parent.width - 2 * Theme.margin, Theme.dialogWidth)
-                spacing: Theme.space
+                spacing: 0
 
                 IconDisc {
                     Layout.alignment: Qt.AlignHCenter
@@ -158,12 +175,14 @@ PasscodeScreenBase {
                 Heading {
                     id: infoLabel
 
+                    Layout.topMargin: Theme.space
                     markup: true
                     centered: true
                 }
                 Paragraph {
                     id: extraLabel
 
+                    Layout.topMargin: Theme.space
                     markup: true
                     centered: true
                     color: Theme.textMuted
@@ -172,7 +191,7 @@ PasscodeScreenBase {
                     id: dots
 
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: Theme.spaceSmall
+                    Layout.topMargin: Theme.spaceLarge
                     Layout.bottomMargin: Theme.spaceSmall
                     spacing: Theme.margin
 
@@ -184,11 +203,17 @@ PasscodeScreenBase {
                 Paragraph {
                     id: stateLabel
 
+                    Layout.topMargin: text !== "" ? Theme.space : 0
+                    Layout.preferredHeight: text !== "" ? -1 : 0
                     markup: true
                     centered: true
                     color: Theme.textMuted
                 }
                 RowLayout {
+                    readonly property bool showing: retryButton.visible || forgotButton.visible
+
+                    Layout.topMargin: showing ? Theme.space : 0
+                    Layout.preferredHeight: showing ? -1 : 0
                     Layout.alignment: Qt.AlignHCenter
                     Layout.fillWidth: false
                     Layout.maximumWidth: parent.width
@@ -216,22 +241,25 @@ PasscodeScreenBase {
     Item {
         id: padArea
 
-        anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
+        y: screen.floating ? screen.groupTop + column.height + Theme.spaceLarge : parent.height - height
         width: Math.min(parent.width, 3 * screen.keySize + 2 * screen.keyGapX + 2 * screen.padPadding + 2 * Theme.margin)
-        height: 4 * screen.keySize + 3 * screen.keyGapY + 2 * screen.padPadding + Theme.margin
+        height: 4 * screen.keySize + 3 * screen.keyGapY + 2 * screen.padPadding + (screen.floating ? 0 : Theme.margin)
 
         Item {
             id: pad
 
             width: parent.width
             height: parent.height
+            // A card in the middle of the screen would still show where a sheet has gone off the edge: it fades
+            // as it goes down.
+            opacity: screen.floating ? Math.max(0, 1 - y / height) : 1
 
             CardBackground {
                 width: parent.width
-                // The sheet runs past the bottom edge, so only its top corners show.
-                height: parent.height + Theme.radius * 2
-                radius: Theme.radius * 1.5
+                // As a sheet it runs past the bottom edge, so only its top corners show.
+                height: screen.floating ? parent.height : parent.height + Theme.radius * 2
+                radius: screen.floating ? Theme.radius : Theme.radius * 1.5
             }
             Grid {
                 id: keys
