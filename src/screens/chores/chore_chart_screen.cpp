@@ -302,9 +302,9 @@ std::pair<int, int> ChoreChartScreen::DaysInSight(int columns) const {
   int end = 0;
   for (int whole = 0; whole <= columns; ++whole) {
     const std::optional<TQDate> target = RefineChoreChartScroll(m_period, m_todayDate, whole);
-    // A day beyond the last leaves the header where it is.
+    // A day beyond the last leaves the header where it is; one near the last brings the header only as far as its end.
     if (!target || *target - m_firstDate > last) return {0, last};
-    const int left = std::max(*target - m_firstDate, 0);
+    const int left = std::clamp(*target - m_firstDate, 0, std::max(last - columns, 0));
     first = std::min(first, left - 1);
     end = std::max(end, left + columns + 1);
   }
