@@ -110,7 +110,7 @@ double RatioOfBest(int children, int chores, int days, bool sideways) {
 }
 
 // A step costs the rows and days in sight, however many chores and days the chart holds.
-const Figure kChart("chart_scroll_large_vs_small", 2.0, [] {
+const Figure kChart("chart_scroll_large_vs_small", 1.3, [] {
   const double down = RatioOfBest(8, 100, 60, false);
   const double sideways = RatioOfBest(8, 100, 60, true);
   return std::max(down, sideways);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -27,7 +28,6 @@ namespace kelvo::bench {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr int kRuns = 9;
 
 // What the screens that show one thing are opened with: Maya's records.
 ScreenSettingsPtr SettingsFor(PanelScreens type) {
@@ -119,6 +119,30 @@ QByteArray NameOf(const BaseScreen& screen) {
   return QByteArray(type->className()).replace("kelvo::", "");
 }
 
+// Adds up the time that the work it is handed takes.
+class Stopwatch {
+ public:
+  template <typename Work>
+  decltype(auto) Time(Work&& work) {
+    QElapsedTimer clock;
+    clock.start();
+    const auto add = qScopeGuard([&] { m_seconds += static_cast<double>(clock.nsecsElapsed()) / 1e9; });
+    return work();
+  }
+
+  double Seconds() const { return m_seconds; }
+
+ private:
+  double m_seconds = 0;
+};
+
+// What opening a screen cost: the app's own work of making, filling and drawing it, and apart from that the time spent
+// waiting for the service's answers, which the service, being in this process, spends as well.
+struct OpenCost {
+  double own = 0;
+  double waiting = 0;
+};
+
 // The sample family's app on a phone, signed in at the service that `options` name, with Maya chosen and the parental
 // lock open. Every kind of screen is opened on the full-screen stack, over the home list.
 class SampleApp {
@@ -145,18 +169,24 @@ class SampleApp {
   std::vector<PanelScreens> AllKinds() { return m_app.Screens().Kinds(); }
 
   // Makes the screen, lets it fill from the managers and the service, and draws it once. Gives its name, or nothing
-  // for a kind that no screen has.
-  QByteArray Open(PanelScreens type) {
-    BaseScreen* screen = m_app.Screens().ShowScreenFullScreen(type, ShowType::Over, false, SettingsFor(type));
+  // for a kind that no screen has, and what it cost when `cost` is given.
+  QByteArray Open(PanelScreens type, OpenCost* cost = nullptr) {
+    Stopwatch own;
+    Stopwatch waiting;
+    BaseScreen* screen =
+        own.Time([&] { return m_app.Screens().ShowScreenFullScreen(type, ShowType::Over, false, SettingsFor(type)); });
     if (!screen) return {};
     QByteArray name = NameOf(*screen);
     // Filled means no request in flight and every picture it asked for decoded.
     do {
-      m_device.RunFrames();
-      m_device.WaitForAnswers();
+      own.Time([this] { m_device.RunFrames(); });
+      waiting.Time([this] { m_device.WaitForAnswers(); });
     } while (!HttpClient::Instance().IsIdle());
-    m_device.RunFrames();
-    m_app.Window().grabWindow();
+    own.Time([this] {
+      m_device.RunFrames();
+      m_app.Window().grabWindow();
+    });
+    if (cost) *cost = {own.Seconds(), waiting.Seconds()};
     return name;
   }
 
@@ -166,13 +196,26 @@ class SampleApp {
     m_device.RunFrames();
   }
 
-  double SecondsToOpen(PanelScreens type) {
-    QElapsedTimer clock;
-    clock.start();
-    Open(type);
-    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    Close();
-    return seconds;
+  // The least disturbed of `runs` openings: the one in which the app's own work took least.
+  OpenCost LeastCostToOpen(PanelScreens type, int runs) {
+    OpenCost least{std::numeric_limits<double>::infinity(), 0};
+    for (int run = 0; run < runs; ++run) {
+      OpenCost cost;
+      Open(type, &cost);
+      Close();
+      if (cost.own < least.own) least = cost;
+    }
+    return least;
+  }
+
+  // One frame of the app in which the home list in sight is drawn again whole: it moves by a unit each time, to and
+  // fro, since a window at rest draws nothing.
+  void DrawHomeFrame() {
+    QQuickItem* home = m_app.Screens().MainNavigationPanel->CurrentPanel();
+    home->setX(home->x() + (m_nudged ? -1 : 1));
+    m_nudged = !m_nudged;
+    m_device.RunFrames();
+    m_app.Window().grabWindow();
   }
 
  private:
@@ -185,32 +228,49 @@ class SampleApp {
 
   TestDevice m_device;
   App m_app;
+  bool m_nudged = false;
 };
 
-// Each screen is opened once to compile its template, and once more to time it. The slowest is then timed a few
-// times more, and the median counts.
+struct Opened {
+  PanelScreens type;
+  QByteArray name;
+  OpenCost cost;
+};
+
+// Each screen is opened once to compile its template and to fetch what it shows, and then a few times more, the least
+// disturbed opening counting. The few slowest are opened many times more, so that a busy moment of the machine can
+// neither make one of them the slowest nor hide one.
 double SlowestScreenOpenFrames() {
+  constexpr int kFirstRuns = 3;
+  constexpr int kCandidates = 3;
+  constexpr int kMoreRuns = 15;
   const LocalService service;
   SampleApp sample(service.AppOptions());
-  PanelScreens slowest = PanelScreens::Unknown;
-  QByteArray slowestName;
-  double longest = 0;
+  std::vector<Opened> screens;
   for (const PanelScreens type : sample.AllKinds()) {
     const QByteArray name = sample.Open(type);
     if (name.isEmpty()) continue;
     sample.Close();
-    const double seconds = sample.SecondsToOpen(type);
-    if (seconds > longest) std::tie(longest, slowest, slowestName) = std::tuple(seconds, type, name);
+    screens.push_back({type, name, sample.LeastCostToOpen(type, kFirstRuns)});
   }
-  std::vector<double> runs;
-  runs.reserve(kRuns);
-  for (int run = 0; run < kRuns; ++run) runs.push_back(sample.SecondsToOpen(slowest));
-  std::ranges::nth_element(runs, runs.begin() + kRuns / 2);
-  std::fprintf(stderr, "slowest screen to open: %s\n", slowestName.constData());
-  return runs[kRuns / 2] / kFrameSeconds;
+  if (screens.empty()) return std::numeric_limits<double>::infinity();
+  std::ranges::sort(screens, std::ranges::greater{}, [](const Opened& opened) { return opened.cost.own; });
+  screens.resize(std::min<size_t>(screens.size(), kCandidates));
+  for (Opened& opened : screens) {
+    const OpenCost more = sample.LeastCostToOpen(opened.type, kMoreRuns);
+    if (more.own < opened.cost.own) opened.cost = more;
+  }
+  const Opened& slowest = *std::ranges::max_element(screens, {}, [](const Opened& opened) { return opened.cost.own; });
+  const double frame = SecondsPerCall([&sample] { sample.DrawHomeFrame(); });
+  std::fprintf(stderr,
+               "slowest screen to open: %s, %.1f ms of its own, as long as %.1f drawn frames of the home list "
+               "(%.1f ms each); it waited %.1f ms for the service besides\n",
+               slowest.name.constData(), slowest.cost.own * 1e3, slowest.cost.own / frame, frame * 1e3,
+               slowest.cost.waiting * 1e3);
+  return slowest.cost.own / kFrameSeconds;
 }
 
-const Figure slowestScreenOpen("slowest_screen_open_frames", 3, SlowestScreenOpenFrames);
+const Figure slowestScreenOpen("slowest_screen_open_frames", 2, SlowestScreenOpenFrames);
 
 // Runs this program as the child that reopens the screens, and gives the resident memory that it reports after each
 // of the rounds, in kilobytes. The caller's event loop keeps running meanwhile, for the service to answer the child.

@@ -16,12 +16,26 @@ namespace {
 // Lets the panel be seen to take the tap before it slides away.
 constexpr double kWaitAfterTap = 0.2;
 
+// The culture's week starts on Sunday, the picker's on Monday.
+QStringList WeekFromMonday() {
+  const QStringList names = ProfileLocale::DateTimeFormat().dayNames;
+  QStringList week;
+  for (int day = 1; day <= names.size(); ++day) week << names.at(day % names.size());
+  return week;
+}
+
 }  // namespace
 
 std::optional<QString> DayOfWeekSelector::SelectedDay() {
   Setup();
   if (_indexSelectDay < 0 || _indexSelectDay >= _dayOfWeeks.size()) return std::nullopt;
   return _dayOfWeeks.at(_indexSelectDay);
+}
+
+std::optional<QString> DayOfWeekSelector::NameOf(int weekday) {
+  const QStringList week = WeekFromMonday();
+  if (weekday < 0 || weekday >= week.size()) return std::nullopt;
+  return week.at(weekday);
 }
 
 void DayOfWeekSelector::Setup() {
@@ -37,10 +51,7 @@ void DayOfWeekSelector::Setup() {
 
 void DayOfWeekSelector::SetLocalization() {
   Title->SetTextKey("PERIOD_SETUP_SCREEN_SELECT_DAY_WEEK");
-  // The culture's week starts on Sunday, the picker's on Monday.
-  const QStringList names = ProfileLocale::DateTimeFormat().dayNames;
-  _dayOfWeeks.clear();
-  for (int day = 1; day <= names.size(); ++day) _dayOfWeeks << names.at(day % names.size());
+  _dayOfWeeks = WeekFromMonday();
   const QList<AbstractToggle*>& toggles = DaysOfWeekToggleGroup->Toggles();
   if (toggles.size() != _dayOfWeeks.size()) return Log::Error("Wrong number of toggles in the group");
   for (qsizetype day = 0; day < toggles.size(); ++day) {

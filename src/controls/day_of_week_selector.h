@@ -29,6 +29,8 @@ class DayOfWeekSelector : public ComponentExt {
   int Offset() const { return _indexSelectDay; }
   // The picked weekday's name in the interface language.
   std::optional<QString> SelectedDay();
+  // The name of a weekday, Monday 0 to Sunday 6, in the interface language; none outside that week.
+  static std::optional<QString> NameOf(int weekday);
   void Setup();
   // Presets the weekday without counting it as a pick.
   void SetCurrentOffsets(int weekday);

@@ -16,9 +16,11 @@ std::vector<int> DaysOfMonthSelector::Offsets() const {
   return offsets;
 }
 
-QString DaysOfMonthSelector::SelectedDays() const {
+QString DaysOfMonthSelector::DaysText(const std::vector<int>& offsets) {
   QStringList days;
-  for (const int offset : Offsets()) days << QString::number(offset + 1);
+  for (int day = 0; day < kDays; ++day) {
+    if (std::ranges::find(offsets, day) != offsets.end()) days << QString::number(day + 1);
+  }
   return days.join(", ");
 }
 

@@ -31,7 +31,9 @@ class DaysOfMonthSelector : public ComponentExt {
   // The picked days minus one, in order.
   std::vector<int> Offsets() const;
   // The picked days as "1, 15, 28".
-  QString SelectedDays() const;
+  QString SelectedDays() const { return DaysText(Offsets()); }
+  // The days that `offsets` stand for, as the picker would show them picked: "1, 15, 28".
+  static QString DaysText(const std::vector<int>& offsets);
   void Setup();
   // Presets the days in silence.
   void SetCurrentOffsets(const std::vector<int>& offsets);

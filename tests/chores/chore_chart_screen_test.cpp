@@ -128,6 +128,49 @@ TEST_F(ChoreChart, OpensWithEveryGroupByNameAndTheWeekBracketedInView) {
   EXPECT_NEAR(first->MonthShift(), std::min(scrolled, first->width() * (26 - chart.FirstDate().Day())), 0.5);
 }
 
+TEST_F(ChoreChart, OnlyTheDaysInSightAreDrawnAndABoxThatReachesIntoSightShows) {
+  ChoreChartScreen& chart = *Screen();
+  // Every day has its place; a day is drawn when it is in sight or a month begins on it, whose name slides along.
+  const auto expectDrawnInSight = [&chart](const char* when) {
+    const double left = -chart.HeaderScroll->Content()->x();
+    const double right = left + chart.HeaderScroll->Viewport()->width();
+    int drawn = 0;
+    for (BaseScrollItem* view : chart.HeaderScroll->Items()) {
+      auto* day = qobject_cast<ChoreChartDayHeaderItem*>(view);
+      ASSERT_TRUE(day);
+      const bool inSight = view->x() + view->width() > left && view->x() < right;
+      EXPECT_EQ(day->InSight(), inSight || day->HasMonth()) << when << ", day at " << view->x();
+      drawn += day->InSight() ? 1 : 0;
+    }
+    EXPECT_LT(drawn, static_cast<int>(chart.HeaderScroll->Items().size())) << when;
+  };
+  expectDrawnInSight("opened");
+  chart.HeaderScroll->SelectIndex(0, false);
+  app.Settle();
+  expectDrawnInSight("scrolled to the first day");
+
+  // A box over several days shows while any of its days is in sight, the first of them out of sight or not.
+  ChoreChartChoreItem* row = Row("Empty the dishwasher");
+  ASSERT_TRUE(row);
+  chart.HeaderScroll->SelectIndex(FamilyToday() - 7 - chart.FirstDate(), false);
+  app.Settle();
+  // The line, the day it is kept under, and the column of its first day.
+  std::optional<std::tuple<int, TQDate, int>> wide;
+  for (const auto& [line, cells] : row->Cells()) {
+    for (const auto& [day, cell] : cells) {
+      const int first = static_cast<int>(std::floor(cell->x() / chart.ColumnWidth()));
+      if (cell && cell->width() > 1.5 * chart.ColumnWidth() && first > 0) wide = {line, day, first};
+    }
+  }
+  ASSERT_TRUE(wide) << "the dishwasher waits for days";
+  const auto [line, day, first] = *wide;
+  chart.HeaderScroll->SelectIndex(first + 1, false);
+  app.Settle();
+  ASSERT_GT(-chart.HeaderScroll->Content()->x(), chart.ColumnWidth() * first) << "its first day is out of sight";
+  const auto& cells = row->Cells().at(line);
+  EXPECT_TRUE(cells.contains(day) && cells.at(day));
+}
+
 TEST_F(ChoreChart, TheNameColumnWidensAndNarrowsInStepsForEachGrouping) {
   ChoreChartScreen& chart = *Screen();
   EXPECT_EQ(chart.LeftSideWidth(), 200);

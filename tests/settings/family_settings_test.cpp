@@ -155,8 +155,11 @@ TEST_F(FamilySettings, TheButtonsNameWhatIsInForceAndShowNamesAsTheyAre) {
 }
 
 TEST_F(FamilySettings, ThePayPeriodIsConfirmedPickedSentAndAnnounced) {
-  // The sample family is paid weekly.
+  // The sample family is paid weekly, which the option says without the pickers, made only for a change.
   ASSERT_TRUE(screen->Weekly->IsOn());
+  EXPECT_EQ(screen->Weekly->Text(), Tr("ACCOUNT_SETTINGS_SCREEN_WEEKLY") + " - on Saturday");
+  EXPECT_FALSE(screen->DayOfWeek);
+  EXPECT_FALSE(screen->DaysOfMonth);
   Choose(screen->Daily);
   EXPECT_TRUE(Shows(Tr("ACCOUNT_SETTINGS_SCREEN_DAILY_CONFIRM_QUESTION")));
   Tap(Tr("ALERT_SCREEN_NO"));

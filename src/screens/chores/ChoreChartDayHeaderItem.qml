@@ -10,44 +10,50 @@ ChoreChartDayHeaderItemBase {
     day: dayLabel
     weekDay: weekdayLabel
 
-    Rectangle {
-        id: shade
+    // Out of sight it keeps its place in the header without being drawn.
+    Item {
+        anchors.fill: parent
+        visible: cell.inSight
 
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: dayLabel.implicitHeight + weekdayLabel.implicitHeight + Theme.spaceSmall
-        radius: Theme.radiusSmall
-        color: cell.shadeColor
-        visible: cell.shadeColor.a > 0
-    }
-    Label {
-        id: monthLabel
+        Rectangle {
+            id: shade
 
-        x: cell.monthShift + Theme.spaceTiny
-        anchors.bottom: shade.top
-        width: implicitWidth
-        visible: text !== ""
-        size: Theme.smallSize
-        bold: true
-        color: Theme.buttonPressed
-    }
-    Label {
-        id: dayLabel
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: dayLabel.implicitHeight + weekdayLabel.implicitHeight + Theme.spaceSmall
+            radius: Theme.radiusSmall
+            color: cell.shadeColor
+            visible: cell.shadeColor.a > 0
+        }
+        Label {
+            id: monthLabel
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: weekdayLabel.top
-        size: Theme.bodySize
-        bold: true
-        color: cell.textColor
-    }
-    Label {
-        id: weekdayLabel
+            x: cell.monthShift + Theme.spaceTiny
+            anchors.bottom: shade.top
+            width: implicitWidth
+            visible: text !== ""
+            size: Theme.smallSize
+            bold: true
+            color: Theme.buttonPressed
+        }
+        Label {
+            id: dayLabel
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.spaceTiny
-        size: Theme.smallSize
-        color: cell.textColor
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: weekdayLabel.top
+            size: Theme.bodySize
+            bold: true
+            color: cell.textColor
+        }
+        Label {
+            id: weekdayLabel
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spaceTiny
+            size: Theme.smallSize
+            color: cell.textColor
+        }
     }
 }

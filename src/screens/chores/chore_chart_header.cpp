@@ -75,6 +75,7 @@ ChoreChartCalendarHeaderScrollList::ChoreChartCalendarHeaderScrollList(QQuickIte
   const auto pending = [this] { m_layoutPending = true; };
   connect(Content(), &QQuickItem::childrenChanged, this, pending);
   connect(Content(), &QQuickItem::heightChanged, this, pending);
+  connect(this, &ScrollList::ValueChangedEvent, this, &ChoreChartCalendarHeaderScrollList::DrawOnlyDaysInSight);
   connect(this, &ScrollList::SetupDataDoneEvent, this, [this] {
     if (m_before.empty() && m_after.empty()) return emit DaysMadeEvent();
     m_makeMissing = FrameLoop::Instance().EachFrame(this, [this] {
@@ -171,7 +172,23 @@ void ChoreChartCalendarHeaderScrollList::SetMissingRoom() {
 }
 
 void ChoreChartCalendarHeaderScrollList::ForcePendingLayout() {
-  if (std::exchange(m_layoutPending, false)) ScrollList::ForcePendingLayout();
+  if (!std::exchange(m_layoutPending, false)) return;
+  ScrollList::ForcePendingLayout();
+  DrawOnlyDaysInSight();
+}
+
+void ChoreChartCalendarHeaderScrollList::updatePolish() {
+  ScrollList::updatePolish();
+  DrawOnlyDaysInSight();
+}
+
+void ChoreChartCalendarHeaderScrollList::DrawOnlyDaysInSight() {
+  const double left = -Content()->x();
+  const double right = left + Viewport()->width();
+  for (BaseScrollItem* view : Items()) {
+    auto* day = static_cast<ChoreChartDayHeaderItem*>(view);
+    day->SetInSight(day->HasMonth() || (view->x() + view->width() > left && view->x() < right));
+  }
 }
 
 void ChoreChartCalendarHeaderScrollList::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -181,6 +198,10 @@ void ChoreChartCalendarHeaderScrollList::geometryChange(const QRectF& newGeometr
 
 void ChoreChartDayHeaderItem::SetMonthShift(double shift) {
   if (std::exchange(m_monthShift, shift) != shift) emit monthShiftChanged();
+}
+
+void ChoreChartDayHeaderItem::SetInSight(bool inSight) {
+  if (std::exchange(m_inSight, inSight) != inSight) emit inSightChanged();
 }
 
 }  // namespace kelvo

@@ -23,6 +23,8 @@ class ChoreChartDayHeaderItem : public BaseScrollItem {
   Q_PROPERTY(QColor shadeColor READ ShadeColor NOTIFY lookChanged)
   Q_PROPERTY(QColor textColor READ TextColor NOTIFY lookChanged)
   Q_PROPERTY(double monthShift READ MonthShift NOTIFY monthShiftChanged)
+  // Whether the day is drawn: the header draws only the days in sight.
+  Q_PROPERTY(bool inSight READ InSight NOTIFY inSightChanged)
 
  public:
   using BaseScrollItem::BaseScrollItem;
@@ -36,6 +38,8 @@ class ChoreChartDayHeaderItem : public BaseScrollItem {
   QColor ShadeColor() const { return m_shade; }
   QColor TextColor() const { return m_text; }
   double MonthShift() const { return m_monthShift; }
+  bool InSight() const { return m_inSight; }
+  void SetInSight(bool inSight);
 
   Label* Month = nullptr;
   Label* Day = nullptr;
@@ -44,6 +48,7 @@ class ChoreChartDayHeaderItem : public BaseScrollItem {
  signals:
   void lookChanged();
   void monthShiftChanged();
+  void inSightChanged();
 
  protected:
   void DoSetupContent() override;
@@ -56,6 +61,7 @@ class ChoreChartDayHeaderItem : public BaseScrollItem {
   QColor m_text;
   double m_monthShift = 0;
   bool m_hasMonth = false;
+  bool m_inSight = false;
 };
 
 // The chart's header: a day for each column, scrolled sideways by the user; the rows follow it.
@@ -86,10 +92,15 @@ class ChoreChartCalendarHeaderScrollList : public ScrollList {
   // sideways scroll, which reads the header's extent twice, then doesn't walk through all of its days.
   void ForcePendingLayout() override;
   void DoSetup() override { m_layoutPending = true; }
+  void updatePolish() override;
 
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  private:
+  // Days out of sight are not drawn, so that neither drawing nor a sideways scroll passes over every day of the chart.
+  // They keep their places, which the header's layout of all its days needs.
+  // A day on which a month begins always is: its month's name slides along to the left edge while the month shows.
+  void DrawOnlyDaysInSight();
   void MakeMissingDays(size_t count);
   void MakeEarlierDay();
   void MakeLaterDay();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "controls/lists/pool.h"
 #include "controls/tq_tween.h"
@@ -122,9 +123,11 @@ void ChoreChartRow::PrepareLines() {
       const std::optional<TQDate> start = TQDate::FromIsoDateString(occurrence->Date);
       const std::optional<TQDate> end = TQDate::FromIsoDateString(occurrence->EndDate);
       if (!start || !end) continue;
-      prepared.cells.push_back({day, *start, occurrence, *start - m_frame.firstDate, *end - m_frame.firstDate});
+      prepared.cells.push_back({day, *start, occurrence, *start - m_frame.firstDate, *end - m_frame.firstDate, 0});
     }
     std::ranges::stable_sort(prepared.cells, {}, &PreparedCell::start);
+    int reach = std::numeric_limits<int>::min();
+    for (PreparedCell& cell : prepared.cells) cell.reach = reach = std::max(reach, cell.end);
     m_lines.push_back(std::move(prepared));
   }
 }
@@ -197,7 +200,10 @@ void ChoreChartRow::UpdateVisibleCheckBoxes() {
     const PreparedLine& prepared = m_lines[line];
     std::map<TQDate, QPointer<ChoreChartCheckBox>>& old = m_cells[prepared.key];
     std::map<TQDate, QPointer<ChoreChartCheckBox>>& shown = next[prepared.key];
-    for (const PreparedCell& placed : prepared.cells) {
+    // The cells before the first that reaches into the strip end left of it, so a step costs the cells in sight.
+    const auto inSight = std::ranges::partition_point(
+        prepared.cells, [&](const PreparedCell& placed) { return w * (placed.reach + 1) - m < -o; });
+    for (const PreparedCell& placed : std::ranges::subrange(inSight, prepared.cells.cend())) {
       const double right = w * (placed.end + 1) - m;
       const double left = w * placed.start + m;
       // The cells of a line come by their first day: past the strip's right edge, none is in sight.

@@ -217,9 +217,10 @@ class ChoreChartRow : public BaseScrollItem {
     TQDate day;
     TQDate startDate;
     ChoreEventInfoPtr occurrence;
-    // Columns of its first and last day.
+    // Columns of its first and last day, and the last column that it or any cell before it in the line reaches.
     int start;
     int end;
+    int reach;
   };
   struct PreparedLine {
     int key;

@@ -279,7 +279,8 @@ void ChoreChartScreen::UpdateDateHeader() {
     }
     const int perScreen = m_ColumnWidth > 0 ? static_cast<int>(std::ceil(SightWidth() / m_ColumnWidth)) + 1 : 0;
     const auto [firstInSight, lastInSight] = DaysInSight(perScreen);
-    HeaderScroll->SetupDays(std::move(cells), firstInSight, lastInSight, perScreen);
+    // The rest come half a screen a frame, so that no frame after the first has much to make either.
+    HeaderScroll->SetupDays(std::move(cells), firstInSight, lastInSight, std::max(perScreen / 2, 1));
   }
   PlaceBracket();
 }
@@ -290,14 +291,24 @@ double ChoreChartScreen::SightWidth() const {
   return std::max(header, window() ? static_cast<double>(window()->width()) : 0.0);
 }
 
-// The days that the first scroll to the pay period can bring into sight, with `columns` as many as the header can show:
-// it puts a day no later than today at the left edge. The others may wait a few frames. Where the chart doesn't
-// scroll to the period, every day counts.
+// The days that the first scroll to the pay period can bring into sight, with at most `columns` shown whole by the
+// header, which may not be laid out yet: the days from where that scroll puts the left edge to as far as the header
+// reaches, for any number of whole columns up to that, and the day partly shown on either side. The others may wait a
+// few frames. Where the chart doesn't scroll, every day counts.
 std::pair<int, int> ChoreChartScreen::DaysInSight(int columns) const {
   const int last = m_lastDate - m_firstDate;
-  if (!m_needToScrollToDate || !m_period.left || !m_period.right || columns <= 0) return {0, last};
-  const int first = std::min(*m_period.left, m_todayDate) - m_firstDate - columns - 1;
-  return {std::max(first, 0), std::min(m_todayIndex + columns + 1, last)};
+  if (!m_needToScrollToDate || !m_period.scrollTo || columns <= 0) return {0, last};
+  int first = last;
+  int end = 0;
+  for (int whole = 0; whole <= columns; ++whole) {
+    const std::optional<TQDate> target = RefineChoreChartScroll(m_period, m_todayDate, whole);
+    // A day beyond the last leaves the header where it is; one near the last brings the header only as far as its end.
+    if (!target || *target - m_firstDate > last) return {0, last};
+    const int left = std::clamp(*target - m_firstDate, 0, std::max(last - columns, 0));
+    first = std::min(first, left - 1);
+    end = std::max(end, left + columns + 1);
+  }
+  return {std::max(first, 0), std::min(end, last)};
 }
 
 void ChoreChartScreen::PlaceBracket() {

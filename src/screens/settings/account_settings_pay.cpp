@@ -54,6 +54,9 @@ void AccountSettingsScreen::MakePickers() {
   DaysOfMonth = Templates::Make<DaysOfMonthSelector>(DaysOfMonthTemplate, this);
   DayOfWeek->Setup();
   DaysOfMonth->Setup();
+  // Hidden until shown, as they slide in when they come into sight.
+  DayOfWeek->Hide();
+  DaysOfMonth->Hide();
   connect(DayOfWeek, &DayOfWeekSelector::SuccessSelectEvent, this, &AccountSettingsScreen::OnWeekdayPicked);
   connect(DayOfWeek, &DayOfWeekSelector::OutPanelSelectEvent, this, &AccountSettingsScreen::EndPeriodChange);
   connect(DaysOfMonth, &DaysOfMonthSelector::SaveSelectEvent, this, &AccountSettingsScreen::OnPayDaysSaved);
@@ -61,12 +64,14 @@ void AccountSettingsScreen::MakePickers() {
 }
 
 void AccountSettingsScreen::BuildPaySections() {
-  MakePickers();
   const UserProfile& copy = *m_UserProfile;
-  DayOfWeek->Hide();
-  DaysOfMonth->Hide();
-  DayOfWeek->SetCurrentOffsets(copy.allowanceoffset);
-  DaysOfMonth->SetCurrentOffsets(copy.allowanceoffsets);
+  // The pickers are made when a period is first changed; until then their days are the profile's alone.
+  if (DayOfWeek) {
+    DayOfWeek->Hide();
+    DaysOfMonth->Hide();
+    DayOfWeek->SetCurrentOffsets(copy.allowanceoffset);
+    DaysOfMonth->SetCurrentOffsets(copy.allowanceoffsets);
+  }
   ShowPeriodInForce();
   UpdatePeriodCaptions();
 
@@ -86,7 +91,7 @@ void AccountSettingsScreen::ShowPeriodInForce() {
 }
 
 void AccountSettingsScreen::UpdatePeriodCaptions() {
-  if (!m_UserProfile || !DayOfWeek) return;
+  if (!m_UserProfile) return;
   const QString weekly = Tr(TextsOf(AllowanceRepeatTypes::Weekly).caption);
   const QString byDate = Tr(TextsOf(AllowanceRepeatTypes::Monthly).caption);
   SetToggleTitle(Daily, Tr(TextsOf(AllowanceRepeatTypes::Daily).caption));
@@ -94,10 +99,11 @@ void AccountSettingsScreen::UpdatePeriodCaptions() {
   SetToggleTitle(ByDate, byDate);
   // The fixed form names the day or days of the period in force.
   if (m_UserProfile->IsAllowanceWeekly()) {
-    SetToggleTitle(Weekly,
-                   Tr("ACCOUNT_SETTINGS_SCREEN_PERIOD_ON", weekly, DayOfWeek->SelectedDay().value_or(QString())));
+    SetToggleTitle(Weekly, Tr("ACCOUNT_SETTINGS_SCREEN_PERIOD_ON", weekly,
+                              DayOfWeekSelector::NameOf(m_UserProfile->allowanceoffset).value_or(QString())));
   } else if (m_UserProfile->IsAllowanceMonthly()) {
-    SetToggleTitle(ByDate, Tr("ACCOUNT_SETTINGS_SCREEN_PERIOD_ON", byDate, DaysOfMonth->SelectedDays()));
+    SetToggleTitle(ByDate, Tr("ACCOUNT_SETTINGS_SCREEN_PERIOD_ON", byDate,
+                              DaysOfMonthSelector::DaysText(m_UserProfile->allowanceoffsets)));
   }
 }
 
@@ -129,6 +135,7 @@ void AccountSettingsScreen::StartPeriodChange(AllowanceRepeatTypes period) {
   // A weekly or monthly period is confirmed only when the kind changes; its day or days are always picked.
   const auto pick = [this, period] {
     if (!m_UserProfile) return EndPeriodChange();
+    MakePickers();
     if (period == AllowanceRepeatTypes::Weekly) return DayOfWeek->Show(m_UserProfile->allowanceoffset);
     DaysOfMonth->Show(m_UserProfile->allowanceoffsets);
   };

@@ -133,7 +133,7 @@ class AccountSettingsScreen : public BaseScreen {
   Button* Password = nullptr;
   Button* Passcode = nullptr;
   Button* DeleteAccount = nullptr;
-  // Made at the first build and kept as long as the screen.
+  // Made when the period is first changed, and kept as long as the screen.
   QPointer<DayOfWeekSelector> DayOfWeek;
   QPointer<DaysOfMonthSelector> DaysOfMonth;
 
