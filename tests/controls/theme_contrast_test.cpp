@@ -1,25 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "controls/theme.h"
+#include "support/contrast.h"
 
 namespace kelvo {
 namespace {
-
-// How bright a colour looks, from 0 for black to 1 for white, in the way contrast guidelines measure it.
-double Luminance(const QColor& colour) {
-  const auto linear = [](double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double Contrast(const QColor& one, const QColor& other) {
-  const auto [darker, lighter] = std::minmax(Luminance(one), Luminance(other));
-  return (lighter + 0.05) / (darker + 0.05);
-}
 
 // Words need 4.5 to 1 against what they stand on; large bold words and the edge of a control need 3 to 1.
 constexpr double kText = 4.5;
@@ -63,7 +48,7 @@ TEST(ThemeContrast, TextAndTheEdgesOfControlsStandOutFromTheirGround) {
       {"a switch's knob on the switch that is on", T::Field, T::Button_Normal, kEdge},
   };
   for (const Pair& pair : pairs)
-    EXPECT_GE(Contrast(pair.fore, pair.ground), pair.least)
+    EXPECT_GE(ContrastRatio(pair.fore, pair.ground), pair.least)
         << pair.what << ": " << pair.fore.name().toStdString() << " on " << pair.ground.name().toStdString();
 }
 
