@@ -30,6 +30,13 @@ inline QJsonArray Where(const QJsonValue& records, const QString& field, const Q
   return found;
 }
 
+// A request that must be refused with `status`, for tables of them.
+struct Refused {
+  const char* path;
+  devserver::Fields fields;
+  int status;
+};
+
 // A new family with two children, spoken to in the wire's own words. It is Wednesday, 12 March 2025; Ann gets 10.00
 // every Saturday.
 class FamilyTest : public testing::Test {

@@ -29,12 +29,6 @@ class ServiceHostility : public FamilyTest {
   QString instance;
 };
 
-struct Hostile {
-  const char* path;
-  Fields fields;
-  int status;
-};
-
 // Every route, with texts that are too long, numbers, amounts and dates that aren't, fields left out and keys that
 // name nothing. Each is refused with its status and leaves the family and the outbox as they were.
 TEST_F(ServiceHostility, BadBodiesAreRefusedAndChangeNothing) {
@@ -46,7 +40,7 @@ TEST_F(ServiceHostility, BadBodiesAreRefusedAndChangeNothing) {
   const QJsonObject group = QJsonDocument::fromJson(Group({})["jsondata"].toUtf8()).object();
   QJsonObject longGroup = group;
   longGroup["chorename"] = name;
-  const Hostile cases[] = {
+  const Refused cases[] = {
       {"/login", {{"username", line}}, -104},
       {"/login", {{"trigby", line}}, -104},
       {"/signup", {{"username", "new@example.com"}, {"password", line}}, -104},
@@ -134,7 +128,7 @@ TEST_F(ServiceHostility, BadBodiesAreRefusedAndChangeNothing) {
       {"/reportunexpectederror", {{"message", Long(Reader::kLongestReport)}}, -104},
       {"/reportunexpectederror", {{"username", line}, {"message", "Oops"}}, -104},
   };
-  for (const Hostile& test : cases) {
+  for (const Refused& test : cases) {
     QStringList keys;
     for (const auto& [key, value] : test.fields) keys << key;
     SCOPED_TRACE(test.path + (' ' + keys.join(' ')).toStdString());

@@ -20,12 +20,6 @@ class ServiceSafety : public FamilyTest {
   QString MailedSecret() { return service.LastMail().section(": ", -1).trimmed(); }
 };
 
-struct Refused {
-  const char* path;
-  Fields fields;
-  int status;
-};
-
 TEST_F(ServiceSafety, AnotherFamilysKeysOpenNothing) {
   const QJsonValue before = Everything(devserver::kSampleLogin);
   const QJsonValue theirs = before[0]["data"]["allowances"][0];

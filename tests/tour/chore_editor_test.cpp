@@ -27,6 +27,10 @@ struct ChoreEditorTour {
     Settle();
     return qobject_cast<MultiChoreEditScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
   }
+  void Tap(QQuickItem* item) {
+    app.finger.Tap(item);
+    Settle();
+  }
   void Show(QQuickItem* item) {
     app.finger.ScrollTo(item);
     Settle();
@@ -46,13 +50,11 @@ TEST_P(Tour, ChoreEditorNew) {
   ASSERT_TRUE(editor);
   Save(tour.app.finger, "ChoreEditorNew");
   tour.Show(editor->ThemeSelector);
-  tour.app.finger.Tap(editor->ThemeSelector);
-  tour.Settle();
+  tour.Tap(editor->ThemeSelector);
   Save(tour.app.finger, "ChoreEditorThemes");
   tour.app.finger.Key(Qt::Key_Escape);
   tour.Settle();
-  tour.app.finger.Tap(editor->OptionsToggle);
-  tour.Settle();
+  tour.Tap(editor->OptionsToggle);
   Save(tour.app.finger, "ChoreEditorNewOptions");
 }
 
@@ -60,12 +62,10 @@ TEST_P(Tour, ChoreEditorRotating) {
   ChoreEditorTour tour(GetParam());
   MultiChoreEditScreen* editor = tour.Open("Set the dinner table");
   ASSERT_TRUE(editor);
-  tour.app.finger.Tap(editor->AssigneesToggle);
-  tour.Settle();
+  tour.Tap(editor->AssigneesToggle);
   Save(tour.app.finger, "ChoreEditorRotating");
   editor->Reward->SetIsOn(true);
-  tour.app.finger.Tap(editor->OptionsToggle);
-  tour.Settle();
+  tour.Tap(editor->OptionsToggle);
   Save(tour.app.finger, "ChoreEditorRotatingOptions");
 }
 
@@ -75,11 +75,9 @@ TEST_P(Tour, ChoreEditorUpForGrabs) {
   ASSERT_TRUE(editor);
   ASSERT_FALSE(editor->Rules().Assignees().empty());
   editor->OnRewardChosen(editor->Rules().Assignees().front().allowancepk, Decimal::FromUnits(1250, 2));
-  tour.app.finger.Tap(editor->AssigneesToggle);
-  tour.Settle();
+  tour.Tap(editor->AssigneesToggle);
   Save(tour.app.finger, "ChoreEditorUpForGrabsChildren");
-  tour.app.finger.Tap(editor->OptionsToggle);
-  tour.Settle();
+  tour.Tap(editor->OptionsToggle);
   tour.Show(editor->RewardEditWarning);
   Save(tour.app.finger, "ChoreEditorUpForGrabsOptions");
 }
@@ -88,8 +86,7 @@ TEST_P(Tour, ChoreEditorPreview) {
   ChoreEditorTour tour(GetParam());
   MultiChoreEditScreen* editor = tour.Open("Take out the trash");
   ASSERT_TRUE(editor);
-  tour.app.finger.Tap(editor->ScheduleToggle);
-  tour.Settle();
+  tour.Tap(editor->ScheduleToggle);
   Save(tour.app.finger, "ChoreEditorPreview");
   tour.Show(editor->ScheduleRotate);
   Save(tour.app.finger, "ChoreEditorSchedule");
@@ -100,8 +97,7 @@ TEST_P(Tour, ChoreEditorHelpDays) {
   ChoreEditorTour tour(GetParam());
   MultiChoreEditScreen* editor = tour.Open("Take out the trash");
   ASSERT_TRUE(editor);
-  tour.app.finger.Tap(editor->ScheduleToggle);
-  tour.Settle();
+  tour.Tap(editor->ScheduleToggle);
   tour.Show(editor->WeekContainer);
   const QQuickItem* days = editor->WeekContainer;
   EXPECT_TRUE(SaveHelpOn(

@@ -12,8 +12,7 @@ namespace {
 struct GraphTour {
   explicit GraphTour(DeviceKind kind) : app(LocalService::Content::Sample, Options{.device = kind}) {
     app.Start();
-    app.finger.Tap("Maya");
-    app.device.Advance(6);
+    Tour::OpenChild(app, "Maya");
     app.finger.Tap(Tr("ALLOWANCE_SCREEN_GRAPH"));
     app.Settle();
     screen = qobject_cast<GraphScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());

@@ -18,8 +18,7 @@ namespace {
 struct LedgerTour {
   explicit LedgerTour(DeviceKind kind) : app(LocalService::Content::Sample, Options{.device = kind}) {
     app.Start();
-    app.finger.Tap("Maya");
-    app.device.Advance(6);
+    Tour::OpenChild(app, "Maya");
     ProfileManager::Instance().Unlock(QStringLiteral("1234"));
   }
   template <typename Screen>

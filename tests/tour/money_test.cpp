@@ -12,8 +12,7 @@ namespace {
 struct MoneyTour {
   explicit MoneyTour(DeviceKind kind) : app(LocalService::Content::Sample, Options{.device = kind}) {
     app.Start();
-    app.finger.Tap("Maya");
-    app.device.Advance(6);
+    Tour::OpenChild(app, "Maya");
   }
 
   void Open(PanelScreens type, const ScreenSettingsPtr& settings = nullptr) {

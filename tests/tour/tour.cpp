@@ -9,6 +9,7 @@
 #include "screens/framework/help_ghost_view.h"
 #include "screens/framework/help_screen.h"
 #include "screens/framework/screen_manager.h"
+#include "support/running_app.h"
 
 namespace kelvo {
 namespace {
@@ -53,6 +54,18 @@ void Tour::ExpectHelpTipClear(HelpScreen* help, const QString& state) {
   if (!help->CurrentView()) return;
   EXPECT_FALSE(tip.intersects(help->Fader->mapRectToScene(help->Hole()))) << state.toStdString();
   EXPECT_TRUE(screen.contains(help->HelpArrow->mapRectToScene(help->HelpArrow->boundingRect()))) << state.toStdString();
+}
+
+void Tour::OpenChild(RunningApp& app, const QString& name) {
+  app.finger.Tap(name);
+  app.device.Advance(6);
+}
+
+void Tour::OpenChores(RunningApp& app, const QString& name) {
+  app.finger.Tap(name);
+  app.device.Advance(2);
+  app.finger.Tap(Tr("ALLOWANCE_SCREEN_CHORES"));
+  app.Settle();
 }
 
 bool Tour::SaveHelpOn(Finger& finger, const std::function<void()>& settle,

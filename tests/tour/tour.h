@@ -10,10 +10,17 @@
 namespace kelvo {
 
 class HelpScreen;
+struct RunningApp;
 
 // The base of the tour's stops. Each runs once as a phone and once as a tablet. They are ordinary tests; scripts/tour
 // runs them with a folder to save their pictures in and a language to show.
 class Tour : public testing::TestWithParam<DeviceKind> {
+ public:
+  // Taps the child on the home list and waits until the robot has walked in and the card has risen.
+  static void OpenChild(RunningApp& app, const QString& name);
+  // Taps the child, then the child's Chores.
+  static void OpenChores(RunningApp& app, const QString& name);
+
  protected:
   // Every app of the stop, and the texts of a stop without one, speak the tour's language.
   void SetUp() override;
