@@ -18,7 +18,7 @@ AllowanceSelectableButtonBase {
     BellButton {
         id: bell
 
-        width: Math.round(Theme.iconSize * 0.75)
+        width: Theme.iconSizeMedium
         height: width
         countBeside: true
         x: face.pill.x + face.pill.width - width * 0.6

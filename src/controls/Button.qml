@@ -15,7 +15,7 @@ ButtonBase {
     readonly property color foreground: !enabled ? Theme.disabledGrey
                                       : kind === Button.Primary || lightForeground ? Theme.textOnDark
                                       : kind === Button.Danger ? Theme.danger : Theme.buttonPressed
-    readonly property real iconRoom: glyph ? icon.width + Theme.spaceTiny * 1.5 : 0
+    readonly property real iconRoom: glyph ? icon.width + Theme.spaceTiny : 0
 
     implicitWidth: caption.implicitWidth + iconRoom + 2 * (kind === Button.Quiet ? Theme.space : Theme.spaceLarge)
     implicitHeight: Theme.controlHeight
@@ -45,7 +45,7 @@ ButtonBase {
 
         x: caption.x - button.iconRoom
         anchors.verticalCenter: parent.verticalCenter
-        size: Theme.iconSize - Theme.spaceTiny
+        size: Theme.iconSizeMedium
         text: button.glyph
         color: button.foreground
     }

@@ -42,7 +42,7 @@ DaysOfMonthSelectorBase {
             id: save
 
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Math.max(implicitWidth, Theme.dialogWidth / 2)
+            Layout.preferredWidth: Math.max(implicitWidth, Theme.fieldWidthWide)
         }
     }
 }

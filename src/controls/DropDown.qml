@@ -16,7 +16,7 @@ TQDropDownBase {
     listTemplate: Component { DropDownList {} }
     itemTemplate: Component { DropDownEntry { roundPicture: dropDown.roundPictures } }
     Layout.fillWidth: true
-    implicitWidth: 5 * Theme.touchSize
+    implicitWidth: Theme.menuWidth
     implicitHeight: Theme.controlHeight
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.role: Accessible.ComboBox
@@ -30,7 +30,7 @@ TQDropDownBase {
 
             Layout.preferredWidth: Theme.iconSize + Theme.spaceSmall
             Layout.preferredHeight: Layout.preferredWidth
-            radius: dropDown.roundPictures ? width / 2 : Theme.radiusSmall / 2
+            radius: dropDown.roundPictures ? width / 2 : Theme.radiusTiny
         }
         Label {
             id: caption

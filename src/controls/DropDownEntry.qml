@@ -38,7 +38,7 @@ DropdownItemBase {
 
             Layout.preferredWidth: Theme.iconSize + Theme.spaceSmall
             Layout.preferredHeight: Layout.preferredWidth
-            radius: entry.roundPicture ? width / 2 : Theme.radiusSmall / 2
+            radius: entry.roundPicture ? width / 2 : Theme.radiusTiny
         }
         Label {
             id: caption
@@ -49,7 +49,7 @@ DropdownItemBase {
         }
         Icon {
             visible: entry.isOn
-            size: Theme.iconSize - Theme.spaceTiny
+            size: Theme.iconSizeMedium
             text: "check"
         }
     }

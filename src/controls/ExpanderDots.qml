@@ -5,7 +5,7 @@ ExpanderDotsBase {
     id: dots
 
     property color color: Theme.buttonNormal
-    readonly property int dotSize: Theme.spaceTiny * 1.5
+    readonly property int dotSize: Theme.dotSize
 
     implicitWidth: Theme.iconSize
     implicitHeight: Theme.iconSize

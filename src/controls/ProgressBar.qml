@@ -9,7 +9,7 @@ ProgressBarBase {
     property alias trackColor: track.color
 
     Layout.fillWidth: true
-    implicitWidth: 2 * Theme.touchSize
+    implicitWidth: Theme.tileSize
     implicitHeight: Theme.radiusSmall
     Accessible.role: Accessible.ProgressBar
     Accessible.name: text

@@ -9,7 +9,7 @@ SliderBase {
 
     track: rail
     Layout.fillWidth: true
-    implicitWidth: 4 * Theme.touchSize
+    implicitWidth: Theme.fieldWidthWide
     implicitHeight: Theme.touchSize
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.role: Accessible.Slider

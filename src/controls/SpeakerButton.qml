@@ -55,7 +55,7 @@ SpeakerButtonBase {
                 Shape {
                     id: arc
 
-                    readonly property real stroke: Theme.borderWidth * 1.5
+                    readonly property real stroke: Theme.borderWidth
 
                     anchors.centerIn: parent
                     width: parent.width * 0.56

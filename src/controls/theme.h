@@ -68,6 +68,33 @@ class Theme : public QObject {
   Q_PROPERTY(int barHeight MEMBER BarHeight CONSTANT)
   Q_PROPERTY(int dialogWidth MEMBER DialogWidth CONSTANT)
   Q_PROPERTY(int pageWidth MEMBER PageWidth CONSTANT)
+  Q_PROPERTY(int spaceMicro MEMBER SpaceMicro CONSTANT)
+  Q_PROPERTY(int radiusTiny MEMBER RadiusTiny CONSTANT)
+  Q_PROPERTY(int strokeWidth MEMBER StrokeWidth CONSTANT)
+  Q_PROPERTY(int iconSizeSmall MEMBER IconSizeSmall CONSTANT)
+  Q_PROPERTY(int iconSizeMedium MEMBER IconSizeMedium CONSTANT)
+  Q_PROPERTY(int iconSizeLarge MEMBER IconSizeLarge CONSTANT)
+  Q_PROPERTY(int iconSizeHuge MEMBER IconSizeHuge CONSTANT)
+  Q_PROPERTY(int checkSize MEMBER CheckSize CONSTANT)
+  Q_PROPERTY(int dotSize MEMBER DotSize CONSTANT)
+  Q_PROPERTY(int spinnerSize MEMBER SpinnerSize CONSTANT)
+  Q_PROPERTY(int handleWidth MEMBER HandleWidth CONSTANT)
+  Q_PROPERTY(int touchSizeSmall MEMBER TouchSizeSmall CONSTANT)
+  Q_PROPERTY(int keySize MEMBER KeySize CONSTANT)
+  Q_PROPERTY(int photoSize MEMBER PhotoSize CONSTANT)
+  Q_PROPERTY(int avatarSize MEMBER AvatarSize CONSTANT)
+  Q_PROPERTY(int tileSize MEMBER TileSize CONSTANT)
+  Q_PROPERTY(int heroSize MEMBER HeroSize CONSTANT)
+  Q_PROPERTY(int pictureSizeSmall MEMBER PictureSizeSmall CONSTANT)
+  Q_PROPERTY(int pictureSize MEMBER PictureSize CONSTANT)
+  Q_PROPERTY(int actionWidth MEMBER ActionWidth CONSTANT)
+  Q_PROPERTY(int amountWidth MEMBER AmountWidth CONSTANT)
+  Q_PROPERTY(int fieldWidthNarrow MEMBER FieldWidthNarrow CONSTANT)
+  Q_PROPERTY(int fieldWidth MEMBER FieldWidth CONSTANT)
+  Q_PROPERTY(int fieldWidthWide MEMBER FieldWidthWide CONSTANT)
+  Q_PROPERTY(int menuWidth MEMBER MenuWidth CONSTANT)
+  Q_PROPERTY(int stackWidth MEMBER StackWidth CONSTANT)
+  Q_PROPERTY(int pageWidthWide MEMBER PageWidthWide CONSTANT)
   Q_PROPERTY(QColor clear MEMBER Clear CONSTANT)
   Q_PROPERTY(double disabledOpacity MEMBER DisabledOpacity CONSTANT)
   Q_PROPERTY(double disabledButtonOpacity MEMBER DisabledButtonOpacity CONSTANT)
@@ -130,24 +157,65 @@ class Theme : public QObject {
   static constexpr int DisplaySize = 114;
 
   // Spaces between things, and around a page's content.
+  static constexpr int SpaceMicro = 6;
   static constexpr int SpaceTiny = 12;
   static constexpr int SpaceSmall = 24;
   static constexpr int Space = 36;
   static constexpr int SpaceLarge = 60;
   static constexpr int Margin = 48;
 
-  // Shapes.
+  // Shapes: cards, dialogs and sheets take Radius, controls and pictures RadiusSmall, small marks RadiusTiny.
   static constexpr int Radius = 48;
   static constexpr int RadiusSmall = 30;
+  static constexpr int RadiusTiny = 15;
   static constexpr int LineWidth = 3;
+  // The edge of a field or drop-down at rest, and a drawn line that must read at a glance.
+  static constexpr int StrokeWidth = 5;
   static constexpr int BorderWidth = 6;
+
+  // Glyphs: a mark beside a caption, a glyph in a button or field, a glyph of its own, a large one, and the
+  // one that stands in for a missing photo.
+  static constexpr int IconSizeSmall = 48;
+  static constexpr int IconSizeMedium = 60;
   static constexpr int IconSize = 72;
+  static constexpr int IconSizeLarge = 96;
+  static constexpr int IconSizeHuge = 144;
+  static constexpr int CheckSize = 84;
+  static constexpr int DotSize = 18;
+  static constexpr int SpinnerSize = 88;
+  // The grip at the top of a bottom sheet.
+  static constexpr int HandleWidth = 108;
+
+  // Things a finger taps, and the rows and bars that hold them.
+  static constexpr int TouchSizeSmall = 104;
   static constexpr int TouchSize = 132;
+  // A passcode key at its largest.
+  static constexpr int KeySize = 224;
   static constexpr int ControlHeight = 150;
   static constexpr int RowHeight = 168;
   static constexpr int BarHeight = 168;
+
+  // Pictures: a chore's photo in a row, a child's picture in a row, a tile, the picture at the head of a screen,
+  // and the drawings of tips and empty lists.
+  static constexpr int PhotoSize = 144;
+  static constexpr int AvatarSize = 198;
+  static constexpr int TileSize = 264;
+  static constexpr int HeroSize = 396;
+  static constexpr int PictureSizeSmall = 336;
+  static constexpr int PictureSize = 504;
+
+  // Widths: a child's action button, the ledger's amount column, fields narrow, normal and wide, a drop-down or
+  // menu, the width below which a row stacks its parts, a dialog, a page's content, and a wide grid.
+  static constexpr int ActionWidth = 160;
+  static constexpr int AmountWidth = 165;
+  static constexpr int FieldWidthNarrow = 224;
+  static constexpr int FieldWidth = 396;
+  static constexpr int FieldWidthWide = 528;
+  static constexpr int MenuWidth = 660;
+  static constexpr int StackWidth = 792;
   static constexpr int DialogWidth = 1080;
   static constexpr int PageWidth = 1500;
+  static constexpr int PageWidthWide = 2250;
 
   static constexpr QColor Clear{0, 0, 0, 0};
   static constexpr double DisabledOpacity = 0.45;

@@ -14,7 +14,7 @@ RobotSpeachBubbleBase {
         height: width
         x: -width / 2
         rotation: 45
-        radius: Theme.spaceTiny / 2
+        radius: Theme.spaceMicro
         antialiasing: true
     }
 

@@ -12,7 +12,7 @@ AmountFieldBase {
     placeholderLabel: line.hint
     pointSize: Theme.headingSize
     Layout.fillWidth: true
-    implicitWidth: 3 * Theme.touchSize
+    implicitWidth: Theme.fieldWidth
     implicitHeight: Theme.controlHeight
     Accessible.name: line.hint.text || Texts.current.get("CONTROLS_AMOUNT")
 

@@ -8,6 +8,6 @@ Rectangle {
     anchors.fill: parent
     radius: Theme.radiusSmall + Theme.borderWidth
     color: Theme.field
-    border.width: active ? Theme.borderWidth : Theme.lineWidth * 1.5
+    border.width: active ? Theme.borderWidth : Theme.strokeWidth
     border.color: active ? Theme.buttonNormal : Theme.line
 }

@@ -30,7 +30,7 @@ FieldBox {
             id: icon
 
             visible: text !== ""
-            size: Theme.iconSize - Theme.spaceTiny
+            size: Theme.iconSizeMedium
             color: box.active ? Theme.buttonNormal : Theme.buttonSelected
         }
         Label {

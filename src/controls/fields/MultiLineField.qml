@@ -14,7 +14,7 @@ TQ_RichInputFieldBase {
     placeholderLabel: hint
     multiLine: true
     Layout.fillWidth: true
-    implicitWidth: 3 * Theme.touchSize
+    implicitWidth: Theme.fieldWidth
     implicitHeight: lines * pointSize * 1.25 + 2 * Theme.space
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.name: hint.text

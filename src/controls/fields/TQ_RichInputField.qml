@@ -17,7 +17,7 @@ TQ_RichInputFieldBase {
     editor: line.editor
     placeholderLabel: line.hint
     Layout.fillWidth: true
-    implicitWidth: 3 * Theme.touchSize
+    implicitWidth: Theme.fieldWidth
     implicitHeight: Theme.controlHeight
     Accessible.name: line.hint.text
 

@@ -19,13 +19,13 @@ InputBlocker {
     Rectangle {
         width: parent.width
         height: parent.height + 2 * Theme.radius
-        radius: Theme.radius * 1.5
+        radius: Theme.radius
         color: Theme.backgroundLight
     }
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.spaceSmall
-        width: Theme.iconSize * 1.5
+        width: Theme.handleWidth
         height: Theme.spaceTiny
         radius: height / 2
         color: Theme.line

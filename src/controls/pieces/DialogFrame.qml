@@ -23,7 +23,7 @@ InputBlocker {
         anchors.fill: parent
         padding: Theme.spaceLarge
         spacing: Theme.margin
-        radius: Theme.radius * 1.5
+        radius: Theme.radius
 
         IconDisc {
             id: disc

@@ -13,7 +13,7 @@ Rectangle {
     anchors.fill: parent
     radius: Theme.radiusSmall + Theme.borderWidth
     color: control.pressed ? Theme.tint : Theme.field
-    border.width: control.open || control.keyboardFocus ? Theme.borderWidth : Theme.lineWidth * 1.5
+    border.width: control.open || control.keyboardFocus ? Theme.borderWidth : Theme.strokeWidth
     border.color: control.keyboardFocus ? Theme.sun : control.open ? Theme.buttonNormal : Theme.line
 
     RowLayout {

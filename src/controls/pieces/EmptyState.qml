@@ -19,7 +19,7 @@ ColumnLayout {
         id: picture
 
         Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 3 * Theme.rowHeight
+        implicitWidth: Theme.pictureSize
         implicitHeight: implicitWidth
     }
     Heading {

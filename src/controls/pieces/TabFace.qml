@@ -10,7 +10,7 @@ Item {
     readonly property alias pill: pill
 
     anchors.fill: parent
-    implicitWidth: 2 * Theme.touchSize
+    implicitWidth: Theme.tileSize
     implicitHeight: pill.height + caption.height + Theme.space
     opacity: enabled ? 1 : Theme.disabledOpacity
 

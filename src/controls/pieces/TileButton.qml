@@ -9,7 +9,7 @@ CardButton {
     // Tiles of one row share one, so that their captions shrink as one.
     property alias shrinkGroup: caption.shrinkGroup
 
-    implicitWidth: 2 * Theme.touchSize
+    implicitWidth: Theme.tileSize
     implicitHeight: disc.height + caption.height + Theme.spaceTiny + 2 * Theme.spaceSmall
 
     IconDisc {

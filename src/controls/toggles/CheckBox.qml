@@ -6,7 +6,7 @@ ToggleControl {
     id: toggle
 
     property bool showText: true
-    property int boxSize: Theme.iconSize + Theme.spaceTiny
+    property int boxSize: Theme.checkSize
     property alias textSize: caption.size
 
     implicitWidth: target.width + (showText ? caption.implicitWidth + Theme.spaceSmall : 0)

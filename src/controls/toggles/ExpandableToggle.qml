@@ -44,7 +44,7 @@ ExpandableToggleBase {
     Item {
         id: mask
 
-        y: header.implicitHeight + 2 * Theme.spaceTiny
+        y: header.implicitHeight + Theme.spaceSmall
         width: parent.width
         clip: true
 

@@ -13,7 +13,7 @@ ImageSwapToggleBase {
     spriteOff: "radio_button_unchecked"
     icon: picture
     label: caption
-    implicitWidth: 3 * Theme.touchSize
+    implicitWidth: Theme.fieldWidth
     implicitHeight: caption.y + caption.height + Theme.space
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.role: Accessible.RadioButton
@@ -42,7 +42,7 @@ ImageSwapToggleBase {
 
         y: Theme.space
         anchors.horizontalCenter: parent.horizontalCenter
-        size: Theme.iconSize + Theme.spaceSmall
+        size: Theme.iconSizeLarge
         text: toggle.glyph
     }
     Label {

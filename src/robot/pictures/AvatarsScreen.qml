@@ -12,7 +12,7 @@ AvatarsScreenBase {
 
     readonly property real padding: Theme.margin
     readonly property real cell: Math.max(Theme.touchSize,
-                                          (Math.min(width, Theme.pageWidth * 1.5) - 2 * padding
+                                          (Math.min(width, Theme.pageWidthWide) - 2 * padding
                                            - (grid.columns - 1) * grid.columnSpacing) / grid.columns)
 
     Rectangle {
@@ -28,8 +28,8 @@ AvatarsScreenBase {
 
             x: (screen.width - width) / 2
             y: screen.padding
-            width: Math.min(screen.width, Theme.pageWidth * 1.5) - 2 * screen.padding
-            columns: Math.max(3, Math.min(6, Math.floor((screen.width - 2 * screen.padding) / (2.2 * Theme.touchSize))))
+            width: Math.min(screen.width, Theme.pageWidthWide) - 2 * screen.padding
+            columns: Math.max(3, Math.min(6, Math.floor((screen.width - 2 * screen.padding) / Theme.tileSize)))
             columnSpacing: Theme.space
             rowSpacing: Theme.space
         }

@@ -47,14 +47,14 @@ ImageEditorScreenBase {
 
             Rectangle {
                 anchors.fill: frame
-                anchors.margins: -Theme.borderWidth * 2
+                anchors.margins: -Theme.spaceTiny
                 radius: Theme.radiusSmall
                 color: Theme.textNormal
             }
             Item {
                 id: frame
 
-                readonly property real side: Math.max(1, Math.min(room.width, room.height, 2 * Theme.pageWidth / 3))
+                readonly property real side: Math.max(1, Math.min(room.width, room.height, Theme.dialogWidth))
 
                 anchors.centerIn: parent
                 width: side
@@ -76,7 +76,7 @@ ImageEditorScreenBase {
             id: useButton
 
             Layout.alignment: Qt.AlignHCenter
-            Layout.minimumWidth: Math.min(frame.side, 3 * Theme.touchSize * 2)
+            Layout.minimumWidth: Math.min(frame.side, Theme.stackWidth)
             glyph: "check"
         }
     }

@@ -123,8 +123,8 @@ ImageSearchScreenBase {
 
                 Picture {
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: 3 * Theme.rowHeight
-                    Layout.preferredHeight: 3 * Theme.rowHeight
+                    Layout.preferredWidth: Theme.pictureSize
+                    Layout.preferredHeight: Theme.pictureSize
                     visible: prompt.visible
                     source: "pictures/search.svg"
                 }

@@ -40,8 +40,8 @@ PhotoSelectScreenBase {
 
         Picture {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 2 * Theme.touchSize
-            Layout.preferredHeight: 2 * Theme.touchSize
+            Layout.preferredWidth: Theme.tileSize
+            Layout.preferredHeight: Theme.tileSize
             source: "pictures/camera.svg"
         }
         ColumnLayout {

@@ -9,7 +9,7 @@ ButtonBase {
     // The row's buttons share one, so that their captions shrink as one.
     property alias shrinkGroup: caption.shrinkGroup
 
-    implicitWidth: Theme.touchSize * 1.2
+    implicitWidth: Theme.actionWidth
     implicitHeight: disc.height + caption.height + Theme.spaceTiny
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.role: Accessible.Button

@@ -54,7 +54,7 @@ AdditionalAccountEditPopupMenuScreenBase {
                 ColumnLayout {
                     id: choices
 
-                    width: Math.max(implicitWidth, 5 * Theme.touchSize)
+                    width: Math.max(implicitWidth, Theme.menuWidth)
                     spacing: 0
 
                     RowButton {

@@ -44,7 +44,7 @@ AdditionalAccountUpdateScreenBase {
                     spacing: Theme.space
 
                     Item {
-                        Layout.preferredWidth: 1.5 * Theme.touchSize
+                        Layout.preferredWidth: Theme.avatarSize
                         Layout.preferredHeight: Layout.preferredWidth
 
                         IconDisc {
@@ -125,7 +125,7 @@ AdditionalAccountUpdateScreenBase {
 
                         Layout.fillWidth: false
                         // As wide as the goal's field below, so that the two values line up.
-                        Layout.preferredWidth: 4 * Theme.touchSize
+                        Layout.preferredWidth: Theme.fieldWidthWide
                         contentType: TQ_RichInputFieldBase.DecimalNumber
                         characterLimit: 6
                         centered: true
@@ -159,7 +159,7 @@ AdditionalAccountUpdateScreenBase {
                         id: goalField
 
                         Layout.fillWidth: false
-                        Layout.preferredWidth: 4 * Theme.touchSize
+                        Layout.preferredWidth: Theme.fieldWidthWide
                         formatsOnEndEdit: false
                         characterLimit: 10
                         onOnEndEdit: screen.OnSavingsGoalEndEdit()

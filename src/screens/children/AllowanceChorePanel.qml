@@ -62,7 +62,7 @@ AllowanceChorePanelBase {
                     Picture {
                         id: thumbPicture
 
-                        Layout.preferredWidth: 1.2 * Theme.touchSize
+                        Layout.preferredWidth: Theme.photoSize
                         Layout.preferredHeight: Layout.preferredWidth
                         Layout.alignment: Qt.AlignTop
                         radius: Theme.radiusSmall
@@ -76,7 +76,7 @@ AllowanceChorePanelBase {
                             id: titleLabel
 
                             Layout.fillWidth: true
-                            size: Theme.headingSize
+                            size: Theme.bodySize
                             bold: true
                             wrap: panel.titleWraps
                         }
@@ -89,21 +89,21 @@ AllowanceChorePanelBase {
 
                                 text: "task_alt"
                                 color: Theme.buttonNormal
-                                size: Theme.captionSize * 1.3
+                                size: Theme.iconSizeSmall
                             }
                             Icon {
                                 id: rewardIcon
 
                                 text: "star"
                                 color: Theme.orange
-                                size: Theme.captionSize * 1.3
+                                size: Theme.iconSizeSmall
                             }
                             Icon {
                                 id: grabsIcon
 
                                 text: "front_hand"
                                 color: Theme.coral
-                                size: Theme.captionSize * 1.3
+                                size: Theme.iconSizeSmall
                             }
                             Label {
                                 id: rewardLabel
@@ -141,7 +141,7 @@ AllowanceChorePanelBase {
                     SpeakerButton {
                         id: speaker
 
-                        Layout.preferredWidth: Theme.touchSize * 0.8
+                        Layout.preferredWidth: Theme.touchSizeSmall
                         Layout.preferredHeight: Layout.preferredWidth
                     }
                     Item {
@@ -152,7 +152,7 @@ AllowanceChorePanelBase {
                             id: doneBox
 
                             showText: false
-                            boxSize: Theme.iconSize * 1.4
+                            boxSize: Theme.iconSizeLarge
                             textKey: "ALLOWANCE_SCREEN_CHORE_DONE"
                         }
                         Icon {
@@ -162,7 +162,7 @@ AllowanceChorePanelBase {
                             anchors.bottom: parent.bottom
                             text: "photo_camera"
                             color: Theme.buttonNormal
-                            size: Theme.captionSize * 1.2
+                            size: Theme.iconSizeSmall
                             opacity: 0
                         }
                     }
@@ -181,7 +181,7 @@ AllowanceChorePanelBase {
                     id: expandButton
 
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: 2 * Theme.touchSize
+                    Layout.preferredWidth: Theme.tileSize
                     Layout.preferredHeight: Theme.spaceLarge
                     Layout.topMargin: -Theme.spaceSmall
                     Layout.bottomMargin: -Theme.spaceSmall

@@ -37,7 +37,7 @@ AllowanceItemViewBase {
         ChildPicture {
             id: avatar
 
-            width: 1.5 * Theme.touchSize
+            width: Theme.avatarSize
             height: width
             anchors.verticalCenter: parent.verticalCenter
         }
@@ -46,7 +46,7 @@ AllowanceItemViewBase {
 
             x: avatar.x + avatar.width - width * 0.75
             y: avatar.y - height * 0.2
-            width: Theme.iconSize * 1.4
+            width: Theme.iconSizeLarge
             height: width
             source: "pictures/ribbon.svg"
         }

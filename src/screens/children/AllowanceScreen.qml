@@ -74,7 +74,7 @@ AllowanceScreenBase {
                     ButtonBase {
                         id: avatarButton
 
-                        Layout.preferredWidth: 1.3 * Theme.touchSize
+                        Layout.preferredWidth: Theme.avatarSize
                         Layout.preferredHeight: Layout.preferredWidth
                         textKey: "ALLOWANCE_SCREEN_CHANGE_PICTURE"
                         Accessible.role: Accessible.Button
@@ -88,7 +88,7 @@ AllowanceScreenBase {
                         Rectangle {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
-                            width: Theme.iconSize * 0.8
+                            width: Theme.iconSizeMedium
                             height: width
                             radius: width / 2
                             color: avatarButton.pressed ? Theme.buttonPressed : Theme.buttonNormal
@@ -153,7 +153,7 @@ AllowanceScreenBase {
                         Label {
                             id: totalLabel
 
-                            size: Theme.displaySize * 0.75
+                            size: Theme.titleSize
                             bold: true
                         }
                     }
@@ -166,7 +166,7 @@ AllowanceScreenBase {
                         glyph: "savings"
                         Layout.fillWidth: true
                         Layout.minimumWidth: Theme.touchSize
-                        Layout.preferredWidth: Math.min(implicitWidth, 4.5 * Theme.touchSize)
+                        Layout.preferredWidth: Math.min(implicitWidth, Theme.fieldWidthWide)
                         Layout.maximumWidth: Layout.preferredWidth
                     }
                 }

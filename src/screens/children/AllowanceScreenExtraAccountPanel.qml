@@ -12,7 +12,7 @@ AllowanceScreenExtraAccountPanelBase {
     name: nameLabel
     balance: balanceLabel
     checkMark: check
-    width: 3.2 * Theme.touchSize
+    width: Theme.fieldWidth
     height: Theme.touchSize + Theme.spaceSmall
 
     CardBackground {

@@ -56,7 +56,7 @@ AllowanceUpdateScreenBase {
                 Item {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: Theme.spaceSmall
-                    implicitWidth: 2.5 * Theme.touchSize
+                    implicitWidth: Theme.heroSize
                     implicitHeight: implicitWidth
 
                     ChildPicture {
@@ -74,7 +74,7 @@ AllowanceUpdateScreenBase {
                     IconDisc {
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        implicitWidth: Theme.touchSize * 0.75
+                        implicitWidth: Theme.touchSizeSmall
                         color: Theme.sun
                         iconColor: Theme.outline
                         glyph: "photo_camera"

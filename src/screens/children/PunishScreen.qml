@@ -119,7 +119,7 @@ PunishScreenBase {
                         Label {
                             id: countLabel
 
-                            Layout.minimumWidth: 2 * Theme.touchSize
+                            Layout.minimumWidth: Theme.tileSize
                             size: Theme.displaySize
                             bold: true
                             centered: true

@@ -18,7 +18,7 @@ LabelBase {
         y: Math.max(0, (caption.size * 1.25 - height) / 2)
         text: line.glyph
         color: line.color
-        size: Theme.captionSize * 1.2
+        size: Theme.iconSizeSmall
     }
     Label {
         id: caption

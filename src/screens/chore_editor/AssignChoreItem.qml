@@ -78,7 +78,7 @@ AssignChoreItemBase {
                             visible: false
                             text: "task_alt"
                             color: Theme.buttonNormal
-                            size: Theme.captionSize * 1.2
+                            size: Theme.iconSizeSmall
                         }
                         Icon {
                             id: rewardIcon
@@ -86,7 +86,7 @@ AssignChoreItemBase {
                             visible: false
                             text: "star"
                             color: Theme.orange
-                            size: Theme.captionSize * 1.2
+                            size: Theme.iconSizeSmall
                         }
                         Icon {
                             id: grabsIcon
@@ -94,7 +94,7 @@ AssignChoreItemBase {
                             visible: false
                             text: "front_hand"
                             color: Theme.coral
-                            size: Theme.captionSize * 1.2
+                            size: Theme.iconSizeSmall
                         }
                         Label {
                             id: statusLabel
@@ -149,7 +149,7 @@ AssignChoreItemBase {
                     ButtonBase {
                         id: photoButton
 
-                        Layout.preferredWidth: 2 * Theme.rowHeight
+                        Layout.preferredWidth: Theme.pictureSizeSmall
                         Layout.preferredHeight: Layout.preferredWidth
                         visible: photo.hasPhoto
                         textKey: "CHORE_ITEM_PICTURE"
@@ -168,7 +168,7 @@ AssignChoreItemBase {
                 id: expandButton
 
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 2 * Theme.touchSize
+                Layout.preferredWidth: Theme.tileSize
                 Layout.preferredHeight: Theme.spaceLarge
                 textKey: "CHORE_ITEM_MORE"
 

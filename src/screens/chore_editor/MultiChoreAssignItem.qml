@@ -10,7 +10,7 @@ import Kelvo.ChoreEditor
 MultiChoreAssignItemBase {
     id: row
 
-    readonly property bool stacked: width - stripWidth < 6 * Theme.touchSize
+    readonly property bool stacked: width - stripWidth < Theme.stackWidth
 
     mainFader: fader
     editFader: editHolder
@@ -104,7 +104,7 @@ MultiChoreAssignItemBase {
                                 visible: false
                                 text: "pause_circle_outline"
                                 color: Theme.orange
-                                size: Theme.captionSize * 1.3
+                                size: Theme.iconSizeSmall
                             }
                         }
                         RowLayout {
@@ -117,7 +117,7 @@ MultiChoreAssignItemBase {
                                 visible: false
                                 text: "task_alt"
                                 color: Theme.buttonNormal
-                                size: Theme.captionSize * 1.2
+                                size: Theme.iconSizeSmall
                             }
                             Icon {
                                 id: rewardIcon
@@ -125,7 +125,7 @@ MultiChoreAssignItemBase {
                                 visible: false
                                 text: "star"
                                 color: Theme.orange
-                                size: Theme.captionSize * 1.2
+                                size: Theme.iconSizeSmall
                             }
                             Icon {
                                 id: grabsIcon
@@ -133,7 +133,7 @@ MultiChoreAssignItemBase {
                                 visible: false
                                 text: "front_hand"
                                 color: Theme.coral
-                                size: Theme.captionSize * 1.2
+                                size: Theme.iconSizeSmall
                             }
                             Label {
                                 id: statusLabel
@@ -192,7 +192,7 @@ MultiChoreAssignItemBase {
                         ButtonBase {
                             id: photoButton
 
-                            Layout.preferredWidth: 2 * Theme.rowHeight
+                            Layout.preferredWidth: Theme.pictureSizeSmall
                             Layout.preferredHeight: Layout.preferredWidth
                             visible: photo.hasPhoto
                             textKey: "CHORE_ITEM_PICTURE"
@@ -213,7 +213,7 @@ MultiChoreAssignItemBase {
                     // Stacked, the dots keep to the room left of the boxes, on the boxes' line.
                     Layout.alignment: row.stacked ? Qt.AlignLeft : Qt.AlignHCenter
                     Layout.leftMargin: row.stacked ? Math.max(0, (column.width - row.stripWidth - width) / 2) : 0
-                    Layout.preferredWidth: 2 * Theme.touchSize
+                    Layout.preferredWidth: Theme.tileSize
                     Layout.preferredHeight: row.stacked ? Theme.controlHeight : Theme.spaceLarge
 
                     ExpanderDots {

@@ -18,7 +18,7 @@ MultiChoreChildNameColumnHeaderBase {
 
         Rectangle {
             anchors.fill: parent
-            anchors.margins: Theme.spaceTiny / 2
+            anchors.margins: Theme.spaceMicro
             radius: Theme.radiusSmall
             color: tapArea.pressed ? Theme.tintPressed : Theme.tint
         }

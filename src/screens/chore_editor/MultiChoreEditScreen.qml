@@ -96,7 +96,7 @@ MultiChoreEditScreenBase {
                     spacing: Theme.space
 
                     Item {
-                        Layout.preferredWidth: 1.5 * Theme.touchSize
+                        Layout.preferredWidth: Theme.avatarSize
                         Layout.preferredHeight: Layout.preferredWidth
                         Layout.alignment: Qt.AlignTop
 

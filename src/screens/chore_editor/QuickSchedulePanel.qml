@@ -50,7 +50,7 @@ QuickSchedulePanelBase {
             color: Theme.buttonNormal
         }
     }
-    rowHeight: Theme.rowHeight * 0.5
+    rowHeight: Theme.checkSize
     Layout.fillWidth: true
     implicitHeight: shownHeight >= 0 ? shownHeight
                                      : grid.visible ? contentHeight : message.implicitHeight + 2 * Theme.spaceSmall

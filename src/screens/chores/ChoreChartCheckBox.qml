@@ -65,7 +65,7 @@ ChoreChartCheckBoxBase {
                     y: 6 - overlap
                     width: Math.max(0, cell.dayWidth - 2 * 6 - 2 * Theme.spaceTiny) + 2 * overlap
                     height: parent.height - 2 * 6 + 2 * overlap
-                    radius: Theme.radiusSmall * 0.7
+                    radius: Theme.radiusTiny
                     color: toggle.isOn ? Theme.buttonNormal : Theme.tint
 
                     Icon {

@@ -9,7 +9,7 @@ import Kelvo.Chores
 ChoreChartChoreItemBase {
     id: row
 
-    readonly property real pictureSide: 2 * Theme.touchSize
+    readonly property real pictureSide: Theme.tileSize
 
     topPanel: top
     namesParent: names
@@ -104,7 +104,7 @@ ChoreChartChoreItemBase {
                             id: nameLabel
 
                             Layout.fillWidth: true
-                            size: Theme.headingSize * 0.85
+                            size: Theme.bodySize
                             bold: true
                             wrap: row.expansion > 0
                         }
@@ -114,7 +114,7 @@ ChoreChartChoreItemBase {
                             visible: false
                             text: "pause_circle"
                             color: Theme.orange
-                            size: Theme.iconSize * 0.7
+                            size: Theme.iconSizeSmall
                         }
                     }
                     RowLayout {
@@ -127,7 +127,7 @@ ChoreChartChoreItemBase {
                             visible: false
                             text: "task_alt"
                             color: Theme.buttonNormal
-                            size: Theme.captionSize * 1.3
+                            size: Theme.iconSizeSmall
                         }
                         Icon {
                             id: rewardIcon
@@ -135,7 +135,7 @@ ChoreChartChoreItemBase {
                             visible: false
                             text: "star"
                             color: Theme.orange
-                            size: Theme.captionSize * 1.3
+                            size: Theme.iconSizeSmall
                         }
                         Icon {
                             id: grabsIcon
@@ -143,7 +143,7 @@ ChoreChartChoreItemBase {
                             visible: false
                             text: "front_hand"
                             color: Theme.coral
-                            size: Theme.captionSize * 1.3
+                            size: Theme.iconSizeSmall
                         }
                         Label {
                             id: statusLabel

@@ -95,7 +95,7 @@ ChoreChartScreenBase {
                 id: header
 
                 Layout.fillWidth: true
-                Layout.preferredHeight: 2 * Theme.touchSize
+                Layout.preferredHeight: Theme.tileSize
                 horizontal: true
                 vertical: false
                 autoSnapMethod: ScrollListBase.TopLeftSnap
@@ -190,7 +190,7 @@ ChoreChartScreenBase {
         x: Math.max(Theme.spaceSmall, Math.min(parent.width - width - Theme.spaceSmall,
                                                optionsButton.mapToItem(screen, optionsButton.width, 0).x - width))
         y: optionsButton.mapToItem(screen, 0, optionsButton.height).y
-        width: Math.min(parent.width - 2 * Theme.spaceSmall, Theme.dialogWidth * 0.8)
+        width: Math.min(parent.width - 2 * Theme.spaceSmall, Theme.dialogWidth)
         height: column.implicitHeight + 2 * Theme.space
         visible: screen.optionsProgress > 0
         scale: Math.max(0.01, screen.optionsProgress)
@@ -209,7 +209,7 @@ ChoreChartScreenBase {
 
                 Layout.fillWidth: true
                 bold: true
-                size: Theme.headingSize * 0.8
+                size: Theme.bodySize
             }
             ColumnLayout {
                 Layout.fillWidth: true

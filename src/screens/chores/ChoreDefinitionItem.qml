@@ -27,7 +27,7 @@ ChoreDefinitionItemBase {
 
         x: Theme.space
         anchors.verticalCenter: parent.verticalCenter
-        width: 1.1 * Theme.touchSize
+        width: Theme.photoSize
         height: width
         radius: Theme.radiusSmall
         color: Theme.tint
@@ -65,7 +65,7 @@ ChoreDefinitionItemBase {
             id: nameLabel
 
             Layout.fillWidth: true
-            size: Theme.headingSize * 0.9
+            size: Theme.bodySize
             bold: true
         }
         Label {

@@ -55,7 +55,7 @@ ChoreEventItemBase {
                     Picture {
                         id: thumbPicture
 
-                        Layout.preferredWidth: 1.1 * Theme.touchSize
+                        Layout.preferredWidth: Theme.photoSize
                         Layout.preferredHeight: Layout.preferredWidth
                         Layout.alignment: Qt.AlignTop
                         radius: Theme.radiusSmall
@@ -69,7 +69,7 @@ ChoreEventItemBase {
                             id: titleLabel
 
                             Layout.fillWidth: true
-                            size: Theme.headingSize * 0.9
+                            size: Theme.bodySize
                             bold: true
                             wrap: row.titleWraps
                         }
@@ -83,7 +83,7 @@ ChoreEventItemBase {
                                 visible: false
                                 text: "task_alt"
                                 color: Theme.buttonNormal
-                                size: Theme.captionSize * 1.3
+                                size: Theme.iconSizeSmall
                             }
                             Icon {
                                 id: rewardIcon
@@ -91,7 +91,7 @@ ChoreEventItemBase {
                                 visible: false
                                 text: "star"
                                 color: Theme.orange
-                                size: Theme.captionSize * 1.3
+                                size: Theme.iconSizeSmall
                             }
                             Icon {
                                 id: grabsIcon
@@ -99,7 +99,7 @@ ChoreEventItemBase {
                                 visible: false
                                 text: "front_hand"
                                 color: Theme.coral
-                                size: Theme.captionSize * 1.3
+                                size: Theme.iconSizeSmall
                             }
                             Label {
                                 id: rewardLabel
@@ -137,7 +137,7 @@ ChoreEventItemBase {
                     SpeakerButton {
                         id: speaker
 
-                        Layout.preferredWidth: Theme.touchSize * 0.8
+                        Layout.preferredWidth: Theme.touchSizeSmall
                         Layout.preferredHeight: Layout.preferredWidth
                     }
                     Item {
@@ -148,7 +148,7 @@ ChoreEventItemBase {
                             id: doneBox
 
                             showText: false
-                            boxSize: Theme.iconSize * 1.3
+                            boxSize: Theme.iconSizeLarge
                             textKey: "CHORE_ITEM_DONE"
                         }
                         Icon {
@@ -158,7 +158,7 @@ ChoreEventItemBase {
                             anchors.bottom: parent.bottom
                             text: "photo_camera"
                             color: Theme.buttonNormal
-                            size: Theme.captionSize * 1.2
+                            size: Theme.iconSizeSmall
                             opacity: 0
                         }
                     }
@@ -177,7 +177,7 @@ ChoreEventItemBase {
                     id: expandButton
 
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: 2 * Theme.touchSize
+                    Layout.preferredWidth: Theme.tileSize
                     Layout.preferredHeight: Theme.spaceLarge
                     Layout.topMargin: -Theme.spaceSmall
                     Layout.bottomMargin: -Theme.spaceSmall

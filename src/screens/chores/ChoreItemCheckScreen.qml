@@ -38,7 +38,7 @@ ChoreItemCheckScreenBase {
     // Beside the main panel of a tablet the card can fall between two pixels, where the painter leaves a hairline
     // between its rounded corners and its middle; this fills it.
     Rectangle {
-        x: frame.x + Theme.radius * 1.5 - Theme.lineWidth
+        x: frame.x + Theme.radius - Theme.lineWidth
         y: frame.y
         width: frame.width - 2 * (x - frame.x)
         height: frame.height
@@ -53,12 +53,12 @@ ChoreItemCheckScreenBase {
             id: doneBox
 
             Layout.alignment: Qt.AlignHCenter
-            boxSize: Theme.iconSize + Theme.spaceSmall
+            boxSize: Theme.iconSizeLarge
             textSize: Theme.headingSize
         }
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.round(Math.min(frame.width * 0.62, 4 * Theme.touchSize))
+            Layout.preferredHeight: Math.round(Math.min(frame.width * 0.62, Theme.pictureSize))
             radius: Theme.radiusSmall
             color: Theme.tint
 
@@ -70,7 +70,7 @@ ChoreItemCheckScreenBase {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: noPhotoLabel.visible
                     text: "photo_camera"
-                    size: 2 * Theme.iconSize
+                    size: Theme.iconSizeHuge
                     color: Theme.buttonSelected
                 }
                 Label {

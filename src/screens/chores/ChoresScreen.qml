@@ -43,14 +43,14 @@ ChoresScreenBase {
 
                 kind: Button.Secondary
                 glyph: "notifications_active"
-                Layout.maximumWidth: 5 * Theme.touchSize
+                Layout.maximumWidth: Theme.menuWidth
             }
         }
         ChoreDayScrollList {
             id: strip
 
             Layout.fillWidth: true
-            Layout.preferredHeight: 2.2 * Theme.touchSize
+            Layout.preferredHeight: Theme.tileSize
         }
         RowLayout {
             Layout.fillWidth: true
@@ -108,7 +108,7 @@ ChoresScreenBase {
                 Picture {
                     visible: emptyText.visible
                     Layout.alignment: Qt.AlignHCenter
-                    implicitWidth: 3 * Theme.rowHeight
+                    implicitWidth: Theme.pictureSize
                     implicitHeight: implicitWidth
                     source: "pictures/no_chores.svg"
                 }

@@ -19,7 +19,7 @@ DayChoreItemBase {
 
         anchors.horizontalCenter: tile.horizontalCenter
         y: tile.y + tile.height - height / 2 - (1 - cell.arrow) * height / 2
-        width: Theme.spaceLarge * 0.8
+        width: Theme.iconSizeSmall
         height: width
         rotation: 45
         color: cell.cellColor

@@ -49,7 +49,7 @@ HelpScreenBase {
 
             Rectangle {
                 anchors.fill: parent
-                radius: Theme.radius * 1.5
+                radius: Theme.radius
                 color: Theme.backgroundLight
                 border.width: Theme.borderWidth
                 border.color: Theme.sun

@@ -21,7 +21,7 @@ LoadingScreenBase {
             id: spinnerCard
 
             anchors.centerIn: parent
-            width: Theme.touchSize * 2 / 3
+            width: Theme.spinnerSize
             height: width
             radius: width / 2
 

@@ -28,7 +28,7 @@ LockButtonBase {
         id: glyph
 
         anchors.centerIn: parent
-        size: Theme.iconSize - Theme.spaceTiny
+        size: Theme.iconSizeMedium
         color: lock.look === LockButtonBase.Locked ? Theme.buttonNormal : lock.bright ? Theme.textOnDark : Theme.orangeText
     }
 }

@@ -37,8 +37,8 @@ LoginScreenBase {
             Item { Layout.preferredHeight: Theme.spaceLarge }
             Picture {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 3 * Theme.touchSize
-                Layout.preferredHeight: 3 * Theme.touchSize
+                Layout.preferredWidth: Theme.heroSize
+                Layout.preferredHeight: Theme.heroSize
                 source: "icon.svg"
             }
             Label {

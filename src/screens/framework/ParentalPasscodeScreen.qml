@@ -27,7 +27,7 @@ ParentalPasscodeScreenBase {
             Item { Layout.preferredHeight: Theme.spaceLarge }
             Item {
                 Layout.alignment: Qt.AlignHCenter
-                implicitWidth: 3 * Theme.touchSize
+                implicitWidth: Theme.heroSize
                 implicitHeight: implicitWidth
 
                 Rectangle {

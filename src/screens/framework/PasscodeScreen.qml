@@ -9,7 +9,7 @@ import Kelvo.Framework
 PasscodeScreenBase {
     id: screen
 
-    readonly property real keySize: Math.min(Theme.touchSize * 1.7,
+    readonly property real keySize: Math.min(Theme.keySize,
                                              (width - 2 * Theme.margin - 2 * Theme.spaceLarge) / 3)
     readonly property real keyGapX: Theme.spaceLarge
     readonly property real keyGapY: Theme.space
@@ -39,7 +39,7 @@ PasscodeScreenBase {
     component DigitMark: Item {
         readonly property alias fill: dot
 
-        implicitWidth: Theme.space * 2
+        implicitWidth: Theme.iconSize
         implicitHeight: implicitWidth
 
         Rectangle {
@@ -259,7 +259,7 @@ PasscodeScreenBase {
                 width: parent.width
                 // As a sheet it runs past the bottom edge, so only its top corners show.
                 height: screen.floating ? parent.height : parent.height + Theme.radius * 2
-                radius: screen.floating ? Theme.radius : Theme.radius * 1.5
+                radius: Theme.radius
             }
             Grid {
                 id: keys

@@ -23,7 +23,7 @@ ReconnectScreenBase {
         Item { Layout.fillHeight: true }
         IconDisc {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 3 * Theme.touchSize
+            implicitWidth: Theme.heroSize
             glyph: "cloud_off"
         }
         Label {

@@ -16,8 +16,8 @@ ApproveItemBase {
             id: done
 
             Layout.fillWidth: true
-            Layout.topMargin: Theme.spaceTiny / 2
-            Layout.bottomMargin: Theme.spaceTiny / 2
+            Layout.topMargin: Theme.spaceMicro
+            Layout.bottomMargin: Theme.spaceMicro
             flipsOnTap: false
             implicitWidth: mark.width + Theme.spaceTiny + doneLabel.implicitWidth
             implicitHeight: Math.max(mark.height, doneLabel.implicitHeight)
@@ -27,7 +27,7 @@ ApproveItemBase {
 
                 anchors.verticalCenter: parent.verticalCenter
                 text: done.isOn ? "check_circle" : "radio_button_unchecked"
-                size: Theme.captionSize * 1.2
+                size: Theme.iconSizeSmall
                 color: done.isOn ? Theme.leafDark : Theme.textMuted
             }
             Label {

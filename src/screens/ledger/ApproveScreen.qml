@@ -90,8 +90,8 @@ ApproveScreenBase {
 
                 // Centred over its column, with a gap to its neighbour when a long head shrinks to fit.
                 Layout.preferredWidth: screen.boxColumn - Theme.spaceTiny
-                Layout.leftMargin: Theme.spaceTiny / 2
-                Layout.rightMargin: Theme.spaceTiny / 2
+                Layout.leftMargin: Theme.spaceMicro
+                Layout.rightMargin: Theme.spaceMicro
                 size: Theme.smallSize
                 bold: true
                 centered: true
@@ -102,8 +102,8 @@ ApproveScreenBase {
                 id: ignoreHeader
 
                 Layout.preferredWidth: screen.boxColumn - Theme.spaceTiny
-                Layout.leftMargin: Theme.spaceTiny / 2
-                Layout.rightMargin: Theme.spaceTiny / 2
+                Layout.leftMargin: Theme.spaceMicro
+                Layout.rightMargin: Theme.spaceMicro
                 size: Theme.smallSize
                 bold: true
                 centered: true

@@ -7,7 +7,7 @@ import Kelvo.Ledger
 ExtraAccountDropDownBase {
     id: dropDown
 
-    implicitWidth: 5 * Theme.touchSize
+    implicitWidth: Theme.menuWidth
     implicitHeight: Theme.controlHeight
     Layout.fillWidth: true
     opacity: enabled ? 1 : Theme.disabledOpacity
@@ -81,7 +81,7 @@ ExtraAccountDropDownBase {
 
                     Icon {
                         Layout.preferredWidth: Theme.iconSize
-                        size: Theme.iconSize - Theme.spaceTiny
+                        size: Theme.iconSizeMedium
                         text: "check"
                         opacity: row.isOn ? 1 : 0
                     }

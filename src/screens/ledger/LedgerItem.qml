@@ -9,7 +9,7 @@ import Kelvo.Ledger
 LedgerItemBase {
     id: row
 
-    readonly property real moneyWidth: 1.25 * Theme.touchSize
+    readonly property real moneyWidth: Theme.amountWidth
 
     backgroundFader: card
     backgroundButton: tap
@@ -63,7 +63,7 @@ LedgerItemBase {
         ButtonBase {
             id: dotsButton
 
-            Layout.preferredWidth: 1.1 * Theme.touchSize
+            Layout.preferredWidth: Theme.photoSize
             Layout.alignment: Qt.AlignTop
             implicitHeight: dayColumn.implicitHeight
             enabled: row.expandable
@@ -257,7 +257,7 @@ LedgerItemBase {
             id: spinnerCard
 
             anchors.centerIn: parent
-            width: Theme.touchSize * 2 / 3
+            width: Theme.spinnerSize
             height: width
             radius: width / 2
 

@@ -55,7 +55,7 @@ LedgerPopupMenuScreenBase {
                 ColumnLayout {
                     id: choices
 
-                    width: Math.max(implicitWidth, 5 * Theme.touchSize)
+                    width: Math.max(implicitWidth, Theme.menuWidth)
                     spacing: 0
 
                     RowButton {

@@ -94,7 +94,7 @@ LedgerScreenBase {
                 Label {
                     id: amountCaption
 
-                    Layout.preferredWidth: 1.25 * Theme.touchSize
+                    Layout.preferredWidth: Theme.amountWidth
                     size: Theme.smallSize
                     bold: true
                     horizontalAlignment: Text.AlignRight
@@ -104,7 +104,7 @@ LedgerScreenBase {
                 Label {
                     id: totalCaption
 
-                    Layout.preferredWidth: 1.25 * Theme.touchSize + Theme.spaceSmall
+                    Layout.preferredWidth: Theme.amountWidth + Theme.spaceSmall
                     size: Theme.smallSize
                     bold: true
                     horizontalAlignment: Text.AlignHCenter

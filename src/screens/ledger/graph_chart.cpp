@@ -256,7 +256,7 @@ void GraphChart::paint(QPainter* painter) {
     const bool info = !future && column && column->info;
     const QPointF at = ToItem(point.center);
     const double radius = info ? large : small;
-    painter->setPen(QPen(future ? Theme::Disabled_Grey : Theme::Outline, Theme::LineWidth * 1.5));
+    painter->setPen(QPen(future ? Theme::Disabled_Grey : Theme::Outline, Theme::StrokeWidth));
     painter->setBrush(future ? Theme::Background_Light : info ? Theme::Sun : Theme::Button_Normal);
     painter->drawEllipse(at, radius, radius);
   }

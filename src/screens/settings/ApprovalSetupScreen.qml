@@ -30,7 +30,7 @@ ApprovalSetupScreenBase {
             Item { Layout.preferredHeight: Theme.spaceLarge }
             IconDisc {
                 Layout.alignment: Qt.AlignHCenter
-                implicitWidth: 3 * Theme.touchSize
+                implicitWidth: Theme.heroSize
                 color: Theme.sunTint
                 iconColor: Theme.orange
                 glyph: "verified_user"

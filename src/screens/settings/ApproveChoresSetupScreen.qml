@@ -28,7 +28,7 @@ ApproveChoresSetupScreenBase {
             Item { Layout.preferredHeight: Theme.spaceLarge }
             IconDisc {
                 Layout.alignment: Qt.AlignHCenter
-                implicitWidth: 3 * Theme.touchSize
+                implicitWidth: Theme.heroSize
                 color: Theme.sunTint
                 iconColor: Theme.orange
                 glyph: "monetization_on"

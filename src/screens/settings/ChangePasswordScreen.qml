@@ -24,7 +24,7 @@ ChangePasswordScreenBase {
         Item { Layout.preferredHeight: Theme.space }
         IconDisc {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 3 * Theme.touchSize
+            implicitWidth: Theme.heroSize
             color: Theme.tint
             iconColor: Theme.buttonNormal
             glyph: "password"

@@ -26,7 +26,7 @@ FeedbackQuestionScreenBase {
         Picture {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.spaceLarge
-            implicitWidth: 3 * Theme.rowHeight
+            implicitWidth: Theme.pictureSize
             implicitHeight: implicitWidth
             source: "pictures/feedback.svg"
         }

@@ -23,7 +23,7 @@ FeedbackRateOrShareScreenBase {
         IconDisc {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.spaceLarge
-            implicitWidth: 3 * Theme.touchSize
+            implicitWidth: Theme.heroSize
             color: Theme.sunTint
             iconColor: Theme.orange
             glyph: "favorite"

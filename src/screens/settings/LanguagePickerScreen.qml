@@ -25,7 +25,7 @@ LanguagePickerScreenBase {
         Item { Layout.preferredHeight: Theme.space }
         IconDisc {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 3 * Theme.touchSize
+            implicitWidth: Theme.heroSize
             color: Theme.tint
             iconColor: Theme.buttonNormal
             glyph: "translate"

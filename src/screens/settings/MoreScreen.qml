@@ -24,7 +24,7 @@ MoreScreenBase {
         Picture {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.space
-            implicitWidth: 3 * Theme.rowHeight
+            implicitWidth: Theme.pictureSize
             implicitHeight: implicitWidth
             source: "pictures/robot_hello.svg"
         }

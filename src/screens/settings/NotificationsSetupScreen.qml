@@ -26,7 +26,7 @@ NotificationsSetupScreenBase {
             Item { Layout.preferredHeight: Theme.spaceLarge }
             IconDisc {
                 Layout.alignment: Qt.AlignHCenter
-                implicitWidth: 3 * Theme.touchSize
+                implicitWidth: Theme.heroSize
                 color: Theme.sunTint
                 iconColor: Theme.orange
                 glyph: "notifications_active"

@@ -36,7 +36,7 @@ PeriodSetupScreenBase {
             Item { Layout.preferredHeight: Theme.spaceLarge }
             IconDisc {
                 Layout.alignment: Qt.AlignHCenter
-                implicitWidth: 3 * Theme.touchSize
+                implicitWidth: Theme.heroSize
                 color: Theme.sunTint
                 iconColor: Theme.orange
                 glyph: "event"

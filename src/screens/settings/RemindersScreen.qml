@@ -44,16 +44,16 @@ RemindersScreenBase {
                         anchors.fill: parent
                         spacing: Theme.spaceTiny
 
-                        DropDown { id: hour; Layout.preferredWidth: 1; Layout.minimumWidth: 1.7 * Theme.touchSize }
+                        DropDown { id: hour; Layout.preferredWidth: 1; Layout.minimumWidth: Theme.fieldWidthNarrow }
                         Label { text: ":"; bold: true; color: Theme.textMuted }
-                        DropDown { id: minute; Layout.preferredWidth: 1; Layout.minimumWidth: 1.7 * Theme.touchSize }
+                        DropDown { id: minute; Layout.preferredWidth: 1; Layout.minimumWidth: Theme.fieldWidthNarrow }
                         // The half of the day takes what the line has left, as some languages name it at length.
                         DropDown {
                             id: ampm
 
                             Layout.fillWidth: true
-                            Layout.minimumWidth: 1.7 * Theme.touchSize
-                            Layout.maximumWidth: 2.5 * Theme.touchSize
+                            Layout.minimumWidth: Theme.fieldWidthNarrow
+                            Layout.maximumWidth: Theme.fieldWidth
                             shrinkCaption: true
                         }
                         IconButton { id: add; glyph: "add_circle"; textKey: "REMINDERS_SCREEN_ADD_TIME" }

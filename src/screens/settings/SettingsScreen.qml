@@ -26,7 +26,7 @@ SettingsScreenBase {
 
         IconDisc {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 3 * Theme.touchSize
+            implicitWidth: Theme.heroSize
             color: Theme.tint
             iconColor: Theme.buttonNormal
             glyph: "settings"

@@ -68,7 +68,7 @@ TimeZonePickerScreenBase {
                         Label {
                             id: offsetLabel
 
-                            Layout.preferredWidth: 2 * Theme.touchSize
+                            Layout.preferredWidth: Theme.tileSize
                             bold: true
                             color: Theme.buttonPressed
                         }

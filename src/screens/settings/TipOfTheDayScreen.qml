@@ -30,7 +30,7 @@ TipOfTheDayScreenBase {
 
         Picture {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 2 * Theme.rowHeight
+            implicitWidth: Theme.pictureSizeSmall
             implicitHeight: implicitWidth
             source: "pictures/tip.svg"
         }
