@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "support/environment.h"
 #include "support/printers.h"
@@ -19,7 +20,18 @@ Texts ReadLanguage(const QString& language) {
   const QDir folder(SourcePath("assets/texts/" + language));
   for (const QString& name : folder.entryList({"*.json"}, QDir::Files, QDir::Name)) {
     const QByteArray bytes = ReadFile(folder.filePath(name));
-    const auto area = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    // The reader keeps the last of two texts with one key, so the keys are counted as they are read.
+    std::vector<std::set<std::string>> keys;
+    using Event = nlohmann::json::parse_event_t;
+    const auto count = [&](int, Event event, nlohmann::json& parsed) {
+      if (event == Event::object_start) keys.emplace_back();
+      if (event == Event::object_end) keys.pop_back();
+      if (event == Event::key && !keys.back().insert(parsed.get<std::string>()).second)
+        ADD_FAILURE() << parsed.get<std::string>() << " twice in " << language.toStdString() << "/"
+                      << name.toStdString();
+      return true;
+    };
+    const auto area = nlohmann::json::parse(bytes.begin(), bytes.end(), count, false);
     EXPECT_TRUE(area.is_object()) << "Unreadable " << language.toStdString() << "/" << name.toStdString();
     if (!area.is_object()) continue;
     for (const auto& [key, text] : area.items()) {
