@@ -105,6 +105,13 @@ TEST(Wording, GivesEachThingOneNameInEveryLanguage) {
       {"en", {"pocket money", "pay day", "held back", "hold back", "push message", "e-mail"}},
       {"de", {"Tagesgeld", "Wochengeld", "Monatsgeld", "Push-Nachricht"}},
       {"ja", {"やること", "お休み中"}},
+      {"es", {"mesada", "asignación", "día de pago", "quehacer", "retenid", "e-mail"}},
+      {"pt", {"dinheiro de bolso", "semanada", "dia de pagamento", "afazer", "retid", "correio eletrônico"}},
+      {"it", {"mancia", "giorno di pagamento", "compito", "lavorett", "trattenut", "e-mail", "posta elettronica"}},
+      {"fr", {"jour de paie", "jour de paye", "corvée", "retenu", "approuv", "courriel"}},
+      {"ru", {"пособи", "зарплат", "задач", "обязанност", "оповещени", "удерж", "приостановл", "e-mail", "имейл"}},
+      {"ko", {"집안일", "심부름", "급여일", "월급날", "일시정지", "공지", "패스코드"}},
+      {"zh", {"零用钱", "津贴", "杂务", "发薪日", "暂扣", "电邮", "口令"}},
   };
   for (const auto& [language, words] : variants) {
     const Texts texts = ReadLanguage(language);
