@@ -47,9 +47,30 @@ const QHash<QString, QString>& CurrencyCodeMapping() {
   return mapping;
 }
 
-QString MinorUnitName(ProfileLocale::CentsTypes type, bool isOne) {
-  if (type == ProfileLocale::CentsTypes::Pence) return Tr(isOne ? "CURRENCY_SINGULAR_PENCE" : "CURRENCY_PLURAL_PENCE");
-  return Tr(isOne ? "CURRENCY_SINGULAR_CENTS" : "CURRENCY_PLURAL_CENTS");
+// The three forms that a name takes after a number. Russian says "1 рубль", "2 рубля", "5 рублей", "21 рубль", and a
+// fraction counts as a few ("1,5 рубля"); the other languages take the singular for exactly one and the many form,
+// their plural, for everything else.
+enum class CountForm { One, Few, Many };
+
+CountForm FormAfter(const Decimal& number) {
+  if (TextTable::Instance().Language() != "RU") return number == 1 ? CountForm::One : CountForm::Many;
+  const Decimal whole = number.Abs();
+  if (whole != whole.Truncate()) return CountForm::Few;
+  const qint64 lastTwo = (whole - (whole / 100).Truncate() * 100).ToInt64();
+  const qint64 last = lastTwo % 10;
+  if (lastTwo >= 11 && lastTwo <= 14) return CountForm::Many;
+  if (last == 1) return CountForm::One;
+  return last >= 2 && last <= 4 ? CountForm::Few : CountForm::Many;
+}
+
+// `name` is a currency's code, or CENTS or PENCE.
+QString CountedName(const QString& name, const Decimal& number) {
+  switch (FormAfter(number)) {
+    case CountForm::One: return Tr("CURRENCY_SINGULAR_" + name);
+    case CountForm::Few: return Tr("CURRENCY_FEW_" + name);
+    case CountForm::Many: break;
+  }
+  return Tr("CURRENCY_MANY_" + name);
 }
 
 QString WithoutTrailingZeros(QString number) {
@@ -69,7 +90,7 @@ QString Currency::plural() const { return Tr("CURRENCY_PLURAL_" + code); }
 QString Currency::speakable(const Decimal& value) const {
   if (centtype == CentsTypes::NONE) {
     const QString number = WithoutTrailingZeros(AsCurrencyNoSymbol(value, true));
-    return code == "XXX" ? number : number + " " + (value == 1 ? singular() : plural());
+    return code == "XXX" ? number : number + " " + CountedName(code, value);
   }
   // Rounding first makes 1.999 two dollars, not one dollar and a hundred cents.
   const Decimal amount = value.Abs().Round(2);
@@ -77,9 +98,10 @@ QString Currency::speakable(const Decimal& value) const {
   const Decimal minor = (amount - major) * 100;
 
   QString text = value.IsNegative() ? Tr("CURRENCY_SPEAKABLE_NEGATIVE") + " " : QString();
-  if (major > 0) text += major.ToString() + " " + (major == 1 ? singular() : plural()) + " ";
+  if (major > 0) text += major.ToString() + " " + CountedName(code, major) + " ";
   if (major > 0 && minor > 0) text += Tr("CURRENCY_SPEAKABLE_AND_AMOUNT") + " ";
-  if (minor > 0) text += minor.ToString() + " " + MinorUnitName(centtype, minor == 1) + " ";
+  if (minor > 0)
+    text += minor.ToString() + " " + CountedName(centtype == CentsTypes::Pence ? "PENCE"_L1 : "CENTS"_L1, minor) + " ";
   return text;
 }
 

@@ -49,6 +49,10 @@ TEST_F(Fonts, DrawEveryLanguageInFacesOfItsOwnWithLinesAsTallAsEnglish) {
   };
   auto* label = Show<Label>("Label { text: 'Ag' }");
   auto* bold = Show<Label>("Label { bold: true; text: 'Ag' }");
+  auto* shrinking = Show<Label>("Label { shrink: true; width: 400; text: 'Ag' }");
+  auto* shrinkingBold = Show<Label>("Label { shrink: true; bold: true; width: 400; text: 'Ag' }");
+  // Quicksand's lines at a smaller size, for the shrinking labels.
+  auto* english = Show<Label>("Label { text: 'Ag' }");
   const double height = label->implicitHeight();
   const double baseline = label->baselineOffset();
   int size = Theme::BodySize;
@@ -65,6 +69,25 @@ TEST_F(Fonts, DrawEveryLanguageInFacesOfItsOwnWithLinesAsTallAsEnglish) {
       finger.LayOut();
       EXPECT_EQ(shown->implicitHeight(), 2 * height) << c.language;
       EXPECT_EQ(shown->baselineOffset(), baseline) << c.language;
+    }
+    // A label that shrinks by itself keeps its full height, with a line as tall as Quicksand's at the size it draws,
+    // in the middle.
+    for (Label* shown : {shrinking, shrinkingBold}) {
+      for (const QString& said : {text, QStringList(5, text).join(" ")}) {
+        shown->SetText(said);
+        finger.LayOut();
+        const int drawn =
+            shown->property("textItem").value<QObject*>()->property("fontInfo").toMap()["pixelSize"].toInt();
+        english->setProperty("size", drawn);
+        english->setProperty("bold", shown == shrinkingBold);
+        finger.LayOut();
+        EXPECT_EQ(shown->implicitHeight(), height) << c.language << " at " << drawn;
+        EXPECT_EQ(shown->baselineOffset(), (height - english->implicitHeight()) / 2 + english->baselineOffset())
+            << c.language << " at " << drawn;
+      }
+      EXPECT_LT(shown->property("textItem").value<QObject*>()->property("fontInfo").toMap()["pixelSize"].toInt(),
+                Theme::BodySize)
+          << c.language << " is long enough to shrink";
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "model/profile_locale.h"
 
 #include "model/model_fixture.h"
+#include "platform/text_table.h"
 
 namespace kelvo {
 namespace {
@@ -116,6 +117,34 @@ TEST_F(Amounts, AreSpoken) {
     EXPECT_EQ(ProfileLocale::GetCurrencyForCode(c.currency)->speakable(Amount(c.value)), c.text);
   UseLocale("ja_JP");
   EXPECT_EQ(ProfileLocale::GetCurrencyForCode("JPY")->speakable(100), "100 Japanese yen");
+}
+
+// Russian names what it counts in one of three forms, chosen by the number's last digits; a fraction takes the few
+// form.
+TEST_F(Amounts, AreSpokenInRussianWithTheFormThatEachNumberTakes) {
+  UseLocale("ru_RU");
+  TextTable::Instance().SetLanguage("RU");
+  const struct {
+    const char *value, *rubles, *dollars;
+  } cases[] = {
+      {"1", "1 Российский рубль", "1 Доллар США "},
+      {"2", "2 Российских рубля", "2 Доллара США "},
+      {"5", "5 Российских рублей", "5 Долларов США "},
+      {"11", "11 Российских рублей", "11 Долларов США "},
+      {"21", "21 Российский рубль", "21 Доллар США "},
+      {"22", "22 Российских рубля", "22 Доллара США "},
+      {"25", "25 Российских рублей", "25 Долларов США "},
+      {"112", "112 Российских рублей", "112 Долларов США "},
+      {"1.50", "1,5 Российских рубля", "1 Доллар США и 50 центов "},
+      {"0.01", "0,01 Российских рубля", "1 цент "},
+      {"-0.22", "-0,22 Российских рубля", "минус 22 цента "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ProfileLocale::GetCurrencyForCode("RUB")->speakable(Amount(c.value)), c.rubles) << c.value;
+    EXPECT_EQ(ProfileLocale::GetCurrencyForCode("USD")->speakable(Amount(c.value)), c.dollars) << c.value;
+  }
+  EXPECT_EQ(ProfileLocale::GetCurrencyForCode("GBP")->speakable(Amount("3.03")), "3 Британских фунта и 3 пенса ");
+  TextTable::Instance().SetLanguage("EN");
 }
 
 using Currencies = ModelFixture;

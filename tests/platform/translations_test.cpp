@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "support/environment.h"
 #include "support/printers.h"
@@ -19,7 +20,18 @@ Texts ReadLanguage(const QString& language) {
   const QDir folder(SourcePath("assets/texts/" + language));
   for (const QString& name : folder.entryList({"*.json"}, QDir::Files, QDir::Name)) {
     const QByteArray bytes = ReadFile(folder.filePath(name));
-    const auto area = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    // The reader keeps the last of two texts with one key, so the keys are counted as they are read.
+    std::vector<std::set<std::string>> keys;
+    using Event = nlohmann::json::parse_event_t;
+    const auto count = [&](int, Event event, nlohmann::json& parsed) {
+      if (event == Event::object_start) keys.emplace_back();
+      if (event == Event::object_end) keys.pop_back();
+      if (event == Event::key && !keys.back().insert(parsed.get<std::string>()).second)
+        ADD_FAILURE() << parsed.get<std::string>() << " twice in " << language.toStdString() << "/"
+                      << name.toStdString();
+      return true;
+    };
+    const auto area = nlohmann::json::parse(bytes.begin(), bytes.end(), count, false);
     EXPECT_TRUE(area.is_object()) << "Unreadable " << language.toStdString() << "/" << name.toStdString();
     if (!area.is_object()) continue;
     for (const auto& [key, text] : area.items()) {
@@ -93,6 +105,13 @@ TEST(Wording, GivesEachThingOneNameInEveryLanguage) {
       {"en", {"pocket money", "pay day", "held back", "hold back", "push message", "e-mail"}},
       {"de", {"Tagesgeld", "Wochengeld", "Monatsgeld", "Push-Nachricht"}},
       {"ja", {"やること", "お休み中"}},
+      {"es", {"mesada", "asignación", "día de pago", "quehacer", "retenid", "e-mail"}},
+      {"pt", {"dinheiro de bolso", "semanada", "dia de pagamento", "afazer", "retid", "correio eletrônico"}},
+      {"it", {"mancia", "giorno di pagamento", "compito", "lavorett", "trattenut", "e-mail", "posta elettronica"}},
+      {"fr", {"jour de paie", "jour de paye", "corvée", "retenu", "approuv", "courriel"}},
+      {"ru", {"пособи", "зарплат", "задач", "обязанност", "оповещени", "удерж", "приостановл", "e-mail", "имейл"}},
+      {"ko", {"집안일", "심부름", "급여일", "월급날", "일시정지", "공지", "패스코드"}},
+      {"zh", {"零用钱", "津贴", "杂务", "发薪日", "暂扣", "电邮", "口令"}},
   };
   for (const auto& [language, words] : variants) {
     const Texts texts = ReadLanguage(language);

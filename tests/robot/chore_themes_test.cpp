@@ -32,6 +32,18 @@ State StateOf(const ChoreEventPtr& last, const ChoreEventPtr& next) {
   return ChoreThemes::GetState(&child);
 }
 
+// The theme whose picture a chore's name gets, or -1 when no keyword of any theme is in it: the best theme is then the
+// first, the bedroom, as if it had matched.
+int ThemeFound(const QString& text) {
+  const QString words = text.toLower();
+  for (const ThemeInfo& info : ThemeInfo::ThemeInfos()) {
+    for (const QString& keyword : info.keywords) {
+      if (!keyword.isEmpty() && words.contains(keyword)) return ThemeInfo::GetBestThemeIndexForText(text);
+    }
+  }
+  return -1;
+}
+
 class ChoreThemesTest : public testing::Test {
  protected:
   TestDevice device;
@@ -71,7 +83,7 @@ TEST_F(ChoreThemesTest, ProposesAFittingThemeForEverydayChores) {
       {"Read for 20 minutes", 12}, {"Feed guinea pigs", 13},  {"Sort the recycling", 14},
       {"Wash the car", 15},        {"Help cook dinner", 16},  {"Soccer practice", 17},
       {"Practice the trumpet", 18}};
-  for (const auto& [text, theme] : chores) EXPECT_EQ(ThemeInfo::GetBestThemeIndexForText(text), theme) << text;
+  for (const auto& [text, theme] : chores) EXPECT_EQ(ThemeFound(text), theme) << text;
 }
 
 // Everyday chores as a family would write them, by language (tests/robot/chore_names/<language>.json), each with the
@@ -87,8 +99,7 @@ TEST_F(ChoreThemesTest, ProposesAFittingThemeForEverydayChoresInEveryLanguage) {
     const auto chores = nlohmann::json::parse(ReadFile(folder.filePath(file)).toStdString());
     EXPECT_EQ(chores.size(), ThemeInfo::ThemeInfos().size()) << "one chore for each theme in " << language;
     for (const auto& [text, theme] : chores.items()) {
-      EXPECT_EQ(ThemeInfo::GetBestThemeIndexForText(QString::fromStdString(text)), theme.get<int>())
-          << language << ": " << text;
+      EXPECT_EQ(ThemeFound(QString::fromStdString(text)), theme.get<int>()) << language << ": " << text;
     }
   }
   TextTable::Instance().SetLanguage("EN");
