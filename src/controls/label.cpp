@@ -1,10 +1,15 @@
 #include "controls/label.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QMetaProperty>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <cmath>
 
 #include "controls/set_property.h"
+#include "platform/phrase_breaker.h"
+#include "platform/text_table.h"
 
 namespace kelvo {
 namespace {
@@ -12,7 +17,89 @@ namespace {
 // Texts measured for rows; past this many the label starts afresh rather than grow.
 constexpr qsizetype kMostMeasured = 4096;
 
+constexpr QChar kWordJoiner(0x2060);
+
+// Appends `phrase`, with a word joiner wherever a line could break inside it, unless it is wider than a whole line,
+// which then breaks where it may, as it would without us.
+void AppendPhrase(QString& shown, QStringView phrase, const QFontMetricsF& metrics, double width) {
+  if (metrics.horizontalAdvance(phrase.toString()) > width) {
+    shown += phrase;
+    return;
+  }
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, phrase.data(), static_cast<int>(phrase.size()));
+  qsizetype copied = 0;
+  for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < phrase.size(); at = breaks.toNextBoundary()) {
+    shown += phrase.mid(copied, at - copied);
+    shown += kWordJoiner;
+    copied = at;
+  }
+  shown += phrase.mid(copied);
+}
+
+void AppendPhrases(QString& shown, const QString& run, const PhraseBreaker& phrases, const QFontMetricsF& metrics,
+                   double width) {
+  qsizetype from = 0;
+  for (const qsizetype start : phrases.PhraseStarts(run)) {
+    AppendPhrase(shown, QStringView(run).mid(from, start - from), metrics, width);
+    from = start;
+  }
+  AppendPhrase(shown, QStringView(run).mid(from), metrics, width);
+}
+
+// `text` with its phrases kept on one line each. In markup, tags and character references pass through as they are,
+// and each stretch of words between them is a run of phrases of its own.
+QString KeepPhrasesTogether(const QString& text, bool markup, const PhraseBreaker& phrases,
+                            const QFontMetricsF& metrics, double width) {
+  QString shown;
+  shown.reserve(text.size() * 2);
+  qsizetype from = 0;
+  while (from < text.size()) {
+    qsizetype to = text.size();
+    if (markup) {
+      const qsizetype tag = text.indexOf('<', from);
+      const qsizetype reference = text.indexOf('&', from);
+      to = std::min(tag < 0 ? text.size() : tag, reference < 0 ? text.size() : reference);
+    }
+    if (to > from) AppendPhrases(shown, text.mid(from, to - from), phrases, metrics, width);
+    if (to == text.size()) break;
+    const qsizetype end = text.indexOf(text.at(to) == '<' ? '>' : ';', to);
+    const qsizetype next = end < 0 ? text.size() : end + 1;
+    shown += QStringView(text).mid(to, next - to);
+    from = next;
+  }
+  return shown;
+}
+
 }  // namespace
+
+Label::Label(QQuickItem* parent) : CaptionedItem(parent) {
+  connect(this, &CaptionedItem::textChanged, this, &Label::UpdateShownText);
+  connect(this, &Label::kindChanged, this, &Label::UpdateShownText);
+  if (TextTable::HasInstance())
+    connect(&TextTable::Instance(), &TextTable::LanguageChanged, this, &Label::UpdateShownText);
+}
+
+void Label::componentComplete() {
+  CaptionedItem::componentComplete();
+  // A row that shrinks as one gives its labels a smaller font, in which more of a phrase fits a line.
+  if (QQuickItem* glyphs = TextItem()) connect(glyphs, &QQuickItem::implicitWidthChanged, this, &Label::PhraseLater);
+  UpdateShownText();
+}
+
+void Label::OnRectDimensionsChange() {
+  CaptionedItem::OnRectDimensionsChange();
+  PhraseLater();
+}
+
+void Label::PhraseLater() {
+  // Not at once: a new width or font arrives while a binding is being worked out, which the new text would upset.
+  if (m_wrap && Phrases()) polish();
+}
+
+void Label::updatePolish() {
+  CaptionedItem::updatePolish();
+  UpdateShownText();
+}
 
 void Label::SetColor(const QColor& color) { SetProperty(this, m_color, color, &Label::colorChanged); }
 
@@ -28,18 +115,37 @@ bool Label::IsTruncated() const {
   return glyphs && glyphs->property("truncated").toBool();
 }
 
+const PhraseBreaker* Label::Phrases() const {
+  const PhraseBreaker* phrases = TextTable::HasInstance() ? TextTable::Instance().Phrases() : nullptr;
+  return m_isIcon ? nullptr : phrases;
+}
+
+void Label::UpdateShownText() {
+  const PhraseBreaker* phrases = m_wrap ? Phrases() : nullptr;
+  const QQuickItem* glyphs = TextItem();
+  if (!phrases || !glyphs || Text().isEmpty()) {
+    SetProperty(this, m_shownText, Text(), &Label::shownTextChanged);
+    return;
+  }
+  const QFont font = glyphs->property("font").value<QFont>();
+  SetProperty(this, m_shownText, KeepPhrasesTogether(Text(), m_markup, *phrases, QFontMetricsF(font), width()),
+              &Label::shownTextChanged);
+}
+
 double Label::WrappedHeight(const QString& text, double width, int maxLines) const {
   const QQuickItem* glyphs = TextItem();
   if (!glyphs) return implicitHeight();
   const QFont font = glyphs->property("font").value<QFont>();
-  if (font != m_measuredFont || m_measured.size() >= kMostMeasured) {
+  const PhraseBreaker* phrases = Phrases();
+  if (font != m_measuredFont || phrases != m_measuredPhrases || m_measured.size() >= kMostMeasured) {
     m_measured.clear();
     m_measuredFont = font;
+    m_measuredPhrases = phrases;
   }
   const Measured key{text, width, maxLines};
   if (const auto found = m_measured.constFind(key); found != m_measured.cend()) return *found;
-  // Laid out as the text item lays out its own: same font, same wrapping, design metrics.
-  QTextLayout layout(text, font);
+  // Laid out as the text item lays out its own: same font, same wrapping, the same phrases kept whole, design metrics.
+  QTextLayout layout(phrases ? KeepPhrasesTogether(text, m_markup, *phrases, QFontMetricsF(font), width) : text, font);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   option.setUseDesignMetrics(true);
