@@ -19,31 +19,30 @@ constexpr qsizetype kMostMeasured = 4096;
 
 constexpr QChar kWordJoiner(0x2060);
 
-// Appends `phrase`, with a word joiner wherever a line could break inside it, unless it is wider than a whole line,
-// which then breaks where it may, as it would without us.
-void AppendPhrase(QString& shown, QStringView phrase, const QFontMetricsF& metrics, double width) {
-  if (metrics.horizontalAdvance(phrase.toString()) > width) {
-    shown += phrase;
-    return;
-  }
-  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, phrase.data(), static_cast<int>(phrase.size()));
-  qsizetype copied = 0;
-  for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < phrase.size(); at = breaks.toNextBoundary()) {
-    shown += phrase.mid(copied, at - copied);
-    shown += kWordJoiner;
-    copied = at;
-  }
-  shown += phrase.mid(copied);
-}
-
-void AppendPhrases(QString& shown, const QString& run, const PhraseBreaker& phrases, const QFontMetricsF& metrics,
+// Appends the phrases of `run`, with a word joiner wherever a line could break inside one. A phrase wider than a
+// whole line breaks where it may, as it would without us, but still not inside a word of ours.
+void AppendPhrases(QString& shown, const QString& run, const PhraseBreaker& breaker, const QFontMetricsF& metrics,
                    double width) {
-  qsizetype from = 0;
-  for (const qsizetype start : phrases.PhraseStarts(run)) {
-    AppendPhrase(shown, QStringView(run).mid(from, start - from), metrics, width);
-    from = start;
+  const PhraseBreaker::Phrases found = breaker.Find(run);
+  const auto fits = [&](PhraseBreaker::Span span) {
+    return metrics.horizontalAdvance(run.mid(span.from, span.to - span.from)) <= width;
+  };
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, run);
+  auto word = found.words.cbegin();
+  qsizetype copied = 0;
+  for (const PhraseBreaker::Span phrase : found.phrases) {
+    const bool whole = fits(phrase);
+    breaks.setPosition(static_cast<int>(phrase.from));
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < phrase.to; at = breaks.toNextBoundary()) {
+      while (word != found.words.cend() && word->to <= at) ++word;
+      const bool inWord = word != found.words.cend() && word->from < at && fits(*word);
+      if (!whole && !inWord) continue;
+      shown += QStringView(run).mid(copied, at - copied);
+      shown += kWordJoiner;
+      copied = at;
+    }
   }
-  AppendPhrase(shown, QStringView(run).mid(from), metrics, width);
+  shown += QStringView(run).mid(copied);
 }
 
 // `text` with its phrases kept on one line each. In markup, tags and character references pass through as they are,

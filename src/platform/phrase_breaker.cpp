@@ -36,7 +36,7 @@ PhraseBreaker::PhraseBreaker(std::unique_ptr<Iterator> iterator, std::vector<Wor
 
 PhraseBreaker::~PhraseBreaker() = default;
 
-std::vector<qsizetype> PhraseBreaker::PhraseStarts(const QString& text) const {
+PhraseBreaker::Phrases PhraseBreaker::Find(const QString& text) const {
   const icu::UnicodeString units(QStringView(text).utf16(), static_cast<int32_t>(text.size()));
   icu::BreakIterator& lines = *m_iterator->lines;
   lines.setText(units);
@@ -45,15 +45,22 @@ std::vector<qsizetype> PhraseBreaker::PhraseStarts(const QString& text) const {
     if (at < text.size()) starts.insert(at);
   }
   // A word of ours begins a phrase; where two words overlap, staying whole comes first.
-  std::vector<std::pair<qsizetype, qsizetype>> inside;
+  Phrases found;
   for (const Word& word : m_words) {
     for (qsizetype at = text.indexOf(word.text); at >= 0; at = text.indexOf(word.text, at + word.text.size())) {
       if (!word.isEnding && at > 0) starts.insert(at);
-      inside.emplace_back(at, at + word.text.size());
+      found.words.push_back({at, at + word.text.size()});
     }
   }
-  for (const auto& [from, to] : inside) starts.erase(starts.upper_bound(from), starts.lower_bound(to));
-  return {starts.begin(), starts.end()};
+  for (const Span& word : found.words) starts.erase(starts.upper_bound(word.from), starts.lower_bound(word.to));
+  std::sort(found.words.begin(), found.words.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+  qsizetype from = 0;
+  for (const qsizetype start : starts) {
+    found.phrases.push_back({from, start});
+    from = start;
+  }
+  if (from < text.size()) found.phrases.push_back({from, text.size()});
+  return found;
 }
 
 }  // namespace kelvo

@@ -18,8 +18,18 @@ class PhraseBreaker {
   static std::unique_ptr<PhraseBreaker> Make(const QString& language, const QStringList& words);
   ~PhraseBreaker();
 
-  // Where in `text` a phrase begins, after the first: rising offsets between 0 and the end, both left out.
-  std::vector<qsizetype> PhraseStarts(const QString& text) const;
+  struct Span {
+    qsizetype from;
+    qsizetype to;
+    bool operator==(const Span&) const = default;
+  };
+  // The phrases of `text`, which cover it, in order; and the words of ours in it, which stay whole even where their
+  // phrase is too long for a line and must break after all.
+  struct Phrases {
+    std::vector<Span> phrases;
+    std::vector<Span> words;
+  };
+  Phrases Find(const QString& text) const;
 
  private:
   struct Iterator;
