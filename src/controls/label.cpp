@@ -80,8 +80,6 @@ Label::Label(QQuickItem* parent) : CaptionedItem(parent) {
 
 void Label::componentComplete() {
   CaptionedItem::componentComplete();
-  // A row that shrinks as one gives its labels a smaller font, in which more of a phrase fits a line.
-  if (QQuickItem* glyphs = TextItem()) connect(glyphs, &QQuickItem::implicitWidthChanged, this, &Label::PhraseLater);
   UpdateShownText();
 }
 
@@ -120,12 +118,15 @@ const PhraseBreaker* Label::Phrases() const {
 }
 
 void Label::UpdateShownText() {
+  // Other languages, and lines that don't wrap, show the text as it is and pay for no more than this look.
   const PhraseBreaker* phrases = m_wrap ? Phrases() : nullptr;
-  const QQuickItem* glyphs = TextItem();
+  QQuickItem* glyphs = phrases ? TextItem() : nullptr;
   if (!phrases || !glyphs || Text().isEmpty()) {
     SetProperty(this, m_shownText, Text(), &Label::shownTextChanged);
     return;
   }
+  // A row that shrinks as one gives its labels a smaller font, in which more of a phrase fits a line.
+  connect(glyphs, &QQuickItem::implicitWidthChanged, this, &Label::PhraseLater, Qt::UniqueConnection);
   const QFont font = glyphs->property("font").value<QFont>();
   SetProperty(this, m_shownText, KeepPhrasesTogether(Text(), m_markup, *phrases, QFontMetricsF(font), width()),
               &Label::shownTextChanged);
