@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QMetaProperty>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <cmath>

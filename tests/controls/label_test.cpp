@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QTextLayout>
 
 #include "controls/label.h"
@@ -17,6 +16,9 @@ constexpr QChar kWordJoiner(0x2060);
 // A Japanese sentence with the app's word for a chore in it, which Qt alone would break anywhere.
 const QString kSentence = u"きょうのおてつだいをおわらせました"_s;
 const QString kChore = u"おてつだい"_s;
+
+// As wide as this many kana, which are square.
+double Kana(double count) { return count * Theme::BodySize; }
 
 struct LabelLines : testing::Test, Stage {
   ~LabelLines() override { TextTable::Instance().SetLanguage("EN"); }
@@ -53,7 +55,7 @@ struct LabelLines : testing::Test, Stage {
     const qsizetype word = kSentence.indexOf(kChore);
     std::vector<int> broken;
     for (int characters = kChore.size(); characters <= kSentence.size(); ++characters) {
-      label->setWidth(characters * Theme::BodySize + Theme::BodySize / 2);
+      label->setWidth(Kana(characters + 0.5));
       finger.LayOut();
       const Lines lines = LinesOf(label);
       EXPECT_LE(lines.widest, label->width()) << characters << " characters wide";
@@ -74,7 +76,7 @@ TEST_F(LabelLines, AJapaneseLineBreaksBetweenPhrasesAndNeverInsideTheAppsOwnWord
   EXPECT_TRUE(label->ShownText().contains(kWordJoiner));
 
   // The phrase that the word begins is too long for this line, and breaks after all, but past the word.
-  label->setWidth(7 * Theme::BodySize);
+  label->setWidth(Kana(7));
   finger.LayOut();
   EXPECT_EQ(LinesOf(label).starts, (std::vector<qsizetype>{0, 4, 11}));
 }
@@ -83,11 +85,11 @@ TEST_F(LabelLines, AJapaneseLineBreaksBetweenPhrasesAndNeverInsideTheAppsOwnWord
 TEST_F(LabelLines, APhraseWiderThanTheLineBreaksWithinItAndFillsTheLineBefore) {
   TextTable::Instance().SetLanguage("JA");
   auto* label = Show<Label>("Label { wrap: true; text: '" + kSentence + "' }");
-  label->setWidth(10 * Theme::BodySize + Theme::BodySize / 2);
+  label->setWidth(Kana(10.5));
   finger.LayOut();
   EXPECT_EQ(LinesOf(label).starts, (std::vector<qsizetype>{0, 10})) << "not a short first line of \"きょうの\"";
 
-  label->setWidth(3 * Theme::BodySize);
+  label->setWidth(Kana(3));
   finger.LayOut();
   const Lines lines = LinesOf(label);
   EXPECT_GE(lines.starts.size(), 5U);
@@ -98,7 +100,7 @@ TEST_F(LabelLines, APhraseWiderThanTheLineBreaksWithinItAndFillsTheLineBefore) {
 TEST_F(LabelLines, AWrappedJapaneseLabelStillElidesAndMeasuresAsItIsDrawn) {
   TextTable::Instance().SetLanguage("JA");
   auto* label = Show<Label>("Label { wrap: true; maximumLineCount: 2; text: '" + kSentence + kSentence + "' }");
-  label->setWidth(7 * Theme::BodySize);
+  label->setWidth(Kana(7));
   finger.LayOut();
   EXPECT_TRUE(label->IsTruncated());
   EXPECT_EQ(Glyphs(label)->property("lineCount").toInt(), 2);
@@ -108,7 +110,7 @@ TEST_F(LabelLines, AWrappedJapaneseLabelStillElidesAndMeasuresAsItIsDrawn) {
   const QString chores = kChore + kChore + kChore;
   auto* open = Show<Label>("Label { wrap: true; text: '" + chores + "' }");
   for (const int characters : {6, 9, 12}) {
-    open->setWidth(characters * Theme::BodySize + Theme::BodySize / 2);
+    open->setWidth(Kana(characters + 0.5));
     finger.LayOut();
     const double lines = open->WrappedHeight(chores, open->width(), 0) / open->WrappedHeight(chores, open->width(), 1);
     EXPECT_EQ(lines, Glyphs(open)->property("lineCount").toInt()) << characters;
