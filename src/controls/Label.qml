@@ -7,8 +7,7 @@ LabelBase {
     property int size: Theme.bodySize
     property bool bold: false
     property bool centered: false
-    // One line that is too long ends in an ellipsis, unless it may wrap or shrink.
-    property bool wrap: false
+    // One line that is too long ends in an ellipsis, unless it may wrap (`wrap`) or shrink.
     property bool shrink: false
     // Labels of one row that shrink share a group, and take one size: the smallest at which each of them fits.
     property ShrinkGroup shrinkGroup: null
@@ -67,7 +66,7 @@ LabelBase {
 
         width: label.width
         y: (label.height - height) * (verticalAlignment === Text.AlignTop ? 0 : 0.5) - label.lift
-        text: label.text
+        text: label.shownText
         textFormat: label.markup ? Text.StyledText : Text.PlainText
         color: label.color
         linkColor: Theme.buttonPressed

@@ -9,22 +9,29 @@
 
 namespace kelvo {
 
+class PhraseBreaker;
+
 // A piece of text, or an icon. It shows its text literally unless its template sets `markup`; whatever goes into
-// marked-up text from outside passes through EscapeMarkup first.
+// marked-up text from outside passes through EscapeMarkup first. Where the language writes no spaces between words,
+// a label that wraps keeps each phrase on one line.
 class Label : public CaptionedItem {
   Q_OBJECT
   QML_NAMED_ELEMENT(LabelBase)
   Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
   Q_PROPERTY(bool markup MEMBER m_markup NOTIFY kindChanged)
   Q_PROPERTY(bool isIcon MEMBER m_isIcon NOTIFY kindChanged)
+  Q_PROPERTY(bool wrap MEMBER m_wrap NOTIFY kindChanged)
+  // The text as it is drawn: `text`, with word joiners inside the phrases of a wrapped line where that is needed.
+  Q_PROPERTY(QString shownText READ ShownText NOTIFY shownTextChanged)
 
  public:
-  using CaptionedItem::CaptionedItem;
+  explicit Label(QQuickItem* parent = nullptr);
 
   QColor Color() const { return m_color; }
   void SetColor(const QColor& color);
   bool HasMarkup() const { return m_markup; }
   bool IsIcon() const { return m_isIcon; }
+  QString ShownText() const { return m_shownText; }
   // Shows `text`, and takes no room when that is empty.
   void SetTextOrHide(const QString& text);
   // Whether the text is cut short because it doesn't fit: it ends in an ellipsis, or loses the lines past its most.
@@ -37,8 +44,18 @@ class Label : public CaptionedItem {
  signals:
   void colorChanged();
   void kindChanged();
+  void shownTextChanged();
+
+ protected:
+  void componentComplete() override;
+  void OnRectDimensionsChange() override;
+  void updatePolish() override;
 
  private:
+  void UpdateShownText();
+  void PhraseLater();
+  // How the language keeps its phrases whole; none where lines need no help, and for an icon.
+  const PhraseBreaker* Phrases() const;
   // The template's text item, which lays out the glyphs.
   QQuickItem* TextItem() const;
 
@@ -52,9 +69,12 @@ class Label : public CaptionedItem {
 
   QColor m_color = Theme::Text_Normal;
   mutable QFont m_measuredFont;
+  mutable const PhraseBreaker* m_measuredPhrases = nullptr;
   mutable QHash<Measured, double> m_measured;
+  QString m_shownText;
   bool m_markup = false;
   bool m_isIcon = false;
+  bool m_wrap = false;
 };
 
 // Makes a text show as itself inside markup, line breaks included.

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <nlohmann/json.hpp>
 
+#include "platform/phrase_breaker.h"
+
 namespace kelvo {
 namespace {
 
@@ -19,11 +21,17 @@ TextTable::TextTable(QString folder)
   }
 }
 
+TextTable::~TextTable() = default;
+
 void TextTable::SetLanguage(const QString& language) {
   const QString chosen = Languages().contains(language.toUpper()) ? language.toUpper() : kEnglish;
   if (chosen == m_language) return;
   m_language = chosen;
   m_texts = Load(chosen);
+  QFile words(m_folder + "/" + chosen.toLower() + "/words.txt");
+  m_phrases = words.open(QIODevice::ReadOnly | QIODevice::Text)
+                  ? PhraseBreaker::Make(chosen, QString::fromUtf8(words.readAll()).split('\n'))
+                  : nullptr;
   emit LanguageChanged();
 }
 

@@ -4,10 +4,13 @@
 #include <QObject>
 #include <QStringList>
 #include <concepts>
+#include <memory>
 
 #include "platform/single_instance.h"
 
 namespace kelvo {
+
+class PhraseBreaker;
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +21,7 @@ class TextTable : public QObject, public SingleInstance<TextTable> {
  public:
   // `folder` holds one folder of JSON files for each language.
   explicit TextTable(QString folder = ":/assets/texts");
+  ~TextTable() override;
 
   // Language codes are two capitals, such as "EN". English comes first.
   QStringList Languages() const { return m_languages; }
@@ -27,6 +31,9 @@ class TextTable : public QObject, public SingleInstance<TextTable> {
 
   bool Has(const QString& key) const;
   QString Get(const QString& key) const;
+  // How the language's lines keep their words whole, for one that writes no spaces between them and lists the words
+  // it keeps in its folder's words.txt. None for the others, whose lines break well enough as they are.
+  const PhraseBreaker* Phrases() const { return m_phrases.get(); }
 
  signals:
   void LanguageChanged();
@@ -39,6 +46,7 @@ class TextTable : public QObject, public SingleInstance<TextTable> {
   QString m_language;
   QHash<QString, QString> m_english;
   QHash<QString, QString> m_texts;
+  std::unique_ptr<PhraseBreaker> m_phrases;
 };
 
 // Puts `values` in place of {0}, {1} and so on. Braces within a value stay as they are.

@@ -486,8 +486,9 @@ TEST_F(Graph, AFailedArchivePageIsAskedForAgainOnlyAtTheNextScroll) {
   const AllowancePtr child = screen->Child();
   ASSERT_GE(child->getHistoryCount(), 1);
   const QString newest = QUrl(child->history.back()->url).path();
-  // The app tries three times.
-  app.service.FailNext(newest, devserver::Fault::HttpError, 3);
+  // A page is asked for once a question, so one failure is all it takes. More would be used up by the next scroll
+  // only as fast as the service answers its steps, which a busy machine slows.
+  app.service.FailNext(newest, devserver::Fault::HttpError);
   const int firstLive = screen->Chart->Scale().Columns().begin()->first;
   for (int i = 0; i < 60 && screen->Chart->CurrentIndex() > firstLive + 8; ++i) DragChart(screen, 300);
   ASSERT_GE(screen->Chart->CurrentIndex(), firstLive);
@@ -500,7 +501,7 @@ TEST_F(Graph, AFailedArchivePageIsAskedForAgainOnlyAtTheNextScroll) {
   ASSERT_LT(screen->Chart->CurrentIndex(), firstLive);
   app.Settle();
   const size_t asked = app.service.Requests(newest).size();
-  EXPECT_GE(asked, 1u);
+  EXPECT_EQ(asked, 1u);
   EXPECT_TRUE(screen->Chart->Scale().LoadingRanges().empty()) << "the failed page keeps no loading mark";
   EXPECT_EQ(screen->Chart->Scale().Columns().begin()->first, firstLive);
   app.device.Advance(3);
