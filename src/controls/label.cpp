@@ -150,16 +150,15 @@ double Label::WrappedHeight(const QString& text, double width, int maxLines) con
   option.setUseDesignMetrics(true);
   layout.setTextOption(option);
   layout.setCacheEnabled(false);
-  double height = 0;
   int lines = 0;
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(width);
-    height += line.height();
     if (++lines == maxLines) break;
   }
   layout.endLayout();
-  return m_measured[key] = std::ceil(height);
+  // Each line is as tall as our own font makes it, whichever face draws its glyphs: the text item is set so.
+  return m_measured[key] = lines * std::ceil(QFontMetricsF(font).height());
 }
 
 QString EscapeMarkup(const QString& text) { return text.toHtmlEscaped().replace('\n', "<br>"); }

@@ -114,6 +114,8 @@ TEST_F(LabelLines, AWrappedJapaneseLabelStillElidesAndMeasuresAsItIsDrawn) {
     finger.LayOut();
     const double lines = open->WrappedHeight(chores, open->width(), 0) / open->WrappedHeight(chores, open->width(), 1);
     EXPECT_EQ(lines, Glyphs(open)->property("lineCount").toInt()) << characters;
+    // The kana come from a taller face than ours, but the lines are as tall as ours, measured or drawn.
+    EXPECT_EQ(open->WrappedHeight(chores, open->width(), 0), open->implicitHeight()) << characters;
   }
 }
 
