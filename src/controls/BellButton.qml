@@ -11,7 +11,7 @@ BellButtonBase {
 
     bellImage: glyph
     buttonImage: disc
-    implicitWidth: Theme.iconSize + Theme.spaceSmall
+    implicitWidth: Theme.iconSizeLarge
     implicitHeight: implicitWidth
 
     Rectangle {

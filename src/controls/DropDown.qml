@@ -28,7 +28,7 @@ TQDropDownBase {
         Picture {
             id: picture
 
-            Layout.preferredWidth: Theme.iconSize + Theme.spaceSmall
+            Layout.preferredWidth: Theme.iconSizeLarge
             Layout.preferredHeight: Layout.preferredWidth
             radius: dropDown.roundPictures ? width / 2 : Theme.radiusTiny
         }

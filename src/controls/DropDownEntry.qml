@@ -36,7 +36,7 @@ DropdownItemBase {
         Picture {
             id: picture
 
-            Layout.preferredWidth: Theme.iconSize + Theme.spaceSmall
+            Layout.preferredWidth: Theme.iconSizeLarge
             Layout.preferredHeight: Layout.preferredWidth
             radius: entry.roundPicture ? width / 2 : Theme.radiusTiny
         }

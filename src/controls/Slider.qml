@@ -55,7 +55,7 @@ SliderBase {
 
             x: slider.share * rail.width - radius
             y: -radius
-            width: Theme.iconSize + Theme.spaceSmall
+            width: Theme.iconSizeLarge
             height: width
             radius: width / 2
             scale: slider.pressed ? 1.15 : 1

@@ -20,7 +20,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: (face.height - height - caption.height) / 2 + Theme.lineWidth
         width: Math.min(2 * height, face.width)
-        height: Theme.iconSize + Theme.spaceSmall
+        height: Theme.iconSizeLarge
         radius: height / 2
         color: face.button.pressed ? Theme.buttonSelected : face.button.background
 

@@ -7,7 +7,7 @@ ToggleRow {
 
     Rectangle {
         implicitWidth: Theme.controlHeight + Theme.borderWidth
-        implicitHeight: Theme.iconSize + Theme.spaceSmall
+        implicitHeight: Theme.iconSizeLarge
         radius: height / 2
         color: Theme.edge
 

@@ -24,7 +24,7 @@ AllowanceScreenExtraAccountPanelBase {
 
         x: Theme.spaceSmall
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.iconSize + Theme.spaceSmall
+        width: Theme.iconSizeLarge
         height: width
 
         IconDisc {

@@ -17,7 +17,7 @@ LockButtonBase {
 
     Rectangle {
         anchors.centerIn: parent
-        width: Theme.iconSize + Theme.spaceSmall
+        width: Theme.iconSizeLarge
         height: width
         radius: width / 2
         color: lock.pressed ? Theme.tintPressed : lock.bright ? Theme.orange : Theme.clear

@@ -32,7 +32,7 @@ ExtraAccountDropDownBase {
                                                                                          : "savings"
                     color: Theme.tint
                     iconColor: Theme.buttonNormal
-                    implicitWidth: Theme.iconSize + Theme.spaceSmall
+                    implicitWidth: Theme.iconSizeLarge
                 }
                 Label {
                     id: captionName
