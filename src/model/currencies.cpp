@@ -47,9 +47,10 @@ const QHash<QString, QString>& CurrencyCodeMapping() {
   return mapping;
 }
 
-// The three forms that a name takes after a number. Russian says "1 рубль", "2 рубля", "5 рублей", "21 рубль", and a
-// fraction counts as a few ("1,5 рубля"); the other languages take the singular for exactly one and the many form,
-// their plural, for everything else.
+// The forms that a name takes after a number. Russian says "1 рубль", "2 рубля", "5 рублей", "21 рубль", and a
+// fraction counts as a few ("1,5 рубля"); it keeps those forms under CURRENCY_FEW_ and CURRENCY_MANY_ beside the
+// plural, which names a currency in the picker. Every other language takes the singular for exactly one and its
+// plural for everything else.
 enum class CountForm { One, Few, Many };
 
 CountForm FormAfter(const Decimal& number) {
@@ -65,12 +66,17 @@ CountForm FormAfter(const Decimal& number) {
 
 // `name` is a currency's code, or CENTS or PENCE.
 QString CountedName(const QString& name, const Decimal& number) {
+  const TextTable& texts = TextTable::Instance();
   switch (FormAfter(number)) {
     case CountForm::One: return Tr("CURRENCY_SINGULAR_" + name);
-    case CountForm::Few: return Tr("CURRENCY_FEW_" + name);
-    case CountForm::Many: break;
+    case CountForm::Few:
+      if (texts.Has("CURRENCY_FEW_" + name)) return Tr("CURRENCY_FEW_" + name);
+      break;
+    case CountForm::Many:
+      if (texts.Has("CURRENCY_MANY_" + name)) return Tr("CURRENCY_MANY_" + name);
+      break;
   }
-  return Tr("CURRENCY_MANY_" + name);
+  return Tr("CURRENCY_PLURAL_" + name);
 }
 
 QString WithoutTrailingZeros(QString number) {

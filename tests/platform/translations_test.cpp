@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QMap>
 #include <QRegularExpression>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -75,7 +76,36 @@ std::vector<std::string> Translations() {
   return languages;
 }
 
+// A language whose names change after a count (Russian: 2 рубля, 5 рублей) keeps those forms in keys that English has
+// no need of. The name they belong to, or nothing for any other key.
+QString CountForm(const QString& key) {
+  static const QRegularExpression form("^CURRENCY_(FEW|MANY)_(.+)$");
+  return form.match(key).captured(2);
+}
+
 class Translation : public testing::TestWithParam<std::string> {};
+
+TEST_P(Translation, GivesEveryCurrencyItsCountFormsOnceItHasAny) {
+  static const Texts english = ReadLanguage("en");
+  const Texts texts = ReadLanguage(QString::fromStdString(GetParam()));
+  if (std::none_of(texts.keyBegin(), texts.keyEnd(), [](const QString& key) { return !CountForm(key).isEmpty(); }))
+    return;
+  for (auto it = english.keyBegin(); it != english.keyEnd(); ++it) {
+    if (!it->startsWith("CURRENCY_SINGULAR_")) continue;
+    const QString name = it->mid(QStringLiteral("CURRENCY_SINGULAR_").size());
+    EXPECT_TRUE(texts.contains("CURRENCY_FEW_" + name)) << name.toStdString();
+    // The minor units' plural is already the form for many.
+    if (name != "CENTS" && name != "PENCE") {
+      EXPECT_TRUE(texts.contains("CURRENCY_MANY_" + name)) << name.toStdString();
+    }
+  }
+  for (auto it = texts.keyBegin(); it != texts.keyEnd(); ++it) {
+    const QString name = CountForm(*it);
+    if (!name.isEmpty()) {
+      EXPECT_TRUE(english.contains("CURRENCY_SINGULAR_" + name)) << it->toStdString();
+    }
+  }
+}
 
 TEST_P(Translation, KeepsTheKeysPlaceholdersAndLinksOfEnglish) {
   static const Texts english = ReadLanguage("en");
@@ -89,6 +119,7 @@ TEST_P(Translation, KeepsTheKeysPlaceholdersAndLinksOfEnglish) {
   for (auto it = texts.begin(); it != texts.end(); ++it) {
     const auto source = english.find(it.key());
     if (source == english.end()) {
+      if (!CountForm(it.key()).isEmpty()) continue;
       ADD_FAILURE() << it.key() << " is not in English";
       continue;
     }
