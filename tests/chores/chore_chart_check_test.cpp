@@ -7,6 +7,7 @@
 #include "model/model_delegate.h"
 #include "model/user_profile.h"
 #include "platform/text_table.h"
+#include "screens/chores/chore_chart_rows.h"
 #include "screens/chores/chore_chart_screen.h"
 #include "screens/chores/chore_item_check_screen.h"
 #include "screens/framework/alert_screen.h"
@@ -174,7 +175,8 @@ TEST_F(ChoreChartTicks, UnderThePhotoRuleATickGoesThroughThePhotoCheck) {
 }
 
 // A box over several days is one box with a soft slot in each day's column, clear of the day lines, and nothing
-// drawn across it; its tick covers the slot of the day it stands on.
+// drawn across it; its tick covers the slot of the day it stands on. Slots and tick keep clear of the box's edge, and
+// the edge holds on every ground a column has, today's shade too.
 TEST_F(ChoreChartTicks, ABoxOverSeveralDaysHasASlotInEachDayAndItsTickOnOne) {
   ChoreChartCheckBox* cell = Cell("Wash the car", "Maya", today);
   ASSERT_TRUE(cell);
@@ -183,6 +185,7 @@ TEST_F(ChoreChartTicks, ABoxOverSeveralDaysHasASlotInEachDayAndItsTickOnOne) {
   const int days = static_cast<int>(std::lround((cell->width() + 2 * m) / w));
   ASSERT_GE(days, 2);
   std::vector<QRectF> dayBoxes;
+  double edge = -1;
   for (QQuickItem* child : cell->CheckBox->childItems()) {
     // The repeater that makes the slots is an item of no size.
     if (!child->isVisible() || child->width() == 0) continue;
@@ -190,10 +193,23 @@ TEST_F(ChoreChartTicks, ABoxOverSeveralDaysHasASlotInEachDayAndItsTickOnOne) {
     auto* box = qobject_cast<RoundedBox*>(child);
     if (box && child->width() < w) dayBoxes.push_back(cell->mapRectFromItem(child, child->boundingRect()));
     if (box && child->width() == cell->width()) {
-      EXPECT_GE(ContrastRatio(box->BorderColor(), box->Color()), 3) << "the box's edge stands out as a control's";
-      EXPECT_GE(ContrastRatio(box->BorderColor(), Theme::Background_Light), 3);
+      edge = box->BorderWidth();
+      // Every second column is a see-through shade over the card.
+      const QColor shade = ChoreChartColors::ShadeAlt1;
+      const auto over = [&shade](int top, int under) {
+        return (top * shade.alpha() + under * (255 - shade.alpha())) / 255;
+      };
+      const QColor card = Theme::Background_Light;
+      const QColor alternate(over(shade.red(), card.red()), over(shade.green(), card.green()),
+                             over(shade.blue(), card.blue()));
+      for (const QColor& ground : {box->Color(), Theme::Background_Light, ChoreChartColors::ShadeToday, alternate}) {
+        EXPECT_GE(ContrastRatio(box->BorderColor(), ground), 3)
+            << "the box's edge stands out as a control's on " << ground.name().toStdString();
+      }
     }
   }
+  ASSERT_GT(edge, 0) << "the box has an edge";
+  const QRectF inside = QRectF(0, 0, cell->width(), cell->height()).adjusted(2 * edge, 2 * edge, -2 * edge, -2 * edge);
   ASSERT_EQ(static_cast<int>(dayBoxes.size()), days);
   std::ranges::sort(dayBoxes, {}, &QRectF::left);
   for (int day = 0; day < days; ++day) {
@@ -201,9 +217,16 @@ TEST_F(ChoreChartTicks, ABoxOverSeveralDaysHasASlotInEachDayAndItsTickOnOne) {
     EXPECT_TRUE(column.adjusted(m + 6, 6, -m - 6, -6).contains(dayBoxes[day]))
         << "day " << day << ": " << dayBoxes[day].left() << " to " << dayBoxes[day].right();
   }
+  for (const QRectF& slot : dayBoxes) EXPECT_TRUE(inside.contains(slot)) << "a slot stays off the edge";
   const TQDate start = *TQDate::FromIsoDateString(cell->Data()->Date);
   const QRectF tick = cell->mapRectFromItem(cell->Background, cell->Background->boundingRect());
   EXPECT_TRUE(tick.contains(dayBoxes[today - start])) << "the tick stands on today's slot";
+  QList<RoundedBox*> faces = cell->Background->findChildren<RoundedBox*>();
+  if (auto* face = qobject_cast<RoundedBox*>(cell->Background)) faces.push_back(face);
+  ASSERT_FALSE(faces.isEmpty());
+  for (RoundedBox* face : faces) {
+    EXPECT_TRUE(inside.contains(cell->mapRectFromItem(face, face->boundingRect()))) << "the tick stays off the edge";
+  }
 }
 
 // Two children go for the car: the first to tick it gets it, and the other's box is dimmed and refused.

@@ -2,6 +2,7 @@
 
 #include <QScopeGuard>
 
+#include "controls/label.h"
 #include "core/allowances_manager.h"
 #include "core/profile_manager.h"
 #include "model/locale.h"
@@ -10,6 +11,7 @@
 #include "platform/text_table.h"
 #include "screens/chores/chores_screen.h"
 #include "screens/chores/day_chore_item.h"
+#include "support/contrast.h"
 #include "support/running_app.h"
 
 namespace kelvo {
@@ -144,6 +146,12 @@ TEST(ChoresOfANewChild, ShowThePictureAndTheTextWhollyOnScreen) {
     EXPECT_TRUE(room.contains(shown)) << "the picture and its text lie within the screen";
     EXPECT_GT(shown.top(), screen->DaysScroll->mapRectToScene(screen->DaysScroll->boundingRect()).bottom())
         << "below the days";
+    // A day without chores is grey, and its words still read on it.
+    for (const DayChoreItem* day : screen->DaysScroll->Days()) {
+      for (const Label* words : {day->Weekday, day->Day, day->Month}) {
+        EXPECT_GE(ContrastRatio(words->Color(), day->CellColor()), 4.5) << words->Text().toStdString();
+      }
+    }
   }
 }
 

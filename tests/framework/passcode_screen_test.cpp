@@ -455,6 +455,36 @@ TEST_F(TabletPasscodeTest, TheKeypadIsACardUnderTheTextsAndTheOutcomeACardInTheM
   EXPECT_EQ(screen->Numpad->opacity(), 0) << "the keypad's card doesn't linger below";
 }
 
+// While a refused code's outcome shows, the keypad drops away: the outcome's card never stands over its keys on the
+// way, and ends in the middle of the screen with ground on either side.
+void ExpectTheOutcomeClearOfTheKeys(PasscodeTest& test) {
+  PasscodeScreen* screen = test.Open(Type::Enter);
+  ASSERT_TRUE(screen);
+  auto* card = screen->findChild<QQuickItem*>("outcomeCard");
+  ASSERT_TRUE(card);
+  const QRectF window = OnCanvas(screen);
+  test.Tap("9999");
+  test.device.Advance(PasscodeScreen::kResultDelay + 0.01);
+  ASSERT_TRUE(card->isVisible());
+  // In steps of a twentieth of a second until the keypad's drop is well over.
+  constexpr double kStep = 0.05;
+  for (int step = 0; step * kStep < PasscodeScreen::kFadeTime + 0.1; ++step) {
+    const QRectF keys = OnCanvas(screen->Numpad).intersected(window);
+    if (screen->Numpad->opacity() > 0) {
+      EXPECT_FALSE(OnCanvas(card).intersects(keys)) << step * kStep << " s into the outcome";
+    }
+    test.device.Advance(kStep);
+  }
+  const QRectF outcome = OnCanvas(card);
+  const double margin = OnCanvas(screen).width() / screen->width() * Theme::Margin;
+  EXPECT_TRUE(window.adjusted(margin - 1, 0, 1 - margin, 0).contains(outcome)) << "ground on either side";
+  EXPECT_NEAR(outcome.center().y(), window.center().y(), 1);
+}
+
+TEST_F(PasscodeTest, TheOutcomeNeverStandsOverTheKeysAsTheyDropAway) { ExpectTheOutcomeClearOfTheKeys(*this); }
+
+TEST_F(TabletPasscodeTest, TheOutcomeNeverStandsOverTheKeysAsTheyDropAway) { ExpectTheOutcomeClearOfTheKeys(*this); }
+
 TEST(PasscodeScreenSettings, StartsAsANewParentalPasscodeWithEmptyChildFields) {
   const PasscodeScreenSettings settings;
   EXPECT_EQ(settings.Type, Type::Create);

@@ -1,6 +1,8 @@
 #include "screens/ledger/approve_screen.h"
 #include "controls/canvas_utility.h"
 #include "controls/fields/amount_field.h"
+#include "controls/label.h"
+#include "controls/theme.h"
 #include "screens/ledger/approve_item.h"
 #include "screens/ledger/approve_partial_allowance_screen.h"
 #include "tests/ledger/ledger_family.h"
@@ -46,6 +48,19 @@ struct Approval : LedgerFamily {
     app.device.Advance(0.1);
   }
 };
+
+// A long column head shrinks to fit, and its neighbour comes out at the same size.
+TEST_F(Approval, TheColumnHeadsShrinkTogether) {
+  ApproveScreen* screen = OpenApproval();
+  ASSERT_TRUE(screen);
+  screen->Approve->SetText("Bestätigen und auszahlen");
+  app.Settle();
+  const auto shown = [](const Label* label) {
+    return label->property("textItem").value<QQuickItem*>()->property("font").value<QFont>().pixelSize();
+  };
+  EXPECT_LT(shown(screen->Approve), Theme::SmallSize) << "the long head shrinks";
+  EXPECT_EQ(shown(screen->Ignore), shown(screen->Approve));
+}
 
 TEST_F(Approval, PartlyApprovingIgnoringAndUnapprovingBookTheChangeShownAndTheBalancesAgree) {
   ApproveScreen* screen = OpenApproval();

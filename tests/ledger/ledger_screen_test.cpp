@@ -398,9 +398,13 @@ TEST_F(History, MoneyInAndOutReadApartAndEachAmountStandsClearOfItsBalance) {
       EXPECT_EQ(view->Amount->Color(), spent ? Theme::Neg_Balance_Dark : Theme::Pos_Balance_Dark) << what;
       EXPECT_EQ(view->Balance->Color(),
                 view->Info()->BalanceDV() < 0 ? Theme::Neg_Balance_Light : Theme::Pos_Balance_Light);
-      // Each is readable on what it stands on: the amount on the row's card, the balance on its chip.
+      // Each is readable on what it stands on: the amount on the row's card, which is cream as every card is, and
+      // the balance on its chip.
       const auto ground = [](QQuickItem* label) { return label->parentItem()->property("color").value<QColor>(); };
-      EXPECT_GE(ContrastRatio(view->Amount->Color(), Theme::Field), 4.5) << what;
+      auto* card = view->findChild<QQuickItem*>("rowCard");
+      ASSERT_TRUE(card);
+      EXPECT_EQ(card->property("color").value<QColor>(), Theme::Background_Light) << what;
+      EXPECT_GE(ContrastRatio(view->Amount->Color(), Theme::Background_Light), 4.5) << what;
       const QColor chip = ground(view->Balance);
       EXPECT_GE(ContrastRatio(Theme::Pos_Balance_Light, chip), 4.5);
       EXPECT_GE(ContrastRatio(Theme::Neg_Balance_Light, chip), 4.5);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "controls/label.h"
 #include "controls/templates.h"
+#include "controls/theme.h"
 #include "platform/text_table.h"
 #include "screens/settings/approval_setup_screens.h"
 #include "screens/settings/check_box_string_item.h"
@@ -192,6 +194,23 @@ TEST_F(SideScreens, StoreCaptionsShareTheLargestSizeAtWhichEachOfThemFits) {
   labels[2]->SetText(QString(400, 'W'));
   screen->SetCommonFontSize(labels);
   EXPECT_EQ(labels[0]->property("size").toInt(), size) << "a caption with room for no size changes nothing";
+}
+
+// Left to themselves the big captions show side by side in one size, even when one of them must shrink to fit.
+TEST_F(SideScreens, StoreCaptionsShrinkTogether) {
+  auto shots = std::make_shared<ScreenShotScreenSettings>();
+  for (int i = 0; i < 3; ++i) shots->Textures.push_back(QImage(20, 30, QImage::Format_ARGB32));
+  auto* screen = Show<ScreenShotScreen>(PanelScreens::ScreenShot, shots);
+  ASSERT_TRUE(screen);
+  const QList<Label*> labels = screen->BigTexts;
+  const QString texts[] = {"Chores", "Pocketmoneyforeveryone", "Goals"};
+  for (int i = 0; i < 3; ++i) labels[i]->SetText(texts[i]);
+  app.Settle();
+  const auto shown = [](const Label* label) {
+    return label->property("textItem").value<QQuickItem*>()->property("font").value<QFont>().pixelSize();
+  };
+  EXPECT_LT(shown(labels[1]), Theme::TitleSize) << "the long caption shrinks";
+  for (const Label* label : labels) EXPECT_EQ(shown(label), shown(labels[1])) << label->Text().toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <QPainter>
-
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
 #include "model/user_profile.h"
@@ -32,13 +30,21 @@ struct NoticesTour {
   RunningApp app;
 };
 
-// A flat picture that stands in for a picture of the app.
-QImage Shot(const QColor& color) {
-  QImage picture(540, 960, QImage::Format_ARGB32);
-  picture.fill(color);
-  QPainter painter(&picture);
-  painter.fillRect(40, 120, 460, 200, Qt::white);
-  return picture;
+// The pictures a store page would frame: the sample family's app on a phone, on a child's chores, the home list and
+// the child's accounts and goals, so that the stop shows the screen as it is used rather than blank stand-ins.
+std::vector<QImage> AppShots() {
+  NoticesTour tour(DeviceKind::Phone);
+  std::vector<QImage> shots;
+  const QImage home = tour.app.finger.Picture();
+  Tour::OpenChores(tour.app, "Maya");
+  shots.push_back(tour.app.finger.Picture());
+  shots.push_back(home);
+  tour.app.finger.Tap(Tr("COMMON_BACK"));
+  tour.app.Settle();
+  tour.app.finger.Tap(Tr("ALLOWANCE_SCREEN_ACCOUNTS_AND_GOALS"));
+  tour.app.Settle();
+  shots.push_back(tour.app.finger.Picture());
+  return shots;
 }
 
 TEST_P(Tour, Reminders) {
@@ -107,7 +113,7 @@ TEST_P(Tour, SideScreens) {
   const auto share = std::make_shared<ShareItScreenSettings>();
   share->Message = "Kelvo keeps our family's chores and allowances in one place.";
   const auto shots = std::make_shared<ScreenShotScreenSettings>();
-  shots->Textures = {Shot(Theme::Sun), Shot(Theme::Leaf), Shot(Theme::Sky)};
+  shots->Textures = AppShots();
   const std::tuple<const char*, PanelScreens, ScreenSettingsPtr, bool> stops[] = {
       {"SendChoreReminder", PanelScreens::SendChoreReminder, reminder, true},
       {"ShareIt", PanelScreens::ShareIt, share, true},

@@ -25,16 +25,19 @@ ChoreChartCheckBoxBase {
             textKey: "CHORE_ITEM_DONE"
 
             // The boxes stand at every fraction of a pixel as the chart scrolls, so they are painted in one piece.
-            // One box for the whole occurrence, however many days it lasts, with a firm edge in either state.
+            // One box for the whole occurrence, however many days it lasts. A chart holds dozens of them side by
+            // side, so the edge is a fine line, dark enough to hold even on today's shaded column, and a white
+            // margin keeps the slots and the tick clear of it.
             RoundedBox {
                 anchors.fill: parent
                 radius: Theme.radiusSmall
                 color: toggle.pressed ? Theme.tintPressed : Theme.field
-                borderWidth: Theme.borderWidth
-                borderColor: Theme.buttonNormal
+                borderWidth: Theme.lineWidth
+                borderColor: Theme.textNormal
             }
             // A soft slot in each day's column, where the tick of that day would stand: the days read through the
-            // box by the gaps between the slots, with no line across it, and the tick is plainly one day's.
+            // box by the gaps between the slots, with no line across it, and the tick is plainly one day's. Slot and
+            // tick stand a little inside the tick's place, so that a white margin runs round them within the edge.
             Repeater {
                 objectName: "daySlots"
                 model: cell.dayWidth > 0 ? Math.ceil(cell.width / cell.dayWidth) : 0
@@ -42,11 +45,11 @@ ChoreChartCheckBoxBase {
                 RoundedBox {
                     required property int index
 
-                    x: index * cell.dayWidth + 6
-                    y: 6
-                    width: tick.width - 2 * tick.overlap
-                    height: toggle.height - 2 * 6
-                    radius: tick.radius
+                    x: index * cell.dayWidth + 6 + Theme.spaceMicro
+                    y: 6 + Theme.spaceMicro
+                    width: face.width
+                    height: face.height
+                    radius: face.radius
                     color: Theme.tint
                 }
             }
@@ -55,26 +58,30 @@ ChoreChartCheckBoxBase {
 
                 anchors.fill: parent
 
-                RoundedBox {
+                Item {
                     id: tick
 
-                    // A hair under the border on every side, so that no pale ring shows between their soft edges.
-                    readonly property real overlap: Theme.lineWidth / 2
+                    x: cell.tickX
+                    y: 6
+                    width: Math.max(0, cell.dayWidth - 2 * 6 - 2 * Theme.spaceTiny)
+                    height: parent.height - 2 * 6
 
-                    x: cell.tickX - overlap
-                    y: 6 - overlap
-                    width: Math.max(0, cell.dayWidth - 2 * 6 - 2 * Theme.spaceTiny) + 2 * overlap
-                    height: parent.height - 2 * 6 + 2 * overlap
-                    radius: Theme.radiusTiny
-                    color: toggle.isOn ? Theme.buttonNormal : Theme.tint
+                    RoundedBox {
+                        id: face
 
-                    Icon {
-                        anchors.centerIn: parent
-                        visible: toggle.isOn
-                        scale: toggle.travel
-                        text: "check"
-                        size: Math.min(parent.width, parent.height) * 0.8
-                        color: Theme.textOnDark
+                        anchors.fill: parent
+                        anchors.margins: Theme.spaceMicro
+                        radius: Theme.radiusTiny
+                        color: toggle.isOn ? Theme.buttonNormal : Theme.tint
+
+                        Icon {
+                            anchors.centerIn: parent
+                            visible: toggle.isOn
+                            scale: toggle.travel
+                            text: "check"
+                            size: Math.min(parent.width, parent.height) * 0.8
+                            color: Theme.textOnDark
+                        }
                     }
                 }
             }

@@ -7,6 +7,9 @@ import Kelvo.Chores
 DayChoreItemBase {
     id: cell
 
+    // A pressed tile is dark whatever its day, so its words are white.
+    readonly property color words: tap.pressed ? Theme.textOnDark : cell.wordColor
+
     weekday: weekdayLabel
     month: monthLabel
     day: dayLabel
@@ -56,7 +59,7 @@ DayChoreItemBase {
                 shrink: true
                 size: Theme.captionSize
                 bold: true
-                color: Theme.textOnDark
+                color: cell.words
             }
             Label {
                 id: dayLabel
@@ -64,14 +67,14 @@ DayChoreItemBase {
                 anchors.horizontalCenter: parent.horizontalCenter
                 size: Theme.titleSize
                 bold: true
-                color: Theme.textOnDark
+                color: cell.words
             }
             Label {
                 id: monthLabel
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 size: Theme.captionSize
-                color: Theme.textOnDark
+                color: cell.words
             }
         }
     }

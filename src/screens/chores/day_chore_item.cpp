@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "controls/theme.h"
 #include "platform/text_table.h"
 
 namespace kelvo {
@@ -22,6 +23,8 @@ void DayChoreItem::DoSetupContent() {
   if (!info) return;
   m_color =
       info->HasChores ? (info->IsToday ? s_active_today : s_active) : (info->IsToday ? s_inactive_today : s_inactive);
+  // White would read at less than 2 to 1 on the light grey.
+  m_words = info->HasChores ? Theme::Text_On_Dark : Theme::Outline;
   Weekday->SetText(info->IsToday ? Tr("CHORES_SCREEN_TODAY") : info->Date.AbbreviatedWeekdayName());
   Month->SetText(info->MonthName);
   Day->SetText(info->DayOfMonth);

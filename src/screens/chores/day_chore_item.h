@@ -36,6 +36,8 @@ class DayChoreItem : public BaseScrollItem {
   Q_PROPERTY(kelvo::Label* day MEMBER Day REQUIRED)
   Q_PROPERTY(kelvo::Button* button MEMBER Button REQUIRED)
   Q_PROPERTY(QColor cellColor READ CellColor NOTIFY lookChanged)
+  // The colour of the tile's words: white on the teal of a day with chores, dark on the grey of one without.
+  Q_PROPERTY(QColor wordColor READ WordColor NOTIFY lookChanged)
   // 1 when the day stands in the middle of the strip, 0 a whole day or more away: how far the arrow shows.
   Q_PROPERTY(double arrow READ Arrow NOTIFY lookChanged)
 
@@ -49,6 +51,7 @@ class DayChoreItem : public BaseScrollItem {
 
   QString ItemType() const override { return QStringLiteral("DayChoreItem"); }
   QColor CellColor() const { return m_color; }
+  QColor WordColor() const { return m_words; }
   double Arrow() const { return m_arrow; }
   // The arrow for a cell `distance` from the middle of the strip, in cell widths.
   static double ArrowFor(double distance);
@@ -68,6 +71,7 @@ class DayChoreItem : public BaseScrollItem {
 
  private:
   QColor m_color = s_inactive;
+  QColor m_words;
   double m_arrow = 0;
 };
 

@@ -18,6 +18,11 @@ PasscodeScreenBase {
     // narrow one it is a sheet along the bottom edge.
     readonly property bool floating: width >= Theme.pageWidth
     readonly property real groupTop: Math.max(0, (height - column.height - Theme.spaceLarge - padArea.height) / 2)
+    // The room above the keypad as it goes: a sheet slides off the bottom edge, a card fades as it drops, and either
+    // way the room has grown to the whole screen by the time the keypad has gone.
+    readonly property real roomAbovePad: floating
+        ? padArea.y + Math.min(1, pad.y / Math.max(1, pad.height)) * (height - padArea.y)
+        : Math.min(height, padArea.y + pad.y)
 
     back: backdrop
     backFader: backdrop
@@ -145,8 +150,9 @@ PasscodeScreenBase {
             width: parent.width
             height: parent.height
 
-            // The outcome stands on a card in the middle of the screen once the keypad has gone, rather than as a
-            // lone picture and line on the bare ground.
+            // The outcome stands on a card rather than as a lone picture and line on the bare ground. It keeps to
+            // the middle of the room the keypad leaves, so that it glides down as the keypad drops away and never
+            // stands over its keys, and ends in the middle of the screen.
             CardBackground {
                 objectName: "outcomeCard"
                 anchors.fill: column
@@ -159,9 +165,10 @@ PasscodeScreenBase {
                 id: column
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: screen.outcome !== 0 ? (parent.height - height) / 2
+                y: screen.outcome !== 0 ? (screen.roomAbovePad - height) / 2
                  : screen.floating ? screen.groupTop : (padArea.y - height) / 2
-                width: Math.min(parent.width - 2 * Theme.margin, Theme.dialogWidth)
+                // The outcome's card reaches a margin past the words, and keeps a margin of ground to either side.
+                width: Math.min(parent.width - (screen.outcome !== 0 ? 4 : 2) * Theme.margin, Theme.dialogWidth)
                 spacing: 0
 
                 IconDisc {

@@ -85,6 +85,8 @@ ApproveScreenBase {
                 color: Theme.textMuted
             }
             Item { Layout.fillWidth: !hiddenLabel.visible }
+            // The two heads shrink together, so that a long one doesn't leave its neighbour larger.
+            ShrinkGroup { id: heads }
             Label {
                 id: approveHeader
 
@@ -96,6 +98,7 @@ ApproveScreenBase {
                 bold: true
                 centered: true
                 shrink: true
+                shrinkGroup: heads
                 color: Theme.textMuted
             }
             Label {
@@ -108,6 +111,7 @@ ApproveScreenBase {
                 bold: true
                 centered: true
                 shrink: true
+                shrinkGroup: heads
                 color: Theme.textMuted
             }
         }

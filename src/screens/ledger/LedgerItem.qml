@@ -43,12 +43,14 @@ LedgerItemBase {
         anchors.fill: parent
         textKey: "LEDGER_SCREEN_ROW"
 
+        // On the cream of every other card, so that the list reads as the app's own.
         CardBackground {
             id: card
 
+            objectName: "rowCard"
             anchors.fill: parent
             radius: Theme.radiusSmall
-            color: tap.pressed && tap.enabled ? Theme.tintPressed : Theme.field
+            color: tap.pressed && tap.enabled ? Theme.tintPressed : Theme.backgroundLight
         }
     }
     RowLayout {

@@ -29,6 +29,8 @@ ScreenShotScreenBase {
             centered: true
             bold: true
             shrink: true
+            // The three big words shrink together, so that a long one doesn't leave the row in two sizes.
+            shrinkGroup: screen.bigCaptions
             size: Theme.titleSize
             color: Theme.textOnDark
         }
@@ -94,6 +96,7 @@ ScreenShotScreenBase {
             color: Theme.sun
         }
     }
+    readonly property ShrinkGroup bigCaptions: ShrinkGroup {}
     readonly property real littleHeight: Math.max(first.little.implicitHeight, second.little.implicitHeight,
                                                   third.little.implicitHeight)
     readonly property Item big0: first.big
