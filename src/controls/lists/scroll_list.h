@@ -108,6 +108,8 @@ class ScrollList : public TQ2DScrollRect {
  protected:
   virtual void DoSetup() {}
   virtual void DoClear() {}
+  // Takes a view out of the list at once and destroys it later.
+  void QueueDestroy(BaseScrollItem* view);
 
   void ForcePendingLayout() override;
   void componentComplete() override;
@@ -122,7 +124,6 @@ class ScrollList : public TQ2DScrollRect {
   void MakeBatch(int count);
   void MakeView(RowDataPtr data);
   void PutFooterLast();
-  void QueueDestroy(BaseScrollItem* view);
   void OnScrollNotice(QPointF position);
   void OnDecayNotice(QPointF previous, QPointF velocity);
   void MoveToNearItem();

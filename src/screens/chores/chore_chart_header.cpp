@@ -1,7 +1,10 @@
 #include "screens/chores/chore_chart_header.h"
 
+#include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "controls/templates.h"
 
@@ -23,15 +26,25 @@ void ChoreChartDayHeaderItem::DoSetupContent() {
                                : ChoreChartColors::HeaderTextAlt;
   emit lookChanged();
   const TQDate& date = info->Date();
-  m_hasMonth = info->Index() == 0 || date.Day() == 1;
+  ShowMonth();
+  Day->SetText(QString::number(date.Day()));
+  WeekDay->SetText(date.WeekdayInitial());
+}
+
+void ChoreChartDayHeaderItem::ShowMonth() {
+  const ChoreChartDayHeaderInfo* info = Info();
+  m_hasMonth = info && (m_leads || info->Index() == 0 || info->Date().Day() == 1);
   if (m_hasMonth) {
-    Month->SetText(date.MonthName());
+    Month->SetText(info->Date().MonthName());
     SetMonthShift(0);
   } else {
     Month->SetText({});
   }
-  Day->SetText(QString::number(date.Day()));
-  WeekDay->SetText(date.WeekdayInitial());
+}
+
+void ChoreChartDayHeaderItem::SetLeads(bool leads) {
+  if (std::exchange(m_leads, leads) == leads) return;
+  ShowMonth();
 }
 
 void ChoreChartDayHeaderItem::DoClear() {
@@ -39,14 +52,17 @@ void ChoreChartDayHeaderItem::DoClear() {
   for (Label* label : {Month, Day, WeekDay}) label->SetText({});
 }
 
+// The name keeps to the left edge from its month's first column, or the chart's, on; it stays behind once it has
+// come to the 26th, so that it never runs into the next month's name.
 void ChoreChartDayHeaderItem::DoScrollOffsetRange(double offset, double) {
-  // Called for every day after every scroll: most days have nothing to do.
+  // Called for every view after every scroll: most have nothing to do.
   if (!m_hasMonth) return;
   const ChoreChartDayHeaderInfo* info = Info();
   if (!info) return;
-  double shift = x() < offset ? offset - x() : 0;
-  shift = std::min(shift, width() * (26 - info->Date().Day()));
-  SetMonthShift(shift);
+  const int back = std::min(info->Date().Day() - 1, info->Index());
+  const double begins = x() - back * width();
+  const double stays = begins + width() * (26 - (info->Date().Day() - back));
+  SetMonthShift(std::min(std::max(offset, begins), stays) - x());
 }
 
 ChoreChartCalendarHeader::ChoreChartCalendarHeader(QQuickItem* parent) : ComponentExt(parent) {
@@ -75,111 +91,180 @@ ChoreChartCalendarHeaderScrollList::ChoreChartCalendarHeaderScrollList(QQuickIte
   const auto pending = [this] { m_layoutPending = true; };
   connect(Content(), &QQuickItem::childrenChanged, this, pending);
   connect(Content(), &QQuickItem::heightChanged, this, pending);
-  connect(this, &ScrollList::ValueChangedEvent, this, &ChoreChartCalendarHeaderScrollList::DrawOnlyDaysInSight);
-  connect(this, &ScrollList::SetupDataDoneEvent, this, [this] {
-    if (m_before.empty() && m_after.empty()) return emit DaysMadeEvent();
-    m_makeMissing = FrameLoop::Instance().EachFrame(this, [this] {
-      MakeMissingDays(static_cast<size_t>(m_perFrame));
-      if (!m_before.empty() || !m_after.empty()) return true;
-      emit DaysMadeEvent();
-      return false;
-    });
-  });
+  connect(this, &ScrollList::ValueChangedEvent, this, &ChoreChartCalendarHeaderScrollList::OnScrolled);
+  connect(this, &ScrollList::SetupDataDoneEvent, this, &ChoreChartCalendarHeaderScrollList::OnFilled);
 }
 
-void ChoreChartCalendarHeaderScrollList::SetupDays(std::vector<RowDataPtr> days, int firstInSight, int lastInSight,
-                                                   int perFrame) {
-  m_makeMissing.Cancel();
-  if (!m_before.empty() || !m_after.empty()) {
-    m_before.clear();
-    m_after.clear();
-    SetLeft(m_baseLeft);
-    SetRight(m_baseRight);
+void ChoreChartCalendarHeaderScrollList::SetupDays(std::vector<RowDataPtr> days,
+                                                   std::optional<std::pair<int, int>> soonInSight) {
+  if (!std::exchange(m_baseKnown, true)) {
+    m_baseLeft = Left();
+    m_baseRight = Right();
   }
-  m_baseLeft = Left();
-  m_baseRight = Right();
-  m_perFrame = std::max(perFrame, 1);
-  const int count = static_cast<int>(days.size());
-  const int first = std::clamp(firstInSight, 0, count);
-  const int last = std::clamp(lastInSight, first, count - 1);
-  if (count > 0 && (first > 0 || last < count - 1) && Items().empty()) {
-    m_before.assign(days.begin(), days.begin() + first);
-    m_after.assign(days.begin() + last + 1, days.end());
-    days = std::vector<RowDataPtr>(days.begin() + first, days.begin() + last + 1);
-    SetMissingRoom();
+  m_days = std::move(days);
+  m_dayToShow.reset();
+  m_heldAt.reset();
+  const int count = DayCount();
+  std::pair<int, int> near{0, -1};
+  if (count > 0 && soonInSight) {
+    near = {std::clamp(soonInSight->first, 0, count - 1), std::clamp(soonInSight->second, 0, count - 1)};
+    m_heldAt = Content()->x();
+  } else if (count > 0) {
+    const double width = Viewport()->width() > 0 ? Viewport()->width() : window() ? window()->width() : 0;
+    near = DaysAcross(-Content()->x(), width);
   }
-  SetupData(std::move(days), false, 0, 0);
+  m_first = near.first;
+  m_filling = true;
+  std::vector<RowDataPtr> shown;
+  if (near.second >= near.first) shown.assign(m_days.begin() + near.first, m_days.begin() + near.second + 1);
+  SetupData(std::move(shown), false, 0, 0);
+}
+
+void ChoreChartCalendarHeaderScrollList::OnFilled() {
+  m_filling = false;
+  SetRoom();
+  ForcePendingLayout();
+  if (const std::optional<int> day = std::exchange(m_dayToShow, std::nullopt)) return ShowDay(*day);
+  if (!m_heldAt) FollowSight();
+  Relabel();
+}
+
+void ChoreChartCalendarHeaderScrollList::OnScrolled() {
+  if (m_heldAt && *m_heldAt != Content()->x()) m_heldAt.reset();
+  FollowSight();
+  Relabel();
+}
+
+double ChoreChartCalendarHeaderScrollList::Stride() const {
+  const auto* info = m_days.empty() ? nullptr : dynamic_cast<const ChoreChartDayHeaderInfo*>(m_days.front().get());
+  return (info ? info->ColumnWidth() : 0) + Spacing();
+}
+
+std::pair<int, int> ChoreChartCalendarHeaderScrollList::DaysAcross(double left, double width) const {
+  const int last = DayCount() - 1;
+  const double stride = Stride();
+  if (stride <= 0 || width <= 0) return {0, last};
+  const double from = (left - m_baseLeft) / stride;
+  const double to = (left + width - m_baseLeft) / stride;
+  const int first = std::clamp(static_cast<int>(std::floor(from)) - 1, 0, std::max(last, 0));
+  return {first, std::clamp(static_cast<int>(std::ceil(to)), first, last)};
 }
 
 BaseScrollItem* ChoreChartCalendarHeaderScrollList::DayView(int index) {
+  if (m_filling) return nullptr;
   const std::vector<BaseScrollItem*> views = Items();
-  const int made = index - MissingBefore();
+  const int made = index - m_first;
   return made >= 0 && made < static_cast<int>(views.size()) ? views[made] : nullptr;
 }
 
-void ChoreChartCalendarHeaderScrollList::ShowDay(int index) {
-  index = std::max(index, 0);
-  if (index < MissingBefore()) {
-    while (!m_before.empty()) MakeEarlierDay();
-    SetMissingRoom();
-    RequestLayout();
-  }
-  SelectIndex(index - MissingBefore(), false);
+std::pair<int, int> ChoreChartCalendarHeaderScrollList::DaysWithViews() {
+  return {m_first, m_first + static_cast<int>(Items().size()) - 1};
 }
 
-// Nearest the days in sight first: a day after them, then one before, in turn.
-void ChoreChartCalendarHeaderScrollList::MakeMissingDays(size_t count) {
-  if (!ViewTemplate) {
-    m_before.clear();
-    m_after.clear();
+void ChoreChartCalendarHeaderScrollList::ShowDay(int index) {
+  if (m_days.empty()) return;
+  if (m_filling) {
+    m_dayToShow = index;
+    return;
   }
-  for (size_t made = 0; made < count && (!m_before.empty() || !m_after.empty()); ++made) {
-    if (!m_after.empty() && (made % 2 == 0 || m_before.empty())) {
-      MakeLaterDay();
+  m_heldAt.reset();
+  index = std::clamp(index, 0, DayCount() - 1);
+  const int shown = std::max(static_cast<int>(Items().size()), 2);
+  if (index < m_first || index >= m_first + shown - 1) {
+    const int first = std::clamp(index - 1, 0, std::max(DayCount() - shown, 0));
+    MoveViews(first, std::min(first + shown - 1, DayCount() - 1));
+  }
+  SelectIndex(index - m_first, false);
+  FollowSight();
+  Relabel();
+}
+
+void ChoreChartCalendarHeaderScrollList::RedrawDays() {
+  UpdateContent();
+  Relabel();
+}
+
+void ChoreChartCalendarHeaderScrollList::FollowSight() {
+  if (m_filling || m_heldAt || m_days.empty() || Viewport()->width() <= 0) return;
+  const auto [first, last] = DaysAcross(-Content()->x(), Viewport()->width());
+  MoveViews(first, last);
+}
+
+void ChoreChartCalendarHeaderScrollList::MoveViews(int first, int last) {
+  std::vector<BaseScrollItem*> views = Items();
+  const int had = m_first;
+  if (first == had && last - first + 1 == static_cast<int>(views.size())) return;
+  if (!ViewTemplate) return;
+  const QScopedValueRollback moving(m_moving, true);
+  // Views whose days stay keep them; the others, in their order, go over to the days that come.
+  std::vector<BaseScrollItem*> next(static_cast<size_t>(last - first + 1), nullptr);
+  std::deque<BaseScrollItem*> spare;
+  for (int index = 0; index < static_cast<int>(views.size()); ++index) {
+    const int day = had + index;
+    if (day >= first && day <= last) {
+      next[day - first] = views[index];
     } else {
-      MakeEarlierDay();
+      spare.push_back(views[index]);
     }
   }
-  SetMissingRoom();
+  for (int index = 0; index < static_cast<int>(next.size()); ++index) {
+    if (next[index]) continue;
+    BaseScrollItem* view = nullptr;
+    if (!spare.empty()) {
+      // A view leaving the left end takes a day coming at the right end, and one leaving the right a day on the left.
+      view = first > had ? spare.front() : spare.back();
+      if (first > had) {
+        spare.pop_front();
+      } else {
+        spare.pop_back();
+      }
+    } else {
+      view = Templates::Make<BaseScrollItem>(ViewTemplate, Content());
+      view->setObjectName(view->ItemType());
+    }
+    view->SetupContent(m_days[first + index]);
+    next[index] = view;
+  }
+  for (BaseScrollItem* view : spare) QueueDestroy(view);
+  for (size_t index = 1; index < next.size(); ++index) next[index]->stackAfter(next[index - 1]);
+  m_first = first;
+  SetRoom();
+  m_layoutPending = true;
   RequestLayout();
+  ForcePendingLayout();
 }
 
-void ChoreChartCalendarHeaderScrollList::MakeEarlierDay() {
+// Every day is a column wide, so the days without views on each side keep that many columns free.
+void ChoreChartCalendarHeaderScrollList::SetRoom() {
+  const double stride = Stride();
+  const int shown = static_cast<int>(Items().size());
+  const int after = std::max(DayCount() - m_first - shown, 0);
+  SetLeft(m_baseLeft + static_cast<int>(std::lround(m_first * stride)));
+  SetRight(m_baseRight + static_cast<int>(std::lround(after * stride)));
+}
+
+// The first view names its month, and every view that shows a name puts it where the scroll has it.
+void ChoreChartCalendarHeaderScrollList::Relabel() {
+  if (m_filling) return;
   const std::vector<BaseScrollItem*> views = Items();
-  auto* view = Templates::Make<BaseScrollItem>(ViewTemplate, Content());
-  view->setObjectName(view->ItemType());
-  if (!views.empty()) view->stackBefore(views.front());
-  view->SetupContent(m_before.back());
-  m_before.pop_back();
-}
-
-void ChoreChartCalendarHeaderScrollList::MakeLaterDay() {
-  auto* view = Templates::Make<BaseScrollItem>(ViewTemplate, Content());
-  view->setObjectName(view->ItemType());
-  view->SetupContent(m_after.front());
-  m_after.pop_front();
-}
-
-// Every day is a column wide, so the missing days on each side keep that many columns free.
-void ChoreChartCalendarHeaderScrollList::SetMissingRoom() {
-  const auto room = [this](size_t days, const RowDataPtr& day) {
-    const auto* info = dynamic_cast<const ChoreChartDayHeaderInfo*>(day.get());
-    const double width = info ? info->ColumnWidth() : 0;
-    return static_cast<int>(std::lround(static_cast<double>(days) * (width + Spacing())));
-  };
-  SetLeft(m_baseLeft + (m_before.empty() ? 0 : room(m_before.size(), m_before.front())));
-  SetRight(m_baseRight + (m_after.empty() ? 0 : room(m_after.size(), m_after.front())));
+  const double offset = -Content()->x();
+  for (size_t index = 0; index < views.size(); ++index) {
+    auto* day = static_cast<ChoreChartDayHeaderItem*>(views[index]);
+    day->SetLeads(index == 0);
+    day->DoScrollOffsetRange(offset, 0);
+  }
+  DrawOnlyDaysInSight();
 }
 
 void ChoreChartCalendarHeaderScrollList::ForcePendingLayout() {
   if (!std::exchange(m_layoutPending, false)) return;
   ScrollList::ForcePendingLayout();
-  DrawOnlyDaysInSight();
+  if (!m_moving) DrawOnlyDaysInSight();
 }
 
 void ChoreChartCalendarHeaderScrollList::updatePolish() {
   ScrollList::updatePolish();
-  DrawOnlyDaysInSight();
+  if (!m_moving) DrawOnlyDaysInSight();
 }
 
 void ChoreChartCalendarHeaderScrollList::DrawOnlyDaysInSight() {

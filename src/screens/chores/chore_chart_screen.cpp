@@ -40,13 +40,7 @@ void ChoreChartScreen::Init() {
   _showHelp = true;
   connect(HeaderScroll, &ScrollList::SetupDataDoneEvent, this, [this] {
     m_headerScrollFilled = true;
-    FindMonthDays();
-    SlideMonths();
     RequestScrollToDate();
-  });
-  connect(HeaderScroll, &ChoreChartCalendarHeaderScrollList::DaysMadeEvent, this, [this] {
-    FindMonthDays();
-    SlideMonths();
   });
   connect(HeaderScroll, &ScrollList::ValueChangedEvent, this, &ChoreChartScreen::UpdateHorizPosition);
   connect(HeaderScroll->Content(), &QQuickItem::widthChanged, this, &ChoreChartScreen::UpdateHorizPosition);
@@ -86,9 +80,7 @@ void ChoreChartScreen::SetLocalization() {
   // otherwise hand its boxes to other chores while they are still being ticked.
   const QString language = Locale::GetCurrentLanguage();
   if (std::exchange(m_language, language) == language) return;
-  HeaderScroll->UpdateContent();
-  FindMonthDays();
-  SlideMonths();
+  HeaderScroll->RedrawDays();
   ChoresScroll->UpdateContent();
   ChildrenScroll->UpdateContent();
 }
@@ -230,30 +222,12 @@ void ChoreChartScreen::CreateView() {
 
 void ChoreChartScreen::UpdateHorizPosition() {
   UpdateDateHeader();
-  SlideMonths();
   // Only the rows in sight have views; a walk through everything under the lists would cost every box they show.
   for (ScrollListAdvancedVertical* list :
        std::initializer_list<ScrollListAdvancedVertical*>{ChoresScroll, ChildrenScroll}) {
     for (const ScrollListAdvancedVertical::ItemInfo& row : list->ItemInfos()) {
       if (row.view) ApplyHorizPos(row.view);
     }
-  }
-}
-
-// A day refilled since the last scroll has its month's name back at its own left edge.
-void ChoreChartScreen::SlideMonths() {
-  const double offset = -HeaderScroll->Content()->x();
-  for (const QPointer<ChoreChartDayHeaderItem>& day : m_monthDays) {
-    if (day) day->DoScrollOffsetRange(offset, 0);
-  }
-}
-
-// The days on which a month begins, the only ones whose names slide.
-void ChoreChartScreen::FindMonthDays() {
-  m_monthDays.clear();
-  for (BaseScrollItem* view : HeaderScroll->Items()) {
-    auto* day = static_cast<ChoreChartDayHeaderItem*>(view);
-    if (day->HasMonth()) m_monthDays.emplace_back(day);
   }
 }
 
@@ -278,9 +252,7 @@ void ChoreChartScreen::UpdateDateHeader() {
                                                                 m_ColumnWidth));
     }
     const int perScreen = m_ColumnWidth > 0 ? static_cast<int>(std::ceil(SightWidth() / m_ColumnWidth)) + 1 : 0;
-    const auto [firstInSight, lastInSight] = DaysInSight(perScreen);
-    // The rest come half a screen a frame, so that no frame after the first has much to make either.
-    HeaderScroll->SetupDays(std::move(cells), firstInSight, lastInSight, std::max(perScreen / 2, 1));
+    HeaderScroll->SetupDays(std::move(cells), DaysInSight(perScreen));
   }
   PlaceBracket();
 }
@@ -293,22 +265,22 @@ double ChoreChartScreen::SightWidth() const {
 
 // The days that the first scroll to the pay period can bring into sight, with at most `columns` shown whole by the
 // header, which may not be laid out yet: the days from where that scroll puts the left edge to as far as the header
-// reaches, for any number of whole columns up to that, and the day partly shown on either side. The others may wait a
-// few frames. Where the chart doesn't scroll, every day counts.
-std::pair<int, int> ChoreChartScreen::DaysInSight(int columns) const {
+// reaches, for any number of whole columns up to that, and the day partly shown on either side. Nothing where the chart
+// doesn't scroll: the header then shows the days in sight where it is.
+std::optional<std::pair<int, int>> ChoreChartScreen::DaysInSight(int columns) const {
   const int last = m_lastDate - m_firstDate;
-  if (!m_needToScrollToDate || !m_period.scrollTo || columns <= 0) return {0, last};
+  if (!m_needToScrollToDate || !m_period.scrollTo || columns <= 0) return std::nullopt;
   int first = last;
   int end = 0;
   for (int whole = 0; whole <= columns; ++whole) {
     const std::optional<TQDate> target = RefineChoreChartScroll(m_period, m_todayDate, whole);
     // A day beyond the last leaves the header where it is; one near the last brings the header only as far as its end.
-    if (!target || *target - m_firstDate > last) return {0, last};
+    if (!target || *target - m_firstDate > last) return std::nullopt;
     const int left = std::clamp(*target - m_firstDate, 0, std::max(last - columns, 0));
     first = std::min(first, left - 1);
     end = std::max(end, left + columns + 1);
   }
-  return {std::max(first, 0), std::min(end, last)};
+  return std::pair{std::max(first, 0), std::min(end, last)};
 }
 
 void ChoreChartScreen::PlaceBracket() {
