@@ -222,12 +222,10 @@ void ChoreChartScreen::CreateView() {
 
 void ChoreChartScreen::UpdateHorizPosition() {
   UpdateDateHeader();
-  // Only the rows in sight have views; a walk through everything under the lists would cost every box they show.
+  // Only the rows in sight have views: neither the boxes under them nor the rows out of sight are walked through.
   for (ScrollListAdvancedVertical* list :
        std::initializer_list<ScrollListAdvancedVertical*>{ChoresScroll, ChildrenScroll}) {
-    for (const ScrollListAdvancedVertical::ItemInfo& row : list->ItemInfos()) {
-      if (row.view) ApplyHorizPos(row.view);
-    }
+    for (BaseScrollItem* view : list->ShownViews()) ApplyHorizPos(view);
   }
 }
 
