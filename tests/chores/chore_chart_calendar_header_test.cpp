@@ -63,7 +63,7 @@ struct DaysHeader : testing::Test {
     for (int index = 0; index < kDays; ++index) {
       if ((index + 1) * column <= left || index * column >= right) continue;
       ++inSight;
-      auto* day = qobject_cast<ChoreChartDayHeaderItem*>(header->DayView(index));
+      auto* day = qobject_cast<ChoreChartDayHeaderItem*>(header->ColumnView(index));
       ASSERT_TRUE(day) << when << ", day " << index;
       EXPECT_DOUBLE_EQ(day->x(), index * column) << when << ", day " << index;
       EXPECT_EQ(day->Day->Text(), QString::number((first + index).Day())) << when << ", day " << index;
@@ -89,18 +89,18 @@ struct DaysHeader : testing::Test {
 
 TEST_F(DaysHeader, MakesTheDaysSoonInSightFirstAndThenKeepsViewsOnlyForTheDaysInSight) {
   QSignalSpy filled(header, &ScrollList::SetupDataDoneEvent);
-  header->SetupDays(Days(), std::pair{20, 26});
+  header->SetupColumns(Days(), kColumn, std::pair{20, 26});
   stage.device.RunFrames(1);
   EXPECT_EQ(filled.count(), 1);
-  EXPECT_EQ(header->DaysWithViews(), std::pair(20, 26));
-  ASSERT_NE(header->DayView(20), nullptr);
-  EXPECT_DOUBLE_EQ(header->DayView(20)->x(), 20 * kColumn);
-  EXPECT_EQ(header->DayView(19), nullptr);
-  EXPECT_EQ(header->DaysLeft(), 0);
+  EXPECT_EQ(header->ColumnsWithViews(), std::pair(20, 26));
+  ASSERT_NE(header->ColumnView(20), nullptr);
+  EXPECT_DOUBLE_EQ(header->ColumnView(20)->x(), 20 * kColumn);
+  EXPECT_EQ(header->ColumnView(19), nullptr);
+  EXPECT_EQ(header->EdgeLeft(), 0);
   stage.device.RunFrames(2);
-  EXPECT_EQ(header->DaysWithViews(), std::pair(20, 26)) << "held for the scroll to come";
+  EXPECT_EQ(header->ColumnsWithViews(), std::pair(20, 26)) << "held for the scroll to come";
 
-  header->ShowDay(21);
+  header->ShowColumn(21, false);
   EXPECT_DOUBLE_EQ(header->Content()->x(), -21 * kColumn);
   ExpectSightShown("day 21 at the left edge");
   // Across the whole header and back, in steps of less than a column and of several.
@@ -116,28 +116,28 @@ TEST_F(DaysHeader, MakesTheDaysSoonInSightFirstAndThenKeepsViewsOnlyForTheDaysIn
   ExpectSightShown("a jump");
 
   // New days, without a scroll to come, show where the header is.
-  header->SetupDays(Days(60));
+  header->SetupColumns(Days(60), 60);
   stage.device.RunFrames(1);
   EXPECT_EQ(filled.count(), 2);
   ExpectSightShown("wider days", 60);
 }
 
 TEST_F(DaysHeader, ShowingADayOutOfSightPutsItAtTheLeftEdge) {
-  header->SetupDays(Days(), std::pair{20, 26});
+  header->SetupColumns(Days(), kColumn, std::pair{20, 26});
   stage.device.RunFrames(1);
-  header->ShowDay(3);
-  ASSERT_NE(header->DayView(3), nullptr);
-  EXPECT_DOUBLE_EQ(header->DayView(3)->x(), 3 * kColumn);
+  header->ShowColumn(3, false);
+  ASSERT_NE(header->ColumnView(3), nullptr);
+  EXPECT_DOUBLE_EQ(header->ColumnView(3)->x(), 3 * kColumn);
   EXPECT_DOUBLE_EQ(header->Content()->x(), -3 * kColumn);
   ExpectSightShown("day 3");
-  header->ShowDay(kDays - 1);
+  header->ShowColumn(kDays - 1, false);
   EXPECT_DOUBLE_EQ(header->Content()->x(), -(kDays * kColumn - 280)) << "as far as the header reaches";
   ExpectSightShown("the last day");
 }
 
 // A month's name keeps to the left edge from its first day until it reaches the 26th, and stays behind there.
 TEST_F(DaysHeader, AMonthsNameSlidesAlongTheLeftEdgeUntilTheTwentySixth) {
-  header->SetupDays(Days());
+  header->SetupColumns(Days(), kColumn);
   stage.device.RunFrames(1);
   const QString march = first.MonthName();
   const QString april = (first + 31).MonthName();

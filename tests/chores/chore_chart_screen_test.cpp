@@ -84,8 +84,8 @@ TEST_F(ChoreChart, OpensWithEveryGroupByNameAndTheWeekBracketedInView) {
   const TQDate today = FamilyToday();
   EXPECT_LE(chart.FirstDate(), today - 7);
   EXPECT_GE(chart.LastDate(), today + 7);
-  EXPECT_EQ(chart.HeaderScroll->DayCount(), chart.LastDate() - chart.FirstDate() + 1);
-  EXPECT_DOUBLE_EQ(chart.HeaderScroll->Content()->width(), chart.HeaderScroll->DayCount() * chart.ColumnWidth());
+  EXPECT_EQ(chart.HeaderScroll->ColumnCount(), chart.LastDate() - chart.FirstDate() + 1);
+  EXPECT_DOUBLE_EQ(chart.HeaderScroll->Content()->width(), chart.HeaderScroll->ColumnCount() * chart.ColumnWidth());
 
   // Payday is Saturday: the bracket runs from the last one to the Friday after.
   const ChoreChartPeriod& period = chart.Period();
@@ -103,7 +103,7 @@ TEST_F(ChoreChart, OpensWithEveryGroupByNameAndTheWeekBracketedInView) {
   EXPECT_LE(todayX + chart.ColumnWidth(), scrolled + viewport) << "today is in view";
   EXPECT_NEAR(chart.Bracket()->x(), chart.ColumnWidth() * (*period.left - chart.FirstDate()) - scrolled, 0.5);
 
-  auto* todayCell = qobject_cast<ChoreChartDayHeaderItem*>(chart.HeaderScroll->DayView(today - chart.FirstDate()));
+  auto* todayCell = qobject_cast<ChoreChartDayHeaderItem*>(chart.HeaderScroll->ColumnView(today - chart.FirstDate()));
   ASSERT_TRUE(todayCell);
   EXPECT_DOUBLE_EQ(todayCell->x(), todayX);
   EXPECT_EQ(todayCell->ShadeColor(), QColor(90, 195, 185));
@@ -145,9 +145,9 @@ TEST_F(ChoreChart, OnlyTheDaysInSightAreDrawnAndABoxThatReachesIntoSightShows) {
     const double left = -chart.HeaderScroll->Content()->x();
     const double right = left + chart.HeaderScroll->Viewport()->width();
     const double column = chart.ColumnWidth();
-    for (int index = 0; index < chart.HeaderScroll->DayCount(); ++index) {
+    for (int index = 0; index < chart.HeaderScroll->ColumnCount(); ++index) {
       if ((index + 1) * column <= left || index * column >= right) continue;
-      auto* day = qobject_cast<ChoreChartDayHeaderItem*>(chart.HeaderScroll->DayView(index));
+      auto* day = qobject_cast<ChoreChartDayHeaderItem*>(chart.HeaderScroll->ColumnView(index));
       ASSERT_TRUE(day) << when << ", day " << index;
       EXPECT_TRUE(day->InSight()) << when << ", day " << index;
       EXPECT_DOUBLE_EQ(day->x(), index * column) << when << ", day " << index;
@@ -161,14 +161,14 @@ TEST_F(ChoreChart, OnlyTheDaysInSightAreDrawnAndABoxThatReachesIntoSightShows) {
     }
   };
   expectDrawnInSight("opened");
-  chart.HeaderScroll->ShowDay(0);
+  chart.HeaderScroll->ShowColumn(0, false);
   app.Settle();
   expectDrawnInSight("scrolled to the first day");
 
   // A box over several days shows while any of its days is in sight, the first of them out of sight or not.
   ChoreChartChoreItem* row = Row("Empty the dishwasher");
   ASSERT_TRUE(row);
-  chart.HeaderScroll->ShowDay(FamilyToday() - 7 - chart.FirstDate());
+  chart.HeaderScroll->ShowColumn(FamilyToday() - 7 - chart.FirstDate(), false);
   app.Settle();
   // The line, the day it is kept under, and the column of its first day.
   std::optional<std::tuple<int, TQDate, int>> wide;
@@ -180,7 +180,7 @@ TEST_F(ChoreChart, OnlyTheDaysInSightAreDrawnAndABoxThatReachesIntoSightShows) {
   }
   ASSERT_TRUE(wide) << "the dishwasher waits for days";
   const auto [line, day, first] = *wide;
-  chart.HeaderScroll->ShowDay(first + 1);
+  chart.HeaderScroll->ShowColumn(first + 1, false);
   app.Settle();
   ASSERT_GT(-chart.HeaderScroll->Content()->x(), chart.ColumnWidth() * first) << "its first day is out of sight";
   const auto& cells = row->Cells().at(line);
@@ -428,7 +428,7 @@ TEST_F(ChoreChart, ChildRowsStayUnlessTheyChangeAndTheirBoxesKeepToTheDays) {
   ASSERT_EQ(chart.FirstDate(), FamilyToday() - 90);
   row = qobject_cast<ChoreChartChildItem*>(chart.ChildrenScroll->GetViewItemForIndex(0));
   ASSERT_TRUE(row);
-  chart.HeaderScroll->ShowDay(FamilyToday() - 2 - chart.FirstDate());
+  chart.HeaderScroll->ShowColumn(FamilyToday() - 2 - chart.FirstDate(), false);
   app.device.Advance(0.1);
   int checked = 0;
   for (const auto& [group, cells] : row->Cells()) {

@@ -110,6 +110,10 @@ class ScrollList : public TQ2DScrollRect {
   virtual void DoClear() {}
   // Takes a view out of the list at once and destroys it later.
   void QueueDestroy(BaseScrollItem* view);
+  // The normalized position at which the list's snap puts its `index`th view.
+  virtual double SelectTarget(int index);
+  // Scrolls to `target`, a normalized position, and then reports `record` through SelectItemEvent.
+  void SelectAt(RowDataPtr record, double target, bool isAnimate);
 
   void ForcePendingLayout() override;
   void componentComplete() override;
@@ -153,7 +157,8 @@ class ScrollList : public TQ2DScrollRect {
   QPointer<QQuickItem> m_prototypeParent;
   bool m_isVertical = true;
   QPointF m_oldPos;
-  int m_selectIndex = 0;
+  // The record of the row last selected.
+  RowDataPtr m_selected;
   bool m_waitForMovementEnd = false;
   bool m_layoutDirty = true;
   bool m_layingOut = false;

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <optional>
-#include <utility>
 
 #include "controls/button.h"
 #include "controls/label.h"
 #include "controls/lists/base_scroll_item.h"
-#include "controls/lists/scroll_list.h"
+#include "controls/lists/column_scroll_list.h"
 #include "screens/chores/chore_chart_data.h"
 
 namespace kelvo {
@@ -70,69 +68,19 @@ class ChoreChartDayHeaderItem : public BaseScrollItem {
   bool m_leads = false;
 };
 
-// The chart's header: a day for each column, scrolled sideways by the user; the rows follow it. Only the days in
-// sight and one on either side have views, which go over to the days that come into sight as the header scrolls;
-// the room of the others is kept free on either side, so every day keeps its place and a scroll step costs the days
-// in sight, however many the chart holds.
-class ChoreChartCalendarHeaderScrollList : public ScrollList {
+// The chart's header: a day for each column, scrolled sideways by the user; the rows follow it. Only the days near
+// sight have views.
+class ChoreChartCalendarHeaderScrollList : public ColumnScrollList {
   Q_OBJECT
   QML_NAMED_ELEMENT(ChoreChartCalendarHeaderScrollListBase)
 
  public:
-  explicit ChoreChartCalendarHeaderScrollList(QQuickItem* parent = nullptr);
-
-  // Hands the header its days, all a column wide, which it shows in its next frame. `soonInSight`, the first and last
-  // day that a scroll about to come can show, are made then instead of those in sight now. SetupDataDoneEvent tells
-  // that the days near sight have views.
-  void SetupDays(std::vector<RowDataPtr> days, std::optional<std::pair<int, int>> soonInSight = std::nullopt);
-  int DayCount() const { return static_cast<int>(m_days.size()); }
-  // The view of a day, or null while the day is out of sight.
-  BaseScrollItem* DayView(int index);
-  // The first and the last day that have views; the first is past the last while none has.
-  std::pair<int, int> DaysWithViews();
-  // The room before the first day.
-  int DaysLeft() const { return m_baseLeft; }
-  // Puts a day at the left edge, as far as the header reaches.
-  void ShowDay(int index);
-  // Draws every day in sight again, as after a change of language.
-  void RedrawDays();
+  using ColumnScrollList::ColumnScrollList;
 
  protected:
-  // Every day is a column wide, so the header has something to lay out only once it has new days or a new size; a
-  // sideways scroll, which reads the header's extent twice, then doesn't walk through its days.
-  void ForcePendingLayout() override;
-  void DoSetup() override { m_layoutPending = true; }
-  void updatePolish() override;
-
-  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-
- private:
-  void OnFilled();
-  void OnScrolled();
-  double Stride() const;
-  // The days whose columns cross the `width` from `left`, and one on either side.
-  std::pair<int, int> DaysAcross(double left, double width) const;
-  void FollowSight();
-  // Gives views to the days from `first` to `last`: a view whose day stays keeps it, the others take the new days.
-  void MoveViews(int first, int last);
-  void SetRoom();
-  void Relabel();
-  // Days out of sight are not drawn; a day that shows a month's name always is, since the name slides along.
-  void DrawOnlyDaysInSight();
-
-  bool m_layoutPending = true;
-  std::vector<RowDataPtr> m_days;
-  // The day of the first view.
-  int m_first = 0;
-  bool m_filling = false;
-  bool m_moving = false;
-  // While a scroll that the days were made for is still to come, the views stay on those days: the header's first
-  // layout, which leaves it where it was, doesn't move them.
-  std::optional<double> m_heldAt;
-  std::optional<int> m_dayToShow;
-  bool m_baseKnown = false;
-  int m_baseLeft = 0;
-  int m_baseRight = 0;
+  // The first view names its month, every view that shows a name puts it where the scroll has it, and only the days
+  // in sight are drawn, but for a day that shows a name, which slides along.
+  void ViewsPlaced() override;
 };
 
 // A cell with a child's name running upwards, which a template may put in a layout as a column heading; a tap on it

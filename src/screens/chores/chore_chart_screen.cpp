@@ -80,7 +80,7 @@ void ChoreChartScreen::SetLocalization() {
   // otherwise hand its boxes to other chores while they are still being ticked.
   const QString language = Locale::GetCurrentLanguage();
   if (std::exchange(m_language, language) == language) return;
-  HeaderScroll->RedrawDays();
+  HeaderScroll->RedrawColumns();
   ChoresScroll->UpdateContent();
   ChildrenScroll->UpdateContent();
 }
@@ -250,7 +250,7 @@ void ChoreChartScreen::UpdateDateHeader() {
                                                                 m_ColumnWidth));
     }
     const int perScreen = m_ColumnWidth > 0 ? static_cast<int>(std::ceil(SightWidth() / m_ColumnWidth)) + 1 : 0;
-    HeaderScroll->SetupDays(std::move(cells), DaysInSight(perScreen));
+    HeaderScroll->SetupColumns(std::move(cells), m_ColumnWidth, DaysInSight(perScreen));
   }
   PlaceBracket();
 }
@@ -295,7 +295,7 @@ void ChoreChartScreen::PlaceBracket() {
   if (!m_bracket) return;
   const double left = m_ColumnWidth * (*m_period.left - m_firstDate);
   const double right = m_ColumnWidth * (*m_period.right - m_firstDate + 1);
-  m_bracket->setX(HeaderScroll->Content()->x() + HeaderScroll->DaysLeft() + left);
+  m_bracket->setX(HeaderScroll->Content()->x() + HeaderScroll->EdgeLeft() + left);
   m_bracket->setY(0);
   m_bracket->setWidth(right - left);
   m_bracket->setZ(1);
@@ -313,7 +313,7 @@ void ChoreChartScreen::CalcScrollToDate() {
       m_ColumnWidth > 0 ? static_cast<int>(std::floor(HeaderScroll->Viewport()->width() / m_ColumnWidth)) : 0;
   const std::optional<TQDate> target = RefineChoreChartScroll(m_period, m_todayDate, columns);
   if (!target) return;
-  HeaderScroll->ShowDay(*target - m_firstDate);
+  HeaderScroll->ShowColumn(*target - m_firstDate, false);
   UpdateHorizPosition();
 }
 
@@ -512,7 +512,7 @@ std::vector<HelpInfo> ChoreChartScreen::GetHelpInfos() {
                         .WhitenImages()
                         .WhitenText());
   }
-  if (BaseScrollItem* today = HeaderScroll->DayView(m_todayIndex)) {
+  if (BaseScrollItem* today = HeaderScroll->ColumnView(m_todayIndex)) {
     infos.push_back(HelpInfo::Make(today, Tr("CHORE_CHART_SCREEN_HELP_TODAY"), HelpInfoType::ARROW_DOWN));
   }
   if (auto* row = qobject_cast<ChoreChartChoreItem*>(ChoresScroll->GetFirstVisibleItem())) {
