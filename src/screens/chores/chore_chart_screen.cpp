@@ -249,34 +249,33 @@ void ChoreChartScreen::UpdateDateHeader() {
       cells.push_back(std::make_shared<ChoreChartDayHeaderInfo>(index, m_firstDate + index, m_todayIndex, m_todayDate,
                                                                 m_ColumnWidth));
     }
-    const int perScreen = m_ColumnWidth > 0 ? static_cast<int>(std::ceil(SightWidth() / m_ColumnWidth)) + 1 : 0;
-    HeaderScroll->SetupColumns(std::move(cells), m_ColumnWidth, DaysInSight(perScreen));
+    HeaderScroll->SetupColumns(std::move(cells), m_ColumnWidth, DaysInSight());
   }
   PlaceBracket();
 }
 
-// How wide the header may be: its own width once it is laid out, else the window's.
-double ChoreChartScreen::SightWidth() const {
-  const double header = HeaderScroll->Viewport()->width();
-  return std::max(header, window() ? static_cast<double>(window()->width()) : 0.0);
-}
-
-// The days that the first scroll to the pay period can bring into sight, with at most `columns` shown whole by the
-// header, which may not be laid out yet: the days from where that scroll puts the left edge to as far as the header
-// reaches, for any number of whole columns up to that, and the day partly shown on either side. Nothing where the chart
-// doesn't scroll: the header then shows the days in sight where it is.
-std::optional<std::pair<int, int>> ChoreChartScreen::DaysInSight(int columns) const {
+// The days that the first scroll to the pay period can bring into sight: from where that scroll puts the left edge to
+// as far as the header reaches, and the day partly shown on either side. Once the header is laid out, its width tells
+// how many whole columns the scroll reckons with; before, that may be any number up to as many as the window holds.
+// Nothing where the chart doesn't scroll: the header then shows the days in sight where it is.
+std::optional<std::pair<int, int>> ChoreChartScreen::DaysInSight() const {
   const int last = m_lastDate - m_firstDate;
-  if (!m_needToScrollToDate || !m_period.scrollTo || columns <= 0) return std::nullopt;
+  if (!m_needToScrollToDate || !m_period.scrollTo || m_ColumnWidth <= 0) return std::nullopt;
+  const double header = HeaderScroll->Viewport()->width();
+  const bool known = header > 0;
+  const double width = known ? header : window() ? window()->width() : 0;
+  const int reach = static_cast<int>(std::ceil(width / m_ColumnWidth)) + (known ? 0 : 1);
+  if (reach <= 1) return std::nullopt;
+  const int fewest = known ? static_cast<int>(std::floor(header / m_ColumnWidth)) : 0;
   int first = last;
   int end = 0;
-  for (int whole = 0; whole <= columns; ++whole) {
+  for (int whole = fewest; whole <= (known ? fewest : reach); ++whole) {
     const std::optional<TQDate> target = RefineChoreChartScroll(m_period, m_todayDate, whole);
     // A day beyond the last leaves the header where it is; one near the last brings the header only as far as its end.
     if (!target || *target - m_firstDate > last) return std::nullopt;
-    const int left = std::clamp(*target - m_firstDate, 0, std::max(last - columns, 0));
+    const int left = std::clamp(*target - m_firstDate, 0, std::max(last + 1 - reach, 0));
     first = std::min(first, left - 1);
-    end = std::max(end, left + columns + 1);
+    end = std::max(end, left + reach + (known ? 0 : 1));
   }
   return std::pair{std::max(first, 0), std::min(end, last)};
 }

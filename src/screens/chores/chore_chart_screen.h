@@ -136,8 +136,7 @@ class ChoreChartScreen : public BaseScreen {
   void Rebuild();
   void UpdateDateHeader();
   void PlaceBracket();
-  double SightWidth() const;
-  std::optional<std::pair<int, int>> DaysInSight(int columns) const;
+  std::optional<std::pair<int, int>> DaysInSight() const;
   void RequestScrollToDate();
   void CalcScrollToDate();
   void UpdateLeftSideWidth();
