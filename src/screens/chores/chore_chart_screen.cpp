@@ -40,6 +40,9 @@ void ChoreChartScreen::Init() {
   _showHelp = true;
   connect(HeaderScroll, &ScrollList::SetupDataDoneEvent, this, [this] {
     m_headerScrollFilled = true;
+    // A header that is laid out scrolls at once, so that the rows draw the days of the pay period from their first
+    // frame; else it waits a frame for its width.
+    if (HeaderScroll->Viewport()->width() > 0) return CalcScrollToDate();
     RequestScrollToDate();
   });
   connect(HeaderScroll, &ScrollList::ValueChangedEvent, this, &ChoreChartScreen::UpdateHorizPosition);
