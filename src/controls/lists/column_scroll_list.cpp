@@ -70,8 +70,8 @@ std::pair<int, int> ColumnScrollList::ColumnsAcross(double left, double width) c
   if (stride <= 0 || width <= 0) return {0, last};
   const double from = (left - m_edgeLeft) / stride;
   const double to = (left + width - m_edgeLeft) / stride;
-  const int first = std::clamp(static_cast<int>(std::floor(from)) - 1, 0, std::max(last, 0));
-  return {first, std::clamp(static_cast<int>(std::ceil(to)), first, last)};
+  const int first = std::clamp(static_cast<int>(std::floor(from)), 0, std::max(last, 0));
+  return {first, std::clamp(static_cast<int>(std::ceil(to)) - 1, first, last)};
 }
 
 BaseScrollItem* ColumnScrollList::ColumnView(int index) {

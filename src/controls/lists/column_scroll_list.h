@@ -8,8 +8,8 @@
 
 namespace kelvo {
 
-// A sideways ScrollList of columns that are all one width, such as a strip of days. Only the columns in sight and
-// one on either side have views, which go over to the columns that come into sight as the list scrolls; the room of
+// A sideways ScrollList of columns that are all one width, such as a strip of days. Only the columns in sight have
+// views, which go over to the columns that come into sight as the list scrolls; the room of
 // the others is kept free on either side, so every column keeps its place and a scroll step costs the columns in
 // sight, however many the list holds. Columns are counted from 0 at the left.
 class ColumnScrollList : public ScrollList {
@@ -62,7 +62,7 @@ class ColumnScrollList : public ScrollList {
   void OnScrolled();
   double Stride() const;
   double ColumnTarget(int index);
-  // The columns that cross the `width` from `left`, and one on either side.
+  // The columns that cross the `width` from `left`.
   std::pair<int, int> ColumnsAcross(double left, double width) const;
   void FollowSight();
   // Gives views to the columns from `first` to `last`: a view whose column stays keeps it, the others take the new

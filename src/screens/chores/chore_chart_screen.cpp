@@ -258,7 +258,7 @@ void ChoreChartScreen::UpdateDateHeader() {
 }
 
 // The days that the first scroll to the pay period can bring into sight: from where that scroll puts the left edge to
-// as far as the header reaches, and the day partly shown on either side. Once the header is laid out, its width tells
+// as far as the header reaches. Once the header is laid out, its width tells
 // how many whole columns the scroll reckons with; before, that may be any number up to as many as the window holds.
 // Nothing where the chart doesn't scroll: the header then shows the days in sight where it is.
 std::optional<std::pair<int, int>> ChoreChartScreen::DaysInSight() const {
@@ -277,8 +277,8 @@ std::optional<std::pair<int, int>> ChoreChartScreen::DaysInSight() const {
     // A day beyond the last leaves the header where it is; one near the last brings the header only as far as its end.
     if (!target || *target - m_firstDate > last) return std::nullopt;
     const int left = std::clamp(*target - m_firstDate, 0, std::max(last + 1 - reach, 0));
-    first = std::min(first, left - 1);
-    end = std::max(end, left + reach + (known ? 0 : 1));
+    first = std::min(first, left);
+    end = std::max(end, left + reach - (known ? 1 : 0));
   }
   return std::pair{std::max(first, 0), std::min(end, last)};
 }

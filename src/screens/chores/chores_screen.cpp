@@ -175,7 +175,7 @@ void ChoresScreen::CreateAllDays() {
   const int chosen = m_currentDate.value_or(m_firstDate) - m_firstDate;
   const int half = static_cast<int>(std::ceil(DaysScroll->width() / cell / 2));
   std::optional<std::pair<int, int>> near;
-  if (chosen >= 0 && chosen < static_cast<int>(cells.size())) near = std::pair{chosen - half - 1, chosen + half + 1};
+  if (chosen >= 0 && chosen < static_cast<int>(cells.size())) near = std::pair{chosen - half, chosen + half};
   DaysScroll->SetupColumns(std::move(cells), cell, near);
   if (near) DaysScroll->PlaceColumn(chosen);
 }
