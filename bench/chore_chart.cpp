@@ -12,7 +12,9 @@
 namespace kelvo::bench {
 namespace {
 
-// A step moves the chart by half a line either way, back and forth over this distance.
+// A step moves the chart by half a line either way, back and forth over this distance, down or towards later days:
+// every chart has that much room there, whereas one scrolled to its pay period may have less before it, and a step
+// that moves nothing costs nothing.
 constexpr double kStep = 84;
 constexpr double kSpan = 600;
 
@@ -88,7 +90,7 @@ double StepSeconds(int children, int chores, int days, bool sideways) {
     if (offset + direction * kStep > kSpan || offset + direction * kStep < 0) direction = -direction;
     offset += direction * kStep;
     if (sideways) {
-      content->setX(-std::max(0.0, start - offset));
+      content->setX(-(start + offset));
     } else {
       content->setY(-(start + offset));
     }

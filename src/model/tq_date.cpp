@@ -21,13 +21,17 @@ TQDate::TQDate(QDate date) {
   std::clamp(date, QDate(1, 1, 1), QDate(kLastYear, 12, 31)).getDate(&m_year, &m_month, &m_day);
 }
 
+// Read in place, with no list of its pieces: opening the chore chart reads the days of every chore it holds.
 std::optional<TQDate> TQDate::FromIsoDateString(QStringView isodate) {
-  const QList<QStringView> pieces = isodate.split(u'-');
-  if (pieces.size() != 3) return std::nullopt;
+  const qsizetype first = isodate.indexOf(u'-');
+  const qsizetype second = first < 0 ? -1 : isodate.indexOf(u'-', first + 1);
+  if (second < 0 || isodate.indexOf(u'-', second + 1) >= 0) return std::nullopt;
   // A piece that is no number reads as 0, which no date has.
-  const QDate date(pieces[0].trimmed().toInt(), pieces[1].trimmed().toInt(), pieces[2].trimmed().toInt());
-  if (!date.isValid() || date.year() > kLastYear) return std::nullopt;
-  return TQDate(date);
+  const int year = isodate.first(first).trimmed().toInt();
+  const int month = isodate.sliced(first + 1, second - first - 1).trimmed().toInt();
+  const int day = isodate.sliced(second + 1).trimmed().toInt();
+  if (!QDate::isValid(year, month, day) || year > kLastYear) return std::nullopt;
+  return TQDate(year, month, day);
 }
 
 int TQDate::DayOfWeek() const { return ToQDate().dayOfWeek() % 7; }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <cmath>
+#include <map>
+#include <string>
 
 #include "model/allowance.h"
 #include "screens/chores/chore_chart_header.h"
@@ -27,7 +30,7 @@ TEST(ChoreChartCalendarHeader, ShowsAChildUpwardsAndHandsOverItsKeyWhenTapped) {
   EXPECT_EQ(tapped, 42);
 }
 
-// Forty days of 50 points, the header showing a little over five of them.
+// Forty days of 50 points from the 1st of March, the header showing a little over five of them.
 struct DaysHeader : testing::Test {
   static constexpr double kColumn = 50;
   static constexpr int kDays = 40;
@@ -45,17 +48,38 @@ struct DaysHeader : testing::Test {
       days.push_back(std::make_shared<ChoreChartDayHeaderInfo>(index, first + index, 30, first + 30, column));
     return days;
   }
-  // Every day has a view, in order, where its column begins.
-  void ExpectEveryDayInPlace(double column = kColumn) {
+  void ScrollTo(double left) {
+    header->Content()->setX(-left);
+    stage.device.RunFrames(1);
+  }
+  // Every day that reaches into sight is drawn where its column begins, with its own number, and only the days next
+  // to those in sight have views besides.
+  void ExpectSightShown(const std::string& when, double column = kColumn) {
     header->ForceGetContentLayoutSize();
-    const std::vector<BaseScrollItem*> views = header->Items();
-    ASSERT_EQ(static_cast<int>(views.size()), kDays);
+    EXPECT_DOUBLE_EQ(header->Content()->width(), kDays * column) << when << ": every day keeps its room";
+    const double left = -header->Content()->x();
+    const double right = left + header->Viewport()->width();
+    int inSight = 0;
     for (int index = 0; index < kDays; ++index) {
-      EXPECT_EQ(static_cast<const ChoreChartDayHeaderInfo*>(views[index]->Data().get())->Index(), index);
-      EXPECT_DOUBLE_EQ(views[index]->x(), index * column) << index;
-      EXPECT_EQ(header->DayView(index), views[index]);
+      if ((index + 1) * column <= left || index * column >= right) continue;
+      ++inSight;
+      auto* day = qobject_cast<ChoreChartDayHeaderItem*>(header->ColumnView(index));
+      ASSERT_TRUE(day) << when << ", day " << index;
+      EXPECT_DOUBLE_EQ(day->x(), index * column) << when << ", day " << index;
+      EXPECT_EQ(day->Day->Text(), QString::number((first + index).Day())) << when << ", day " << index;
+      EXPECT_TRUE(day->InSight()) << when << ", day " << index;
     }
-    EXPECT_DOUBLE_EQ(header->Content()->width(), kDays * column);
+    EXPECT_LE(static_cast<int>(header->Items().size()), inSight + 2) << when;
+  }
+  // The months' names that show, by where they stand in the content.
+  std::map<int, QString> MonthNames() {
+    std::map<int, QString> names;
+    for (BaseScrollItem* view : header->Items()) {
+      auto* day = qobject_cast<ChoreChartDayHeaderItem*>(view);
+      if (day->InSight() && !day->Month->Text().isEmpty())
+        names[static_cast<int>(std::lround(day->x() + day->MonthShift()))] = day->Month->Text();
+    }
+    return names;
   }
 
   Stage stage;
@@ -63,45 +87,78 @@ struct DaysHeader : testing::Test {
   ChoreChartCalendarHeaderScrollList* header = nullptr;
 };
 
-TEST_F(DaysHeader, MakesTheDaysInSightFirstInTheirPlaceAndTheOthersAroundThemLater) {
-  QSignalSpy inSight(header, &ScrollList::SetupDataDoneEvent);
-  QSignalSpy everyDay(header, &ChoreChartCalendarHeaderScrollList::DaysMadeEvent);
-  header->SetupDays(Days(), 20, 26, 4);
+TEST_F(DaysHeader, MakesTheDaysSoonInSightFirstAndThenKeepsViewsOnlyForTheDaysInSight) {
+  QSignalSpy filled(header, &ScrollList::SetupDataDoneEvent);
+  header->SetupColumns(Days(), kColumn, std::pair{20, 26});
   stage.device.RunFrames(1);
-  EXPECT_EQ(inSight.count(), 1);
-  EXPECT_EQ(everyDay.count(), 0);
-  EXPECT_EQ(header->Items().size(), 7u);
-  EXPECT_EQ(header->DayView(19), nullptr);
-  EXPECT_EQ(header->DayView(27), nullptr);
-  ASSERT_NE(header->DayView(20), nullptr);
-  EXPECT_DOUBLE_EQ(header->DayView(20)->x(), 20 * kColumn);
-  EXPECT_DOUBLE_EQ(header->Content()->width(), kDays * kColumn) << "the missing days keep their room";
-  EXPECT_EQ(header->DaysLeft(), 0);
+  EXPECT_EQ(filled.count(), 1);
+  EXPECT_EQ(header->ColumnsWithViews(), std::pair(20, 26));
+  ASSERT_NE(header->ColumnView(20), nullptr);
+  EXPECT_DOUBLE_EQ(header->ColumnView(20)->x(), 20 * kColumn);
+  EXPECT_EQ(header->ColumnView(19), nullptr);
+  EXPECT_EQ(header->EdgeLeft(), 0);
+  stage.device.RunFrames(2);
+  EXPECT_EQ(header->ColumnsWithViews(), std::pair(20, 26)) << "held for the scroll to come";
 
-  header->ShowDay(21);
+  header->ShowColumn(21, false);
   EXPECT_DOUBLE_EQ(header->Content()->x(), -21 * kColumn);
-  for (int frame = 0; frame < 20 && everyDay.count() == 0; ++frame) stage.device.RunFrames(1);
-  EXPECT_EQ(everyDay.count(), 1);
-  ExpectEveryDayInPlace();
-  EXPECT_DOUBLE_EQ(header->Content()->x(), -21 * kColumn) << "the days made later move nothing in sight";
+  ExpectSightShown("day 21 at the left edge");
+  // Across the whole header and back, in steps of less than a column and of several.
+  for (double left = 21 * kColumn; left <= kDays * kColumn - 280; left += 35) {
+    ScrollTo(left);
+    ExpectSightShown("right to " + std::to_string(left));
+  }
+  for (double left = kDays * kColumn - 280; left >= 0; left -= 170) {
+    ScrollTo(left);
+    ExpectSightShown("left to " + std::to_string(left));
+  }
+  ScrollTo(30 * kColumn);
+  ExpectSightShown("a jump");
 
-  // New days fill the views there are, all at once.
-  header->SetupDays(Days(60), 20, 26, 4);
+  // New days, without a scroll to come, show where the header is.
+  header->SetupColumns(Days(60), 60);
   stage.device.RunFrames(1);
-  EXPECT_EQ(everyDay.count(), 2);
-  ExpectEveryDayInPlace(60);
+  EXPECT_EQ(filled.count(), 2);
+  ExpectSightShown("wider days", 60);
 }
 
-TEST_F(DaysHeader, ShowingADayBeforeThoseMadeMakesTheEarlierDaysAtOnce) {
-  header->SetupDays(Days(), 20, 26, 4);
+TEST_F(DaysHeader, ShowingADayOutOfSightPutsItAtTheLeftEdge) {
+  header->SetupColumns(Days(), kColumn, std::pair{20, 26});
   stage.device.RunFrames(1);
-  header->ShowDay(3);
-  EXPECT_EQ(header->DaysLeft(), 0);
-  ASSERT_NE(header->DayView(3), nullptr);
-  EXPECT_DOUBLE_EQ(header->DayView(3)->x(), 3 * kColumn);
+  header->ShowColumn(3, false);
+  ASSERT_NE(header->ColumnView(3), nullptr);
+  EXPECT_DOUBLE_EQ(header->ColumnView(3)->x(), 3 * kColumn);
   EXPECT_DOUBLE_EQ(header->Content()->x(), -3 * kColumn);
-  stage.device.RunFrames(20);
-  ExpectEveryDayInPlace();
+  ExpectSightShown("day 3");
+  header->ShowColumn(kDays - 1, false);
+  EXPECT_DOUBLE_EQ(header->Content()->x(), -(kDays * kColumn - 280)) << "as far as the header reaches";
+  ExpectSightShown("the last day");
+}
+
+// A month's name keeps to the left edge from its first day until it reaches the 26th, and stays behind there.
+TEST_F(DaysHeader, AMonthsNameSlidesAlongTheLeftEdgeUntilTheTwentySixth) {
+  header->SetupColumns(Days(), kColumn);
+  stage.device.RunFrames(1);
+  const QString march = first.MonthName();
+  const QString april = (first + 31).MonthName();
+  const struct {
+    double left;
+    std::map<int, QString> names;
+  } cases[] = {
+      {0, {{0, march}}},
+      {7 * kColumn + 20, {{7 * kColumn + 20, march}}},
+      {24 * kColumn, {{24 * kColumn, march}}},
+      {27 * kColumn + 10, {{25 * kColumn, march}, {31 * kColumn, april}}},
+      {33 * kColumn, {{33 * kColumn, april}}},
+      {2 * kColumn, {{2 * kColumn, march}}},
+  };
+  for (const auto& [left, names] : cases) {
+    ScrollTo(left);
+    std::map<int, QString> shown = MonthNames();
+    // A name that has stayed behind out of sight counts for nothing.
+    std::erase_if(shown, [&](const auto& name) { return name.first < left - 3 * kColumn; });
+    EXPECT_EQ(shown, names) << "left edge at " << left;
+  }
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ struct ChoreChartTicks : testing::Test {
   }
   // The box of a child's chore over `day`, with its row and that day scrolled into sight.
   ChoreChartCheckBox* Cell(const QString& chore, const QString& child, const TQDate& day) {
-    Chart()->HeaderScroll->SelectIndex(day - 2 - Chart()->FirstDate(), false);
+    Chart()->HeaderScroll->ShowColumn(day - 2 - Chart()->FirstDate(), false);
     for (const auto& row : Chart()->GroupInfos()) {
       if (row->Name() != chore) continue;
       Chart()->ChoresScroll->SetScrollToIndex(row->Index());

@@ -84,7 +84,8 @@ TEST_F(ChoreChart, OpensWithEveryGroupByNameAndTheWeekBracketedInView) {
   const TQDate today = FamilyToday();
   EXPECT_LE(chart.FirstDate(), today - 7);
   EXPECT_GE(chart.LastDate(), today + 7);
-  EXPECT_EQ(static_cast<int>(chart.HeaderScroll->Items().size()), chart.LastDate() - chart.FirstDate() + 1);
+  EXPECT_EQ(chart.HeaderScroll->ColumnCount(), chart.LastDate() - chart.FirstDate() + 1);
+  EXPECT_DOUBLE_EQ(chart.HeaderScroll->Content()->width(), chart.HeaderScroll->ColumnCount() * chart.ColumnWidth());
 
   // Payday is Saturday: the bracket runs from the last one to the Friday after.
   const ChoreChartPeriod& period = chart.Period();
@@ -102,8 +103,9 @@ TEST_F(ChoreChart, OpensWithEveryGroupByNameAndTheWeekBracketedInView) {
   EXPECT_LE(todayX + chart.ColumnWidth(), scrolled + viewport) << "today is in view";
   EXPECT_NEAR(chart.Bracket()->x(), chart.ColumnWidth() * (*period.left - chart.FirstDate()) - scrolled, 0.5);
 
-  auto* todayCell = qobject_cast<ChoreChartDayHeaderItem*>(chart.HeaderScroll->Items()[today - chart.FirstDate()]);
+  auto* todayCell = qobject_cast<ChoreChartDayHeaderItem*>(chart.HeaderScroll->ColumnView(today - chart.FirstDate()));
   ASSERT_TRUE(todayCell);
+  EXPECT_DOUBLE_EQ(todayCell->x(), todayX);
   EXPECT_EQ(todayCell->ShadeColor(), QColor(90, 195, 185));
   EXPECT_EQ(todayCell->TextColor(), QColor(Qt::white));
   EXPECT_EQ(todayCell->WeekDay->Text().size(), 1);
@@ -120,39 +122,53 @@ TEST_F(ChoreChart, OpensWithEveryGroupByNameAndTheWeekBracketedInView) {
     EXPECT_EQ(shade->Color(), distance == 0 ? QColor(90, 195, 185) : QColor(0, 129, 129, 38));
   }
 
-  // The month's name keeps to the left edge while its days show.
-  std::vector<BaseScrollItem*> days = chart.HeaderScroll->Items();
-  auto* first = qobject_cast<ChoreChartDayHeaderItem*>(days.front());
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first->Month->Text(), chart.FirstDate().MonthName());
-  EXPECT_NEAR(first->MonthShift(), std::min(scrolled, first->width() * (26 - chart.FirstDate().Day())), 0.5);
+  // The name of the month at the left edge keeps to it while its days show, and stays behind at the 26th.
+  const TQDate left = chart.FirstDate() + static_cast<int>(std::floor(scrolled / chart.ColumnWidth()));
+  const TQDate begins = std::max(chart.FirstDate(), left - (left.Day() - 1));
+  const double from = chart.ColumnWidth() * (begins - chart.FirstDate());
+  const double nameX = std::min(std::max(scrolled, from), from + chart.ColumnWidth() * (26 - begins.Day()));
+  int names = 0;
+  for (BaseScrollItem* view : chart.HeaderScroll->Items()) {
+    auto* day = qobject_cast<ChoreChartDayHeaderItem*>(view);
+    if (!day->InSight() || day->Month->Text() != begins.MonthName()) continue;
+    ++names;
+    EXPECT_NEAR(day->x() + day->MonthShift(), nameX, 0.5);
+  }
+  EXPECT_EQ(names, 1);
 }
 
 TEST_F(ChoreChart, OnlyTheDaysInSightAreDrawnAndABoxThatReachesIntoSightShows) {
   ChoreChartScreen& chart = *Screen();
-  // Every day has its place; a day is drawn when it is in sight or a month begins on it, whose name slides along.
+  // Every day in sight is drawn with its number in its place; a day out of sight is drawn only for a month's name,
+  // which slides along.
   const auto expectDrawnInSight = [&chart](const char* when) {
     const double left = -chart.HeaderScroll->Content()->x();
     const double right = left + chart.HeaderScroll->Viewport()->width();
-    int drawn = 0;
+    const double column = chart.ColumnWidth();
+    for (int index = 0; index < chart.HeaderScroll->ColumnCount(); ++index) {
+      if ((index + 1) * column <= left || index * column >= right) continue;
+      auto* day = qobject_cast<ChoreChartDayHeaderItem*>(chart.HeaderScroll->ColumnView(index));
+      ASSERT_TRUE(day) << when << ", day " << index;
+      EXPECT_TRUE(day->InSight()) << when << ", day " << index;
+      EXPECT_DOUBLE_EQ(day->x(), index * column) << when << ", day " << index;
+      EXPECT_EQ(day->Day->Text(), QString::number((chart.FirstDate() + index).Day())) << when << ", day " << index;
+    }
     for (BaseScrollItem* view : chart.HeaderScroll->Items()) {
       auto* day = qobject_cast<ChoreChartDayHeaderItem*>(view);
       ASSERT_TRUE(day);
       const bool inSight = view->x() + view->width() > left && view->x() < right;
       EXPECT_EQ(day->InSight(), inSight || day->HasMonth()) << when << ", day at " << view->x();
-      drawn += day->InSight() ? 1 : 0;
     }
-    EXPECT_LT(drawn, static_cast<int>(chart.HeaderScroll->Items().size())) << when;
   };
   expectDrawnInSight("opened");
-  chart.HeaderScroll->SelectIndex(0, false);
+  chart.HeaderScroll->ShowColumn(0, false);
   app.Settle();
   expectDrawnInSight("scrolled to the first day");
 
   // A box over several days shows while any of its days is in sight, the first of them out of sight or not.
   ChoreChartChoreItem* row = Row("Empty the dishwasher");
   ASSERT_TRUE(row);
-  chart.HeaderScroll->SelectIndex(FamilyToday() - 7 - chart.FirstDate(), false);
+  chart.HeaderScroll->ShowColumn(FamilyToday() - 7 - chart.FirstDate(), false);
   app.Settle();
   // The line, the day it is kept under, and the column of its first day.
   std::optional<std::tuple<int, TQDate, int>> wide;
@@ -164,7 +180,7 @@ TEST_F(ChoreChart, OnlyTheDaysInSightAreDrawnAndABoxThatReachesIntoSightShows) {
   }
   ASSERT_TRUE(wide) << "the dishwasher waits for days";
   const auto [line, day, first] = *wide;
-  chart.HeaderScroll->SelectIndex(first + 1, false);
+  chart.HeaderScroll->ShowColumn(first + 1, false);
   app.Settle();
   ASSERT_GT(-chart.HeaderScroll->Content()->x(), chart.ColumnWidth() * first) << "its first day is out of sight";
   const auto& cells = row->Cells().at(line);
@@ -412,7 +428,7 @@ TEST_F(ChoreChart, ChildRowsStayUnlessTheyChangeAndTheirBoxesKeepToTheDays) {
   ASSERT_EQ(chart.FirstDate(), FamilyToday() - 90);
   row = qobject_cast<ChoreChartChildItem*>(chart.ChildrenScroll->GetViewItemForIndex(0));
   ASSERT_TRUE(row);
-  chart.HeaderScroll->SelectIndex(FamilyToday() - 2 - chart.FirstDate(), false);
+  chart.HeaderScroll->ShowColumn(FamilyToday() - 2 - chart.FirstDate(), false);
   app.device.Advance(0.1);
   int checked = 0;
   for (const auto& [group, cells] : row->Cells()) {

@@ -66,7 +66,21 @@ TEST_F(ChoresDays, OpensOnTodayWithAStripAWeekEitherSide) {
   const auto [first, last] = Screen()->DayRange();
   EXPECT_LE(first, today - 7);
   EXPECT_GE(last, today + 7);
-  EXPECT_EQ(static_cast<int>(Screen()->DaysScroll->Days().size()), last - first + 1);
+  EXPECT_EQ(Screen()->DaysScroll->ColumnCount(), last - first + 1);
+  ChoreDayScrollList& strip = *Screen()->DaysScroll;
+  // Every day that reaches into sight shows in its place, today in the middle.
+  const double left = -strip.Content()->x();
+  for (int index = 0; index < strip.ColumnCount(); ++index) {
+    const double x = strip.EdgeLeft() + index * strip.ColumnWidth();
+    if (x + strip.ColumnWidth() <= left || x >= left + strip.Viewport()->width()) continue;
+    auto* cell = qobject_cast<DayChoreItem*>(strip.ColumnView(index));
+    ASSERT_TRUE(cell) << index;
+    EXPECT_DOUBLE_EQ(cell->x(), x);
+    EXPECT_EQ(cell->Day->Text(), QString::number((first + index).Day()));
+  }
+  const double middle = left + strip.Viewport()->width() / 2;
+  ASSERT_TRUE(strip.ColumnView(today - first));
+  EXPECT_NEAR(strip.ColumnView(today - first)->x() + strip.ColumnWidth() / 2, middle, 1);
   EXPECT_FALSE(Shown().isEmpty());
   for (const ChoreEventInfoPtr& info : Screen()->ShownChores()) EXPECT_EQ(info->CheckedDate, today);
   EXPECT_EQ(Screen()->Date->Text(), today.ToLocaleLongDateString());

@@ -2,6 +2,7 @@
 #include "controls/canvas_utility.h"
 #include "controls/fields/amount_field.h"
 #include "controls/label.h"
+#include "controls/scene_object_ext.h"
 #include "controls/theme.h"
 #include "screens/ledger/approve_item.h"
 #include "screens/ledger/approve_partial_allowance_screen.h"
@@ -152,10 +153,24 @@ TEST_F(Approval, APaymentsChoresFoldOutOverAMoment) {
     if (!view && candidate->isVisible() && candidate->Expandable() && !candidate->Expanded()) view = candidate;
   ASSERT_TRUE(view);
   const double folded = view->height();
+  // Open, it shows each of the payment's chores with its name and whether it was done.
+  const auto shownChores = [view] {
+    std::vector<std::pair<QString, bool>> shown;
+    for (QQuickItem* child : view->RequiredChoresPanel->childItems()) {
+      auto* box = qobject_cast<Toggle*>(child);
+      if (box && box->isVisible() && view->RequiredChoresPanel->isVisible())
+        shown.emplace_back(SceneObjectExt::FindCaption(box)->Text(), box->IsOn());
+    }
+    return shown;
+  };
+  EXPECT_TRUE(shownChores().empty());
   Tap(view->ExpandButton);
   EXPECT_EQ(view->TweenHeight(), -1);
   const double open = view->height();
   EXPECT_GT(open, folded);
+  std::vector<std::pair<QString, bool>> chores;
+  for (const ChoreEventPtr& chore : view->Info()->choreEvents) chores.emplace_back(chore->chorename, chore->done == 1);
+  EXPECT_EQ(shownChores(), chores);
   app.finger.Tap(view->ExpandButton);
   app.device.Advance(0.05);
   EXPECT_GE(view->TweenHeight(), 0) << "on its way";

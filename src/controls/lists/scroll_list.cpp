@@ -292,19 +292,27 @@ void ScrollList::SelectIndex(int index, bool isAnimate) {
   const std::vector<BaseScrollItem*> views = Items();
   const auto count = static_cast<int>(views.size());
   if (count < 2 || index >= count) return;
-  m_selectIndex = index;
-  const double current = NormalizedPosition();
+  SelectAt(views[index]->Data(), SelectTarget(index), isAnimate);
+}
 
-  double target = current;
+double ScrollList::SelectTarget(int index) {
+  const std::vector<BaseScrollItem*> views = Items();
+  const auto count = static_cast<int>(views.size());
   if (AutoSnap == AutoSnapMethod::CenterSnap) {
     const double share = static_cast<double>(index) / (count - 1);
-    target = m_isVertical ? 1 - share : share;
-  } else if (AutoSnap == AutoSnapMethod::TopLeftSnap) {
-    const double range = ScrollRange();
-    if (range != 0) target = m_isVertical ? 1 - views[index]->y() / range : Extent(views[index]).first / range;
+    return m_isVertical ? 1 - share : share;
   }
-  target = std::clamp(target, 0.0, 1.0);
+  if (AutoSnap == AutoSnapMethod::TopLeftSnap) {
+    const double range = ScrollRange();
+    if (range != 0) return m_isVertical ? 1 - views[index]->y() / range : Extent(views[index]).first / range;
+  }
+  return NormalizedPosition();
+}
 
+void ScrollList::SelectAt(RowDataPtr record, double target, bool isAnimate) {
+  m_selected = std::move(record);
+  const double current = NormalizedPosition();
+  target = std::clamp(target, 0.0, 1.0);
   if (!isAnimate) {
     if (m_move) m_move->Remove();
     SetNormalizedPosition(target);
@@ -345,8 +353,10 @@ void ScrollList::MoveTo(double target, double duration, TQTween::Ease ease) {
 
 void ScrollList::Report() {
   if (!isSignalConnected(QMetaMethod::fromSignal(&ScrollList::SelectItemEvent))) return;
+  if (m_selected) return emit SelectItemEvent(m_selected);
+  // Before any selection, the first row counts as selected.
   const std::vector<BaseScrollItem*> views = Items();
-  if (m_selectIndex < static_cast<int>(views.size())) emit SelectItemEvent(views[m_selectIndex]->Data());
+  if (!views.empty()) emit SelectItemEvent(views.front()->Data());
 }
 
 void ScrollList::SetMargin(int& margin, int value) {

@@ -108,6 +108,12 @@ class ScrollList : public TQ2DScrollRect {
  protected:
   virtual void DoSetup() {}
   virtual void DoClear() {}
+  // Takes a view out of the list at once and destroys it later.
+  void QueueDestroy(BaseScrollItem* view);
+  // The normalized position at which the list's snap puts its `index`th view.
+  virtual double SelectTarget(int index);
+  // Scrolls to `target`, a normalized position, and then reports `record` through SelectItemEvent.
+  void SelectAt(RowDataPtr record, double target, bool isAnimate);
 
   void ForcePendingLayout() override;
   void componentComplete() override;
@@ -122,7 +128,6 @@ class ScrollList : public TQ2DScrollRect {
   void MakeBatch(int count);
   void MakeView(RowDataPtr data);
   void PutFooterLast();
-  void QueueDestroy(BaseScrollItem* view);
   void OnScrollNotice(QPointF position);
   void OnDecayNotice(QPointF previous, QPointF velocity);
   void MoveToNearItem();
@@ -152,7 +157,8 @@ class ScrollList : public TQ2DScrollRect {
   QPointer<QQuickItem> m_prototypeParent;
   bool m_isVertical = true;
   QPointF m_oldPos;
-  int m_selectIndex = 0;
+  // The record of the row last selected.
+  RowDataPtr m_selected;
   bool m_waitForMovementEnd = false;
   bool m_layoutDirty = true;
   bool m_layingOut = false;

@@ -366,6 +366,15 @@ BaseScrollItem* ScrollListAdvancedVertical::GetFirstVisibleItem() const {
   return last;
 }
 
+std::vector<BaseScrollItem*> ScrollListAdvancedVertical::ShownViews() const {
+  std::vector<BaseScrollItem*> views;
+  const int end = std::min(m_shownEnd, static_cast<int>(m_listItemInfo.size()));
+  for (int index = std::max(m_shownBegin, 0); index < end; ++index) {
+    if (BaseScrollItem* view = m_listItemInfo[index].view) views.push_back(view);
+  }
+  return views;
+}
+
 BaseScrollItem* ScrollListAdvancedVertical::GetViewItemForIndex(int index) const {
   if (index < 0 || index >= static_cast<int>(m_listItemInfo.size())) return nullptr;
   return m_listItemInfo[index].view;

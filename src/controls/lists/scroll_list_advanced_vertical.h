@@ -83,6 +83,8 @@ class ScrollListAdvancedVertical : public TQ2DScrollRect {
   BaseScrollItem* GetFirstVisibleItem() const;
   // Null when the row is not shown or there is no such row.
   BaseScrollItem* GetViewItemForIndex(int index) const;
+  // The views of the rows that cross the window, top first: the others have none.
+  std::vector<BaseScrollItem*> ShownViews() const;
   // At the next refresh, scrolls so that the row's top edge lies a quarter of the list's height below the window's.
   void SetScrollToIndex(int index);
   void Show() { setVisible(true); }

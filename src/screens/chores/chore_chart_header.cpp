@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/templates.h"
-
 #include "screens/chores/chore_chart_rows.h"
 
 namespace kelvo {
@@ -23,15 +21,25 @@ void ChoreChartDayHeaderItem::DoSetupContent() {
                                : ChoreChartColors::HeaderTextAlt;
   emit lookChanged();
   const TQDate& date = info->Date();
-  m_hasMonth = info->Index() == 0 || date.Day() == 1;
+  ShowMonth();
+  Day->SetText(QString::number(date.Day()));
+  WeekDay->SetText(date.WeekdayInitial());
+}
+
+void ChoreChartDayHeaderItem::ShowMonth() {
+  const ChoreChartDayHeaderInfo* info = Info();
+  m_hasMonth = info && (m_leads || info->Index() == 0 || info->Date().Day() == 1);
   if (m_hasMonth) {
-    Month->SetText(date.MonthName());
+    Month->SetText(info->Date().MonthName());
     SetMonthShift(0);
   } else {
     Month->SetText({});
   }
-  Day->SetText(QString::number(date.Day()));
-  WeekDay->SetText(date.WeekdayInitial());
+}
+
+void ChoreChartDayHeaderItem::SetLeads(bool leads) {
+  if (std::exchange(m_leads, leads) == leads) return;
+  ShowMonth();
 }
 
 void ChoreChartDayHeaderItem::DoClear() {
@@ -39,14 +47,17 @@ void ChoreChartDayHeaderItem::DoClear() {
   for (Label* label : {Month, Day, WeekDay}) label->SetText({});
 }
 
+// The name keeps to the left edge from its month's first column, or the chart's, on; it stays behind once it has
+// come to the 26th, so that it never runs into the next month's name.
 void ChoreChartDayHeaderItem::DoScrollOffsetRange(double offset, double) {
-  // Called for every day after every scroll: most days have nothing to do.
+  // Called for every view after every scroll: most have nothing to do.
   if (!m_hasMonth) return;
   const ChoreChartDayHeaderInfo* info = Info();
   if (!info) return;
-  double shift = x() < offset ? offset - x() : 0;
-  shift = std::min(shift, width() * (26 - info->Date().Day()));
-  SetMonthShift(shift);
+  const int back = std::min(info->Date().Day() - 1, info->Index());
+  const double begins = x() - back * width();
+  const double stays = begins + width() * (26 - (info->Date().Day() - back));
+  SetMonthShift(std::min(std::max(offset, begins), stays) - x());
 }
 
 ChoreChartCalendarHeader::ChoreChartCalendarHeader(QQuickItem* parent) : ComponentExt(parent) {
@@ -71,129 +82,16 @@ void ChoreChartCalendarHeader::OnRectDimensionsChange() {
   emit textLengthChanged();
 }
 
-ChoreChartCalendarHeaderScrollList::ChoreChartCalendarHeaderScrollList(QQuickItem* parent) : ScrollList(parent) {
-  const auto pending = [this] { m_layoutPending = true; };
-  connect(Content(), &QQuickItem::childrenChanged, this, pending);
-  connect(Content(), &QQuickItem::heightChanged, this, pending);
-  connect(this, &ScrollList::ValueChangedEvent, this, &ChoreChartCalendarHeaderScrollList::DrawOnlyDaysInSight);
-  connect(this, &ScrollList::SetupDataDoneEvent, this, [this] {
-    if (m_before.empty() && m_after.empty()) return emit DaysMadeEvent();
-    m_makeMissing = FrameLoop::Instance().EachFrame(this, [this] {
-      MakeMissingDays(static_cast<size_t>(m_perFrame));
-      if (!m_before.empty() || !m_after.empty()) return true;
-      emit DaysMadeEvent();
-      return false;
-    });
-  });
-}
-
-void ChoreChartCalendarHeaderScrollList::SetupDays(std::vector<RowDataPtr> days, int firstInSight, int lastInSight,
-                                                   int perFrame) {
-  m_makeMissing.Cancel();
-  if (!m_before.empty() || !m_after.empty()) {
-    m_before.clear();
-    m_after.clear();
-    SetLeft(m_baseLeft);
-    SetRight(m_baseRight);
-  }
-  m_baseLeft = Left();
-  m_baseRight = Right();
-  m_perFrame = std::max(perFrame, 1);
-  const int count = static_cast<int>(days.size());
-  const int first = std::clamp(firstInSight, 0, count);
-  const int last = std::clamp(lastInSight, first, count - 1);
-  if (count > 0 && (first > 0 || last < count - 1) && Items().empty()) {
-    m_before.assign(days.begin(), days.begin() + first);
-    m_after.assign(days.begin() + last + 1, days.end());
-    days = std::vector<RowDataPtr>(days.begin() + first, days.begin() + last + 1);
-    SetMissingRoom();
-  }
-  SetupData(std::move(days), false, 0, 0);
-}
-
-BaseScrollItem* ChoreChartCalendarHeaderScrollList::DayView(int index) {
+void ChoreChartCalendarHeaderScrollList::ViewsPlaced() {
   const std::vector<BaseScrollItem*> views = Items();
-  const int made = index - MissingBefore();
-  return made >= 0 && made < static_cast<int>(views.size()) ? views[made] : nullptr;
-}
-
-void ChoreChartCalendarHeaderScrollList::ShowDay(int index) {
-  index = std::max(index, 0);
-  if (index < MissingBefore()) {
-    while (!m_before.empty()) MakeEarlierDay();
-    SetMissingRoom();
-    RequestLayout();
-  }
-  SelectIndex(index - MissingBefore(), false);
-}
-
-// Nearest the days in sight first: a day after them, then one before, in turn.
-void ChoreChartCalendarHeaderScrollList::MakeMissingDays(size_t count) {
-  if (!ViewTemplate) {
-    m_before.clear();
-    m_after.clear();
-  }
-  for (size_t made = 0; made < count && (!m_before.empty() || !m_after.empty()); ++made) {
-    if (!m_after.empty() && (made % 2 == 0 || m_before.empty())) {
-      MakeLaterDay();
-    } else {
-      MakeEarlierDay();
-    }
-  }
-  SetMissingRoom();
-  RequestLayout();
-}
-
-void ChoreChartCalendarHeaderScrollList::MakeEarlierDay() {
-  const std::vector<BaseScrollItem*> views = Items();
-  auto* view = Templates::Make<BaseScrollItem>(ViewTemplate, Content());
-  view->setObjectName(view->ItemType());
-  if (!views.empty()) view->stackBefore(views.front());
-  view->SetupContent(m_before.back());
-  m_before.pop_back();
-}
-
-void ChoreChartCalendarHeaderScrollList::MakeLaterDay() {
-  auto* view = Templates::Make<BaseScrollItem>(ViewTemplate, Content());
-  view->setObjectName(view->ItemType());
-  view->SetupContent(m_after.front());
-  m_after.pop_front();
-}
-
-// Every day is a column wide, so the missing days on each side keep that many columns free.
-void ChoreChartCalendarHeaderScrollList::SetMissingRoom() {
-  const auto room = [this](size_t days, const RowDataPtr& day) {
-    const auto* info = dynamic_cast<const ChoreChartDayHeaderInfo*>(day.get());
-    const double width = info ? info->ColumnWidth() : 0;
-    return static_cast<int>(std::lround(static_cast<double>(days) * (width + Spacing())));
-  };
-  SetLeft(m_baseLeft + (m_before.empty() ? 0 : room(m_before.size(), m_before.front())));
-  SetRight(m_baseRight + (m_after.empty() ? 0 : room(m_after.size(), m_after.front())));
-}
-
-void ChoreChartCalendarHeaderScrollList::ForcePendingLayout() {
-  if (!std::exchange(m_layoutPending, false)) return;
-  ScrollList::ForcePendingLayout();
-  DrawOnlyDaysInSight();
-}
-
-void ChoreChartCalendarHeaderScrollList::updatePolish() {
-  ScrollList::updatePolish();
-  DrawOnlyDaysInSight();
-}
-
-void ChoreChartCalendarHeaderScrollList::DrawOnlyDaysInSight() {
   const double left = -Content()->x();
   const double right = left + Viewport()->width();
-  for (BaseScrollItem* view : Items()) {
-    auto* day = static_cast<ChoreChartDayHeaderItem*>(view);
-    day->SetInSight(day->HasMonth() || (view->x() + view->width() > left && view->x() < right));
+  for (size_t index = 0; index < views.size(); ++index) {
+    auto* day = static_cast<ChoreChartDayHeaderItem*>(views[index]);
+    day->SetLeads(index == 0);
+    day->DoScrollOffsetRange(left, 0);
+    day->SetInSight(day->HasMonth() || (day->x() + day->width() > left && day->x() < right));
   }
-}
-
-void ChoreChartCalendarHeaderScrollList::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-  ScrollList::geometryChange(newGeometry, oldGeometry);
-  m_layoutPending = true;
 }
 
 void ChoreChartDayHeaderItem::SetMonthShift(double shift) {

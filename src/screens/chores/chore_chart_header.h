@@ -1,19 +1,19 @@
 #pragma once
 
 #include <QColor>
-#include <deque>
 
 #include "controls/button.h"
 #include "controls/label.h"
 #include "controls/lists/base_scroll_item.h"
-#include "controls/lists/scroll_list.h"
-#include "platform/frame_loop.h"
+#include "controls/lists/column_scroll_list.h"
 #include "screens/chores/chore_chart_data.h"
 
 namespace kelvo {
 
 // One day of the chart's header: the day of the month and the weekday's initial over a shade that marks today and
 // every second day, and the month's name where a month begins, which keeps to the left edge while its month shows.
+// The header's first view carries the name of its month when that month began before it, so that the name still
+// slides along after the view of the month's first day has gone to other days.
 class ChoreChartDayHeaderItem : public BaseScrollItem {
   Q_OBJECT
   QML_NAMED_ELEMENT(ChoreChartDayHeaderItemBase)
@@ -33,13 +33,15 @@ class ChoreChartDayHeaderItem : public BaseScrollItem {
   const ChoreChartDayHeaderInfo* Info() const { return DataAs<ChoreChartDayHeaderInfo>(); }
   void DoScrollOffsetRange(double offset, double range) override;
 
-  // Whether a month begins here, so that its name slides along.
+  // Whether the view shows a month's name, which slides along.
   bool HasMonth() const { return m_hasMonth; }
   QColor ShadeColor() const { return m_shade; }
   QColor TextColor() const { return m_text; }
   double MonthShift() const { return m_monthShift; }
   bool InSight() const { return m_inSight; }
   void SetInSight(bool inSight);
+  // Whether the view is the header's first, which names its month wherever that began.
+  void SetLeads(bool leads);
 
   Label* Month = nullptr;
   Label* Day = nullptr;
@@ -55,6 +57,7 @@ class ChoreChartDayHeaderItem : public BaseScrollItem {
   void DoClear() override;
 
  private:
+  void ShowMonth();
   void SetMonthShift(double shift);
 
   QColor m_shade;
@@ -62,60 +65,22 @@ class ChoreChartDayHeaderItem : public BaseScrollItem {
   double m_monthShift = 0;
   bool m_hasMonth = false;
   bool m_inSight = false;
+  bool m_leads = false;
 };
 
-// The chart's header: a day for each column, scrolled sideways by the user; the rows follow it.
-class ChoreChartCalendarHeaderScrollList : public ScrollList {
+// The chart's header: a day for each column, scrolled sideways by the user; the rows follow it. Only the days near
+// sight have views.
+class ChoreChartCalendarHeaderScrollList : public ColumnScrollList {
   Q_OBJECT
   QML_NAMED_ELEMENT(ChoreChartCalendarHeaderScrollListBase)
 
  public:
-  explicit ChoreChartCalendarHeaderScrollList(QQuickItem* parent = nullptr);
-
-  // Hands the header its days. On a first fill only the days from `firstInSight` to `lastInSight` are made in the next
-  // frame, and the others `perFrame` at a time in the frames after, nearest first: the room they will take is kept
-  // free, so the days in sight stand where they belong from the start. A refill gives the views there are their new
-  // days at once. SetupDataDoneEvent tells that the days in sight have views, DaysMadeEvent that every day has one.
-  void SetupDays(std::vector<RowDataPtr> days, int firstInSight, int lastInSight, int perFrame);
-  // The view of a day, or null while it is still to be made.
-  BaseScrollItem* DayView(int index);
-  // The room before the first day, without what is kept for days still to be made.
-  int DaysLeft() const { return m_before.empty() ? Left() : m_baseLeft; }
-  // Puts a day at the left edge, making the days before it first if they are still missing.
-  void ShowDay(int index);
-
- signals:
-  void DaysMadeEvent();
+  using ColumnScrollList::ColumnScrollList;
 
  protected:
-  // Every day is a column wide, so the header has something to lay out only once it has new days or a new size; a
-  // sideways scroll, which reads the header's extent twice, then doesn't walk through all of its days.
-  void ForcePendingLayout() override;
-  void DoSetup() override { m_layoutPending = true; }
-  void updatePolish() override;
-
-  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-
- private:
-  // Days out of sight are not drawn, so that neither drawing nor a sideways scroll passes over every day of the chart.
-  // They keep their places, which the header's layout of all its days needs.
-  // A day on which a month begins always is: its month's name slides along to the left edge while the month shows.
-  void DrawOnlyDaysInSight();
-  void MakeMissingDays(size_t count);
-  void MakeEarlierDay();
-  void MakeLaterDay();
-  void SetMissingRoom();
-  int MissingBefore() const { return static_cast<int>(m_before.size()); }
-
-  bool m_layoutPending = true;
-  // The days on either side of those in sight that still have no views, in their order, and the paddings the header
-  // has without them.
-  std::vector<RowDataPtr> m_before;
-  std::deque<RowDataPtr> m_after;
-  int m_baseLeft = 0;
-  int m_baseRight = 0;
-  int m_perFrame = 1;
-  Routine m_makeMissing;
+  // The first view names its month, every view that shows a name puts it where the scroll has it, and only the days
+  // in sight are drawn, but for a day that shows a name, which slides along.
+  void ViewsPlaced() override;
 };
 
 // A cell with a child's name running upwards, which a template may put in a layout as a column heading; a tap on it

@@ -195,6 +195,14 @@ void ChoreChartRow::UpdateVisibleCheckBoxes() {
   const double o = m_horizOffset;
   const double v = m_viewportWidth;
 
+  // A cell in sight keeps the box it had; the boxes of cells gone from sight go back to the pool before any is taken
+  // for a cell that came into sight, so that a long jump takes no more boxes than are in sight.
+  struct Wanted {
+    int line;
+    const PreparedCell* placed;
+    QPointer<ChoreChartCheckBox>* box;
+  };
+  std::vector<Wanted> wanted;
   std::map<int, std::map<TQDate, QPointer<ChoreChartCheckBox>>> next;
   for (int line = 0; line < static_cast<int>(m_lines.size()); ++line) {
     const PreparedLine& prepared = m_lines[line];
@@ -204,37 +212,41 @@ void ChoreChartRow::UpdateVisibleCheckBoxes() {
     const auto inSight = std::ranges::partition_point(
         prepared.cells, [&](const PreparedCell& placed) { return w * (placed.reach + 1) - m < -o; });
     for (const PreparedCell& placed : std::ranges::subrange(inSight, prepared.cells.cend())) {
-      const double right = w * (placed.end + 1) - m;
-      const double left = w * placed.start + m;
       // The cells of a line come by their first day: past the strip's right edge, none is in sight.
-      if (left > v - o) break;
-      if (right < -o) continue;
-      ChoreChartCheckBox* cell = nullptr;
+      if (w * placed.start + m > v - o) break;
+      if (w * (placed.end + 1) - m < -o) continue;
+      QPointer<ChoreChartCheckBox>& box = shown[placed.day];
       if (const auto found = old.find(placed.day); found != old.end()) {
-        cell = found->second;
+        box = found->second;
         old.erase(found);
       }
-      if (!cell) {
-        cell =
-            SceneObjectPool::Get<ChoreChartCheckBox>(CheckBoxTemplate, ChoreChartCheckBox::kItemType, CheckBoxesParent);
-      }
-      if (!cell) return;
-      if (!Near(cell->x(), left) || !Near(cell->width(), right - left)) {
-        cell->setX(left);
-        cell->setWidth(right - left);
-      }
-      cell->setY(h * line + m);
-      cell->setHeight(h - 2 * m);
-      ChoreEventInfo& occurrence = *placed.occurrence;
-      if (!occurrence.CheckedDate) occurrence.CheckedDate = ChoreChartCheckedDate(occurrence, today);
-      if (cell->Data() != placed.occurrence) cell->setData(placed.occurrence, placed.startDate, w);
-      shown[placed.day] = cell;
+      wanted.push_back({line, &placed, &box});
     }
   }
   for (auto& [key, cells] : m_cells) {
     for (auto& [day, cell] : cells) {
       if (cell) ReturnCell(cell);
     }
+  }
+  for (const Wanted& cell : wanted) {
+    if (!*cell.box) {
+      *cell.box =
+          SceneObjectPool::Get<ChoreChartCheckBox>(CheckBoxTemplate, ChoreChartCheckBox::kItemType, CheckBoxesParent);
+    }
+    ChoreChartCheckBox* box = *cell.box;
+    if (!box) continue;
+    const PreparedCell& placed = *cell.placed;
+    const double right = w * (placed.end + 1) - m;
+    const double left = w * placed.start + m;
+    if (!Near(box->x(), left) || !Near(box->width(), right - left)) {
+      box->setX(left);
+      box->setWidth(right - left);
+    }
+    box->setY(h * cell.line + m);
+    box->setHeight(h - 2 * m);
+    ChoreEventInfo& occurrence = *placed.occurrence;
+    if (!occurrence.CheckedDate) occurrence.CheckedDate = ChoreChartCheckedDate(occurrence, today);
+    if (box->Data() != placed.occurrence) box->setData(placed.occurrence, placed.startDate, w);
   }
   m_cells = std::move(next);
 }

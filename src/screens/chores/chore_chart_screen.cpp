@@ -40,13 +40,10 @@ void ChoreChartScreen::Init() {
   _showHelp = true;
   connect(HeaderScroll, &ScrollList::SetupDataDoneEvent, this, [this] {
     m_headerScrollFilled = true;
-    FindMonthDays();
-    SlideMonths();
+    // A header that is laid out scrolls at once, so that the rows draw the days of the pay period from their first
+    // frame; else it waits a frame for its width.
+    if (HeaderScroll->Viewport()->width() > 0) return CalcScrollToDate();
     RequestScrollToDate();
-  });
-  connect(HeaderScroll, &ChoreChartCalendarHeaderScrollList::DaysMadeEvent, this, [this] {
-    FindMonthDays();
-    SlideMonths();
   });
   connect(HeaderScroll, &ScrollList::ValueChangedEvent, this, &ChoreChartScreen::UpdateHorizPosition);
   connect(HeaderScroll->Content(), &QQuickItem::widthChanged, this, &ChoreChartScreen::UpdateHorizPosition);
@@ -86,9 +83,7 @@ void ChoreChartScreen::SetLocalization() {
   // otherwise hand its boxes to other chores while they are still being ticked.
   const QString language = Locale::GetCurrentLanguage();
   if (std::exchange(m_language, language) == language) return;
-  HeaderScroll->UpdateContent();
-  FindMonthDays();
-  SlideMonths();
+  HeaderScroll->RedrawColumns();
   ChoresScroll->UpdateContent();
   ChildrenScroll->UpdateContent();
 }
@@ -230,30 +225,10 @@ void ChoreChartScreen::CreateView() {
 
 void ChoreChartScreen::UpdateHorizPosition() {
   UpdateDateHeader();
-  SlideMonths();
-  // Only the rows in sight have views; a walk through everything under the lists would cost every box they show.
+  // Only the rows in sight have views: neither the boxes under them nor the rows out of sight are walked through.
   for (ScrollListAdvancedVertical* list :
        std::initializer_list<ScrollListAdvancedVertical*>{ChoresScroll, ChildrenScroll}) {
-    for (const ScrollListAdvancedVertical::ItemInfo& row : list->ItemInfos()) {
-      if (row.view) ApplyHorizPos(row.view);
-    }
-  }
-}
-
-// A day refilled since the last scroll has its month's name back at its own left edge.
-void ChoreChartScreen::SlideMonths() {
-  const double offset = -HeaderScroll->Content()->x();
-  for (const QPointer<ChoreChartDayHeaderItem>& day : m_monthDays) {
-    if (day) day->DoScrollOffsetRange(offset, 0);
-  }
-}
-
-// The days on which a month begins, the only ones whose names slide.
-void ChoreChartScreen::FindMonthDays() {
-  m_monthDays.clear();
-  for (BaseScrollItem* view : HeaderScroll->Items()) {
-    auto* day = static_cast<ChoreChartDayHeaderItem*>(view);
-    if (day->HasMonth()) m_monthDays.emplace_back(day);
+    for (BaseScrollItem* view : list->ShownViews()) ApplyHorizPos(view);
   }
 }
 
@@ -277,38 +252,35 @@ void ChoreChartScreen::UpdateDateHeader() {
       cells.push_back(std::make_shared<ChoreChartDayHeaderInfo>(index, m_firstDate + index, m_todayIndex, m_todayDate,
                                                                 m_ColumnWidth));
     }
-    const int perScreen = m_ColumnWidth > 0 ? static_cast<int>(std::ceil(SightWidth() / m_ColumnWidth)) + 1 : 0;
-    const auto [firstInSight, lastInSight] = DaysInSight(perScreen);
-    // The rest come half a screen a frame, so that no frame after the first has much to make either.
-    HeaderScroll->SetupDays(std::move(cells), firstInSight, lastInSight, std::max(perScreen / 2, 1));
+    HeaderScroll->SetupColumns(std::move(cells), m_ColumnWidth, DaysInSight());
   }
   PlaceBracket();
 }
 
-// How wide the header may be: its own width once it is laid out, else the window's.
-double ChoreChartScreen::SightWidth() const {
-  const double header = HeaderScroll->Viewport()->width();
-  return std::max(header, window() ? static_cast<double>(window()->width()) : 0.0);
-}
-
-// The days that the first scroll to the pay period can bring into sight, with at most `columns` shown whole by the
-// header, which may not be laid out yet: the days from where that scroll puts the left edge to as far as the header
-// reaches, for any number of whole columns up to that, and the day partly shown on either side. The others may wait a
-// few frames. Where the chart doesn't scroll, every day counts.
-std::pair<int, int> ChoreChartScreen::DaysInSight(int columns) const {
+// The days that the first scroll to the pay period can bring into sight: from where that scroll puts the left edge to
+// as far as the header reaches. Once the header is laid out, its width tells
+// how many whole columns the scroll reckons with; before, that may be any number up to as many as the window holds.
+// Nothing where the chart doesn't scroll: the header then shows the days in sight where it is.
+std::optional<std::pair<int, int>> ChoreChartScreen::DaysInSight() const {
   const int last = m_lastDate - m_firstDate;
-  if (!m_needToScrollToDate || !m_period.scrollTo || columns <= 0) return {0, last};
+  if (!m_needToScrollToDate || !m_period.scrollTo || m_ColumnWidth <= 0) return std::nullopt;
+  const double header = HeaderScroll->Viewport()->width();
+  const bool known = header > 0;
+  const double width = known ? header : window() ? window()->width() : 0;
+  const int reach = static_cast<int>(std::ceil(width / m_ColumnWidth)) + (known ? 0 : 1);
+  if (reach <= 1) return std::nullopt;
+  const int fewest = known ? static_cast<int>(std::floor(header / m_ColumnWidth)) : 0;
   int first = last;
   int end = 0;
-  for (int whole = 0; whole <= columns; ++whole) {
+  for (int whole = fewest; whole <= (known ? fewest : reach); ++whole) {
     const std::optional<TQDate> target = RefineChoreChartScroll(m_period, m_todayDate, whole);
     // A day beyond the last leaves the header where it is; one near the last brings the header only as far as its end.
-    if (!target || *target - m_firstDate > last) return {0, last};
-    const int left = std::clamp(*target - m_firstDate, 0, std::max(last - columns, 0));
-    first = std::min(first, left - 1);
-    end = std::max(end, left + columns + 1);
+    if (!target || *target - m_firstDate > last) return std::nullopt;
+    const int left = std::clamp(*target - m_firstDate, 0, std::max(last + 1 - reach, 0));
+    first = std::min(first, left);
+    end = std::max(end, left + reach - (known ? 1 : 0));
   }
-  return {std::max(first, 0), std::min(end, last)};
+  return std::pair{std::max(first, 0), std::min(end, last)};
 }
 
 void ChoreChartScreen::PlaceBracket() {
@@ -325,7 +297,7 @@ void ChoreChartScreen::PlaceBracket() {
   if (!m_bracket) return;
   const double left = m_ColumnWidth * (*m_period.left - m_firstDate);
   const double right = m_ColumnWidth * (*m_period.right - m_firstDate + 1);
-  m_bracket->setX(HeaderScroll->Content()->x() + HeaderScroll->DaysLeft() + left);
+  m_bracket->setX(HeaderScroll->Content()->x() + HeaderScroll->EdgeLeft() + left);
   m_bracket->setY(0);
   m_bracket->setWidth(right - left);
   m_bracket->setZ(1);
@@ -343,7 +315,7 @@ void ChoreChartScreen::CalcScrollToDate() {
       m_ColumnWidth > 0 ? static_cast<int>(std::floor(HeaderScroll->Viewport()->width() / m_ColumnWidth)) : 0;
   const std::optional<TQDate> target = RefineChoreChartScroll(m_period, m_todayDate, columns);
   if (!target) return;
-  HeaderScroll->ShowDay(*target - m_firstDate);
+  HeaderScroll->ShowColumn(*target - m_firstDate, false);
   UpdateHorizPosition();
 }
 
@@ -542,7 +514,7 @@ std::vector<HelpInfo> ChoreChartScreen::GetHelpInfos() {
                         .WhitenImages()
                         .WhitenText());
   }
-  if (BaseScrollItem* today = HeaderScroll->DayView(m_todayIndex)) {
+  if (BaseScrollItem* today = HeaderScroll->ColumnView(m_todayIndex)) {
     infos.push_back(HelpInfo::Make(today, Tr("CHORE_CHART_SCREEN_HELP_TODAY"), HelpInfoType::ARROW_DOWN));
   }
   if (auto* row = qobject_cast<ChoreChartChoreItem*>(ChoresScroll->GetFirstVisibleItem())) {

@@ -136,16 +136,13 @@ class ChoreChartScreen : public BaseScreen {
   void Rebuild();
   void UpdateDateHeader();
   void PlaceBracket();
-  double SightWidth() const;
-  std::pair<int, int> DaysInSight(int columns) const;
+  std::optional<std::pair<int, int>> DaysInSight() const;
   void RequestScrollToDate();
   void CalcScrollToDate();
   void UpdateLeftSideWidth();
   void OnGroupByOptionChanged(Toggle* toggle);
   void SetOptionsProgress(double progress);
   void ApplyHorizPos(BaseScrollItem* view);
-  void SlideMonths();
-  void FindMonthDays();
 
   // The group row of a group id, found again in the current build; null when the group has gone.
   std::shared_ptr<ChoreChartChoreInfo> GroupRow(int groupid) const;
@@ -181,7 +178,6 @@ class ChoreChartScreen : public BaseScreen {
   QPointer<ChoreChartPeriodBracket> m_bracket;
   int m_rebuilds = 0;
   QString m_language;
-  std::vector<QPointer<ChoreChartDayHeaderItem>> m_monthDays;
   Routine m_lateUpdate;
   Routine m_scrollToDate;
   std::vector<QMetaObject::Connection> m_subscriptions;

@@ -1,6 +1,7 @@
 #include "screens/chores/chores_screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
@@ -60,7 +61,7 @@ void ChoresScreen::SetLocalization() {
   SetButtonTitle(SendReminder, Tr("CHORES_SCREEN_SEND_REMINDER"));
   Done->SetText(Tr("APPROVE_SCREEN_DONE"));
   ChoreTitle->SetText(Tr("CHORES_SCREEN_CHORES"));
-  DaysScroll->UpdateContent();
+  DaysScroll->RedrawColumns();
   ChoresScroll->UpdateContent();
 }
 
@@ -168,10 +169,15 @@ void ChoresScreen::CreateAllDays() {
   const double cell =
       DaysScroll->ProtoType() && DaysScroll->ProtoType()->width() > 0 ? DaysScroll->ProtoType()->width() : kCellWidth;
   const int padding = static_cast<int>((DaysScroll->width() - cell) / 2);
-  DaysScroll->SetLeft(padding);
-  DaysScroll->SetRight(padding);
+  DaysScroll->SetEdges(padding, padding);
   _dayScrollFilled = false;
-  DaysScroll->SetupData(std::move(cells));
+  // The strip opens on the day about to be chosen, and makes the days around it.
+  const int chosen = m_currentDate.value_or(m_firstDate) - m_firstDate;
+  const int half = static_cast<int>(std::ceil(DaysScroll->width() / cell / 2));
+  std::optional<std::pair<int, int>> near;
+  if (chosen >= 0 && chosen < static_cast<int>(cells.size())) near = std::pair{chosen - half, chosen + half};
+  DaysScroll->SetupColumns(std::move(cells), cell, near);
+  if (near) DaysScroll->PlaceColumn(chosen);
 }
 
 // The strip must have made its days and had a moment to lay them out before it can scroll to one.
@@ -191,7 +197,7 @@ void ChoresScreen::RequestSelection(const TQDate& day) {
 
 void ChoresScreen::SetCurrentDayChores(const TQDate& day, bool animate) {
   const int index = day - m_firstDate;
-  if (index >= 0) DaysScroll->SelectIndex(index, animate);
+  if (index >= 0) DaysScroll->ShowColumn(index, animate);
 }
 
 void ChoresScreen::OnDayScrollItemSelected(const RowDataPtr& data) {

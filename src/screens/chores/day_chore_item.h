@@ -5,7 +5,7 @@
 #include "controls/button.h"
 #include "controls/label.h"
 #include "controls/lists/base_scroll_item.h"
-#include "controls/lists/scroll_list.h"
+#include "controls/lists/column_scroll_list.h"
 #include "model/tq_date.h"
 #include "platform/callback.h"
 
@@ -75,13 +75,13 @@ class DayChoreItem : public BaseScrollItem {
   double m_arrow = 0;
 };
 
-// The strip of days, which scrolls sideways and stops with a day in its middle.
-class ChoreDayScrollList : public ScrollList {
+// The strip of days, which scrolls sideways and stops with a day in its middle. Only the days near sight have views.
+class ChoreDayScrollList : public ColumnScrollList {
   Q_OBJECT
   QML_NAMED_ELEMENT(ChoreDayScrollListBase)
 
  public:
-  using ScrollList::ScrollList;
+  using ColumnScrollList::ColumnScrollList;
 
   std::vector<DayChoreItem*> Days();
 };

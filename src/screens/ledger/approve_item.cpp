@@ -82,10 +82,11 @@ void ApproveItem::ReturnChoreToggles() {
   m_choreToggles.clear();
 }
 
+// A payment's chores show only while its row is open, so a folded row holds no boxes for them.
 void ApproveItem::LayoutRequiredChoresPanel() {
   ReturnChoreToggles();
   const ApproveInfo* info = Info();
-  if (!info || !info->IsAllowanceEvent()) return;
+  if (!info || !info->IsAllowanceEvent() || !info->expanded()) return;
   for (const ChoreEventPtr& chore : info->choreEvents) {
     if (Toggle* toggle = MakeChoreToggle(*chore, RequiredChoresPanel)) m_choreToggles.emplace_back(toggle);
   }
@@ -255,6 +256,7 @@ void ApproveItem::OnExpandClicked() {
   const double from = height();
   info->SetExpanded(!info->expanded());
   info->expanded() ? Expander->Expand(true) : Expander->Collapse(true);
+  LayoutRequiredChoresPanel();
   emit expandedChanged();
   m_heightTween.Run(from, info->expanded());
 }
