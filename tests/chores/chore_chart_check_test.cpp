@@ -220,12 +220,17 @@ TEST_F(ChoreChartTicks, ABoxOverSeveralDaysHasASlotInEachDayAndItsTickOnOne) {
   for (const QRectF& slot : dayBoxes) EXPECT_TRUE(inside.contains(slot)) << "a slot stays off the edge";
   const TQDate start = *TQDate::FromIsoDateString(cell->Data()->Date);
   const QRectF tick = cell->mapRectFromItem(cell->Background, cell->Background->boundingRect());
-  EXPECT_TRUE(tick.contains(dayBoxes[today - start])) << "the tick stands on today's slot";
+  EXPECT_DOUBLE_EQ(tick.left(), cell->TickX());
+  EXPECT_DOUBLE_EQ(tick.top(), 6);
+  EXPECT_DOUBLE_EQ(tick.bottom(), cell->height() - 6);
+  EXPECT_EQ(dayBoxes[today - start], tick) << "today's slot is the tick's place";
   QList<RoundedBox*> faces = cell->Background->findChildren<RoundedBox*>();
   if (auto* face = qobject_cast<RoundedBox*>(cell->Background)) faces.push_back(face);
   ASSERT_FALSE(faces.isEmpty());
   for (RoundedBox* face : faces) {
-    EXPECT_TRUE(inside.contains(cell->mapRectFromItem(face, face->boundingRect()))) << "the tick stays off the edge";
+    const QRectF drawn = cell->mapRectFromItem(face, face->boundingRect());
+    EXPECT_TRUE(inside.contains(drawn)) << "the tick stays off the edge";
+    EXPECT_EQ(drawn, tick) << "the tick is drawn 6 inside the box, where it is placed";
   }
 }
 

@@ -26,8 +26,8 @@ ChoreChartCheckBoxBase {
 
             // The boxes stand at every fraction of a pixel as the chart scrolls, so they are painted in one piece.
             // One box for the whole occurrence, however many days it lasts. A chart holds dozens of them side by
-            // side, so the edge is a fine line, dark enough to hold even on today's shaded column, and a white
-            // margin keeps the slots and the tick clear of it.
+            // side, so the edge is a fine line, dark enough to hold even on today's shaded column. Being thinner than
+            // the tick's inset, it leaves a white margin between itself and the slots and the tick.
             RoundedBox {
                 anchors.fill: parent
                 radius: Theme.radiusSmall
@@ -36,8 +36,8 @@ ChoreChartCheckBoxBase {
                 borderColor: Theme.textNormal
             }
             // A soft slot in each day's column, where the tick of that day would stand: the days read through the
-            // box by the gaps between the slots, with no line across it, and the tick is plainly one day's. Slot and
-            // tick stand a little inside the tick's place, so that a white margin runs round them within the edge.
+            // box by the gaps between the slots, with no line across it, and the tick is plainly one day's. A slot
+            // fills the place the tick would take on its day.
             Repeater {
                 objectName: "daySlots"
                 model: cell.dayWidth > 0 ? Math.ceil(cell.width / cell.dayWidth) : 0
@@ -45,10 +45,10 @@ ChoreChartCheckBoxBase {
                 RoundedBox {
                     required property int index
 
-                    x: index * cell.dayWidth + 6 + Theme.spaceMicro
-                    y: 6 + Theme.spaceMicro
-                    width: face.width
-                    height: face.height
+                    x: index * cell.dayWidth + 6
+                    y: tick.y
+                    width: tick.width
+                    height: tick.height
                     radius: face.radius
                     color: Theme.tint
                 }
@@ -69,8 +69,8 @@ ChoreChartCheckBoxBase {
                     RoundedBox {
                         id: face
 
+                        // The tick's face is its place itself, 6 inside the box at the top and the bottom.
                         anchors.fill: parent
-                        anchors.margins: Theme.spaceMicro
                         radius: Theme.radiusTiny
                         color: toggle.isOn ? Theme.buttonNormal : Theme.tint
 
