@@ -27,31 +27,21 @@ ChoreChartCheckBoxBase {
             // The boxes stand at every fraction of a pixel as the chart scrolls, so they are painted in one piece.
             // One box for the whole occurrence, however many days it lasts. A chart holds dozens of them side by
             // side, so the edge is a fine line, dark enough to hold even on today's shaded column, and a white
-            // margin keeps the slots and the tick clear of it.
-            RoundedBox {
+            // margin keeps the slots and the tick clear of it. A soft slot in each day's column, where the tick of
+            // that day would stand, is painted with the box: the days read through the box by the gaps between the
+            // slots, with no line across it, and the tick is plainly one day's. Slot and tick stand a little inside
+            // the tick's place, so that a white margin runs round them within the edge.
+            ChoreChartBoxFace {
+                objectName: "daySlots"
                 anchors.fill: parent
                 radius: Theme.radiusSmall
                 color: toggle.pressed ? Theme.tintPressed : Theme.field
                 borderWidth: Theme.lineWidth
                 borderColor: Theme.textNormal
-            }
-            // A soft slot in each day's column, where the tick of that day would stand: the days read through the
-            // box by the gaps between the slots, with no line across it, and the tick is plainly one day's. Slot and
-            // tick stand a little inside the tick's place, so that a white margin runs round them within the edge.
-            Repeater {
-                objectName: "daySlots"
-                model: cell.dayWidth > 0 ? Math.ceil(cell.width / cell.dayWidth) : 0
-
-                RoundedBox {
-                    required property int index
-
-                    x: index * cell.dayWidth + 6 + Theme.spaceMicro
-                    y: 6 + Theme.spaceMicro
-                    width: face.width
-                    height: face.height
-                    radius: face.radius
-                    color: Theme.tint
-                }
+                slot: Qt.rect(6 + Theme.spaceMicro, 6 + Theme.spaceMicro, face.width, face.height)
+                dayWidth: cell.dayWidth
+                slotRadius: face.radius
+                slotColor: Theme.tint
             }
             Item {
                 id: tickFade
