@@ -7,6 +7,7 @@
 #include "model/model_delegate.h"
 #include "model/user_profile.h"
 #include "platform/text_table.h"
+#include "screens/chores/chore_chart_box_face.h"
 #include "screens/chores/chore_chart_rows.h"
 #include "screens/chores/chore_chart_screen.h"
 #include "screens/chores/chore_item_check_screen.h"
@@ -190,9 +191,9 @@ TEST_F(ChoreChartTicks, ABoxOverSeveralDaysHasASlotInEachDayAndItsTickOnOne) {
     // The repeater that makes the slots is an item of no size.
     if (!child->isVisible() || child->width() == 0) continue;
     EXPECT_GT(child->width(), Theme::LineWidth) << "no line runs across the box";
-    auto* box = qobject_cast<RoundedBox*>(child);
-    if (box && child->width() < w) dayBoxes.push_back(cell->mapRectFromItem(child, child->boundingRect()));
+    auto* box = qobject_cast<ChoreChartBoxFace*>(child);
     if (box && child->width() == cell->width()) {
+      for (const QRectF& slot : box->Slots()) dayBoxes.push_back(cell->mapRectFromItem(child, slot));
       edge = box->BorderWidth();
       // Every second column is a see-through shade over the card.
       const QColor shade = ChoreChartColors::ShadeAlt1;

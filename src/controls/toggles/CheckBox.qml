@@ -12,35 +12,12 @@ ToggleControl {
     implicitWidth: target.width + (showText ? caption.implicitWidth + Theme.spaceSmall : 0)
     implicitHeight: Math.max(target.height, showText ? caption.implicitHeight : 0)
 
-    Rectangle {
+    CheckMark {
         id: target
 
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(Theme.touchSize, toggle.boxSize + Theme.space)
-        height: width
-        radius: Theme.radius
-        color: toggle.pressed ? Theme.tintPressed : Theme.clear
-
-        FocusRing { button: toggle }
-        // A tick box may stand at any fraction of a pixel, in a grid scrolled sideways too, so it is painted in one piece.
-        RoundedBox {
-            anchors.centerIn: parent
-            width: toggle.boxSize
-            height: width
-            radius: width * 0.3
-            color: toggle.isOn ? Theme.buttonNormal : Theme.field
-            borderWidth: toggle.isOn ? 0 : Theme.borderWidth
-            borderColor: Theme.buttonNormal
-
-            Icon {
-                anchors.centerIn: parent
-                visible: toggle.isOn
-                scale: toggle.travel
-                text: "check"
-                size: parent.width * 0.8
-                color: Theme.textOnDark
-            }
-        }
+        control: toggle
+        boxSize: toggle.boxSize
     }
     Label {
         id: caption

@@ -11,12 +11,22 @@ MultiChoreColumnCheckBoxBase {
     width: Theme.controlHeight
     height: Theme.controlHeight
 
-    CheckBox {
+    // A grid holds a box for every child on every row in sight, so it is only the box, with no caption made and
+    // hidden behind it.
+    ToggleControl {
         id: box
 
         anchors.centerIn: parent
-        showText: false
-        boxSize: Theme.iconSize
+        implicitWidth: target.width
+        implicitHeight: target.height
+
+        CheckMark {
+            id: target
+
+            anchors.verticalCenter: parent.verticalCenter
+            control: box
+            boxSize: Theme.iconSize
+        }
     }
     Rectangle {
         id: mark

@@ -27,31 +27,21 @@ ChoreChartCheckBoxBase {
             // The boxes stand at every fraction of a pixel as the chart scrolls, so they are painted in one piece.
             // One box for the whole occurrence, however many days it lasts. A chart holds dozens of them side by
             // side, so the edge is a fine line, dark enough to hold even on today's shaded column. Being thinner than
-            // the tick's inset, it leaves a white margin between itself and the slots and the tick.
-            RoundedBox {
+            // the tick's inset, it leaves a white margin between itself and the slots and the tick. A soft slot in
+            // each day's column, where the tick of that day would stand, is painted with the box: the days read
+            // through the box by the gaps between the slots, with no line across it, and the tick is plainly one
+            // day's. A slot fills the place the tick would take on its day.
+            ChoreChartBoxFace {
+                objectName: "daySlots"
                 anchors.fill: parent
                 radius: Theme.radiusSmall
                 color: toggle.pressed ? Theme.tintPressed : Theme.field
                 borderWidth: Theme.lineWidth
                 borderColor: Theme.textNormal
-            }
-            // A soft slot in each day's column, where the tick of that day would stand: the days read through the
-            // box by the gaps between the slots, with no line across it, and the tick is plainly one day's. A slot
-            // fills the place the tick would take on its day.
-            Repeater {
-                objectName: "daySlots"
-                model: cell.dayWidth > 0 ? Math.ceil(cell.width / cell.dayWidth) : 0
-
-                RoundedBox {
-                    required property int index
-
-                    x: index * cell.dayWidth + 6
-                    y: tick.y
-                    width: tick.width
-                    height: tick.height
-                    radius: face.radius
-                    color: Theme.tint
-                }
+                slot: Qt.rect(6, tick.y, tick.width, tick.height)
+                dayWidth: cell.dayWidth
+                slotRadius: face.radius
+                slotColor: Theme.tint
             }
             Item {
                 id: tickFade

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QQmlEngine>
+#include <QRectF>
+#include <vector>
+
+#include "controls/rounded_box.h"
+
+namespace kelvo {
+
+// A chart box's face over the days it lasts: the rounded box with its edge, and a soft slot in each day's column,
+// painted in one piece. A box of a week would otherwise be a painted item for each of its days, each with its own
+// texture, and a chart shows dozens of boxes as it opens.
+class ChoreChartBoxFace : public RoundedBox {
+  Q_OBJECT
+  QML_ELEMENT
+  // The first day's slot, within the box; the others stand a day's width apart.
+  Q_PROPERTY(QRectF slot READ Slot WRITE SetSlot NOTIFY lookChanged)
+  Q_PROPERTY(double dayWidth READ DayWidth WRITE SetDayWidth NOTIFY lookChanged)
+  Q_PROPERTY(double slotRadius READ SlotRadius WRITE SetSlotRadius NOTIFY lookChanged)
+  Q_PROPERTY(QColor slotColor READ SlotColor WRITE SetSlotColor NOTIFY lookChanged)
+
+ public:
+  explicit ChoreChartBoxFace(QQuickItem* parent = nullptr);
+
+  QRectF Slot() const { return m_slot; }
+  void SetSlot(const QRectF& slot);
+  double DayWidth() const { return m_dayWidth; }
+  void SetDayWidth(double width);
+  double SlotRadius() const { return m_slotRadius; }
+  void SetSlotRadius(double radius);
+  QColor SlotColor() const { return m_slotColor; }
+  void SetSlotColor(const QColor& color);
+
+  // Where the slots stand, a day each, in the face's own units.
+  std::vector<QRectF> Slots() const;
+
+  void paint(QPainter* painter) override;
+
+ private:
+  QRectF m_slot;
+  double m_dayWidth = 0;
+  double m_slotRadius = 0;
+  QColor m_slotColor = Theme::Clear;
+};
+
+}  // namespace kelvo
