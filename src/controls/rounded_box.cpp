@@ -1,7 +1,6 @@
 #include "controls/rounded_box.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 
 #include "controls/set_property.h"
@@ -22,20 +21,24 @@ void RoundedBox::SetBorderColor(const QColor& color) {
   SetProperty(this, m_borderColor, color, &RoundedBox::lookChanged);
 }
 
+QPainterPath RoundedBox::RoundedPath(const QRectF& rect, double radius) {
+  const double held = std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2);
+  QPainterPath path;
+  path.addRoundedRect(rect, held, held);
+  return path;
+}
+
 void RoundedBox::paint(QPainter* painter) {
   const QRectF box = boundingRect();
   const double radius = std::clamp(m_radius, 0.0, std::min(box.width(), box.height()) / 2);
-  QPainterPath outside;
-  outside.addRoundedRect(box, radius, radius);
+  const QPainterPath outside = RoundedPath(box, radius);
   const double border =
       m_borderColor.alpha() > 0 ? std::clamp(m_borderWidth, 0.0, std::min(box.width(), box.height()) / 2) : 0;
   if (border <= 0) {
     painter->fillPath(outside, m_color);
     return;
   }
-  QPainterPath inside;
-  const double inner = std::max(0.0, radius - border);
-  inside.addRoundedRect(box.adjusted(border, border, -border, -border), inner, inner);
+  const QPainterPath inside = RoundedPath(box.adjusted(border, border, -border, -border), radius - border);
   // An opaque inside is laid over the whole box, so that no pale seam runs where the two soft edges meet.
   painter->fillPath(m_color.alpha() == 255 ? outside : outside.subtracted(inside), m_borderColor);
   painter->fillPath(inside, m_color);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainterPath>
 #include <QQmlEngine>
 
 #include "controls/painted_item.h"
@@ -33,6 +34,9 @@ class RoundedBox : public PaintedItem {
   void SetBorderColor(const QColor& color);
 
   void paint(QPainter* painter) override;
+
+  // `rect` with round corners of `radius`, which is held to half its shorter side.
+  static QPainterPath RoundedPath(const QRectF& rect, double radius);
 
  signals:
   void lookChanged();

@@ -188,7 +188,7 @@ TEST_F(ChoreChartTicks, ABoxOverSeveralDaysHasASlotInEachDayAndItsTickOnOne) {
   std::vector<QRectF> dayBoxes;
   double edge = -1;
   for (QQuickItem* child : cell->CheckBox->childItems()) {
-    // The repeater that makes the slots is an item of no size.
+    // Only what shows, and takes room, is looked at.
     if (!child->isVisible() || child->width() == 0) continue;
     EXPECT_GT(child->width(), Theme::LineWidth) << "no line runs across the box";
     auto* box = qobject_cast<ChoreChartBoxFace*>(child);

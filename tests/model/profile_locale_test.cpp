@@ -97,53 +97,55 @@ TEST_F(Amounts, AsPlainNumbersHaveNoNeedlessZeros) {
   for (const auto& [value, text] : cases) EXPECT_EQ(ProfileLocale::AsLocaleString(Amount(value)), text);
 }
 
-TEST_F(Amounts, AreSpoken) {
+// A name after a number takes the form that the number asks for: in most languages the singular for exactly one and
+// the plural for the rest. Russian has three forms, chosen by the number's last digits, and a fraction takes the
+// form for a few.
+TEST_F(Amounts, AreSpokenWithTheFormThatEachNumberTakes) {
   const struct {
-    const char *currency, *value, *text;
+    const char *locale, *language, *currency, *value, *text;
   } cases[] = {
-      {"USD", "0", ""},
-      {"USD", "1", "1 US dollar "},
-      {"USD", "0.05", "5 cents "},
-      {"USD", "0.025", "2 cents "},
-      {"USD", "1.999", "2 US dollars "},
-      {"EUR", "-2.50", "minus 2 Euros and 50 cents "},
-      {"GBP", "1.01", "1 British pound and 1 penny "},
-      {"st", "1.00", "1 Star"},
-      {"st", "10", "10 Stars"},
-      {"st", "-2.50", "-2.5 Stars"},
-      {"XXX", "0", "0"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(ProfileLocale::GetCurrencyForCode(c.currency)->speakable(Amount(c.value)), c.text);
-  UseLocale("ja_JP");
-  EXPECT_EQ(ProfileLocale::GetCurrencyForCode("JPY")->speakable(100), "100 Japanese yen");
-}
-
-// Russian names what it counts in one of three forms, chosen by the number's last digits; a fraction takes the few
-// form.
-TEST_F(Amounts, AreSpokenInRussianWithTheFormThatEachNumberTakes) {
-  UseLocale("ru_RU");
-  TextTable::Instance().SetLanguage("RU");
-  const struct {
-    const char *value, *rubles, *dollars;
-  } cases[] = {
-      {"1", "1 Российский рубль", "1 Доллар США "},
-      {"2", "2 Российских рубля", "2 Доллара США "},
-      {"5", "5 Российских рублей", "5 Долларов США "},
-      {"11", "11 Российских рублей", "11 Долларов США "},
-      {"21", "21 Российский рубль", "21 Доллар США "},
-      {"22", "22 Российских рубля", "22 Доллара США "},
-      {"25", "25 Российских рублей", "25 Долларов США "},
-      {"112", "112 Российских рублей", "112 Долларов США "},
-      {"1.50", "1,5 Российских рубля", "1 Доллар США и 50 центов "},
-      {"0.01", "0,01 Российских рубля", "1 цент "},
-      {"-0.22", "-0,22 Российских рубля", "минус 22 цента "},
+      {"en_US", "EN", "USD", "0", ""},
+      {"en_US", "EN", "USD", "1", "1 US dollar "},
+      {"en_US", "EN", "USD", "0.05", "5 cents "},
+      {"en_US", "EN", "USD", "0.025", "2 cents "},
+      {"en_US", "EN", "USD", "1.999", "2 US dollars "},
+      {"en_US", "EN", "EUR", "-2.50", "minus 2 Euros and 50 cents "},
+      {"en_US", "EN", "GBP", "1.01", "1 British pound and 1 penny "},
+      {"en_US", "EN", "st", "1.00", "1 Star"},
+      {"en_US", "EN", "st", "10", "10 Stars"},
+      {"en_US", "EN", "st", "-2.50", "-2.5 Stars"},
+      {"en_US", "EN", "XXX", "0", "0"},
+      {"ja_JP", "EN", "JPY", "100", "100 Japanese yen"},
+      {"ru_RU", "RU", "RUB", "1", "1 Российский рубль"},
+      {"ru_RU", "RU", "RUB", "2", "2 Российских рубля"},
+      {"ru_RU", "RU", "RUB", "5", "5 Российских рублей"},
+      {"ru_RU", "RU", "RUB", "11", "11 Российских рублей"},
+      {"ru_RU", "RU", "RUB", "21", "21 Российский рубль"},
+      {"ru_RU", "RU", "RUB", "22", "22 Российских рубля"},
+      {"ru_RU", "RU", "RUB", "25", "25 Российских рублей"},
+      {"ru_RU", "RU", "RUB", "112", "112 Российских рублей"},
+      {"ru_RU", "RU", "RUB", "1.50", "1,5 Российских рубля"},
+      {"ru_RU", "RU", "RUB", "0.01", "0,01 Российских рубля"},
+      {"ru_RU", "RU", "RUB", "-0.22", "-0,22 Российских рубля"},
+      {"ru_RU", "RU", "USD", "1", "1 Доллар США "},
+      {"ru_RU", "RU", "USD", "2", "2 Доллара США "},
+      {"ru_RU", "RU", "USD", "5", "5 Долларов США "},
+      {"ru_RU", "RU", "USD", "11", "11 Долларов США "},
+      {"ru_RU", "RU", "USD", "21", "21 Доллар США "},
+      {"ru_RU", "RU", "USD", "22", "22 Доллара США "},
+      {"ru_RU", "RU", "USD", "25", "25 Долларов США "},
+      {"ru_RU", "RU", "USD", "112", "112 Долларов США "},
+      {"ru_RU", "RU", "USD", "1.50", "1 Доллар США и 50 центов "},
+      {"ru_RU", "RU", "USD", "0.01", "1 цент "},
+      {"ru_RU", "RU", "USD", "-0.22", "минус 22 цента "},
+      {"ru_RU", "RU", "GBP", "3.03", "3 Британских фунта и 3 пенса "},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ProfileLocale::GetCurrencyForCode("RUB")->speakable(Amount(c.value)), c.rubles) << c.value;
-    EXPECT_EQ(ProfileLocale::GetCurrencyForCode("USD")->speakable(Amount(c.value)), c.dollars) << c.value;
+    UseLocale(c.locale);
+    TextTable::Instance().SetLanguage(c.language);
+    EXPECT_EQ(ProfileLocale::GetCurrencyForCode(c.currency)->speakable(Amount(c.value)), c.text)
+        << c.language << " " << c.currency << " " << c.value;
   }
-  EXPECT_EQ(ProfileLocale::GetCurrencyForCode("GBP")->speakable(Amount("3.03")), "3 Британских фунта и 3 пенса ");
   TextTable::Instance().SetLanguage("EN");
 }
 

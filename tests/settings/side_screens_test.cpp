@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "controls/label.h"
 #include "controls/templates.h"
 #include "controls/theme.h"
@@ -26,8 +28,18 @@ struct SideScreens : testing::Test {
     app.finger.Tap(item);
     app.Settle();
   }
+  // The store pictures' screen with a picture for each of its three shots, its big captions saying `texts`.
+  QList<Label*> StoreCaptions(const std::array<QString, 3>& texts) {
+    auto shots = std::make_shared<ScreenShotScreenSettings>();
+    for (int i = 0; i < 3; ++i) shots->Textures.push_back(QImage(20, 30, QImage::Format_ARGB32));
+    store = Show<ScreenShotScreen>(PanelScreens::ScreenShot, shots);
+    if (!store) return {};
+    for (int i = 0; i < 3; ++i) store->BigTexts[i]->SetText(texts[i]);
+    return store->BigTexts;
+  }
 
   RunningApp app;
+  ScreenShotScreen* store = nullptr;
 };
 
 TEST_F(SideScreens, TheChoreReminderOffersAMessageAndTakesOneOfUpTo200Characters) {
@@ -171,13 +183,9 @@ namespace kelvo {
 namespace {
 
 TEST_F(SideScreens, StoreCaptionsShareTheLargestSizeAtWhichEachOfThemFits) {
-  auto shots = std::make_shared<ScreenShotScreenSettings>();
-  for (int i = 0; i < 3; ++i) shots->Textures.push_back(QImage(20, 30, QImage::Format_ARGB32));
-  auto* screen = Show<ScreenShotScreen>(PanelScreens::ScreenShot, shots);
-  ASSERT_TRUE(screen);
-  const QList<Label*> labels = screen->BigTexts;
-  const QString texts[] = {"Chores", "Pocket money for everyone", "Goals"};
-  for (int i = 0; i < 3; ++i) labels[i]->SetText(texts[i]);
+  const QList<Label*> labels = StoreCaptions({"Chores", "Pocket money for everyone", "Goals"});
+  ASSERT_EQ(labels.size(), 3);
+  ScreenShotScreen* screen = store;
   screen->SetCommonFontSize(labels);
   const int size = labels[0]->property("size").toInt();
   EXPECT_GE(size, 10);
@@ -198,13 +206,8 @@ TEST_F(SideScreens, StoreCaptionsShareTheLargestSizeAtWhichEachOfThemFits) {
 
 // Left to themselves the big captions show side by side in one size, even when one of them must shrink to fit.
 TEST_F(SideScreens, StoreCaptionsShrinkTogether) {
-  auto shots = std::make_shared<ScreenShotScreenSettings>();
-  for (int i = 0; i < 3; ++i) shots->Textures.push_back(QImage(20, 30, QImage::Format_ARGB32));
-  auto* screen = Show<ScreenShotScreen>(PanelScreens::ScreenShot, shots);
-  ASSERT_TRUE(screen);
-  const QList<Label*> labels = screen->BigTexts;
-  const QString texts[] = {"Chores", "Pocketmoneyforeveryone", "Goals"};
-  for (int i = 0; i < 3; ++i) labels[i]->SetText(texts[i]);
+  const QList<Label*> labels = StoreCaptions({"Chores", "Pocketmoneyforeveryone", "Goals"});
+  ASSERT_EQ(labels.size(), 3);
   app.Settle();
   const auto shown = [](const Label* label) {
     return label->property("textItem").value<QQuickItem*>()->property("font").value<QFont>().pixelSize();

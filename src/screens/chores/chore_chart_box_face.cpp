@@ -1,27 +1,11 @@
 #include "screens/chores/chore_chart_box_face.h"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <algorithm>
 #include <cmath>
-
-#include "controls/set_property.h"
 
 namespace kelvo {
 
 ChoreChartBoxFace::ChoreChartBoxFace(QQuickItem* parent) : RoundedBox(parent) {}
-
-void ChoreChartBoxFace::SetSlot(const QRectF& slot) { SetProperty(this, m_slot, slot, &RoundedBox::lookChanged); }
-
-void ChoreChartBoxFace::SetDayWidth(double width) { SetProperty(this, m_dayWidth, width, &RoundedBox::lookChanged); }
-
-void ChoreChartBoxFace::SetSlotRadius(double radius) {
-  SetProperty(this, m_slotRadius, radius, &RoundedBox::lookChanged);
-}
-
-void ChoreChartBoxFace::SetSlotColor(const QColor& color) {
-  SetProperty(this, m_slotColor, color, &RoundedBox::lookChanged);
-}
 
 std::vector<QRectF> ChoreChartBoxFace::Slots() const {
   std::vector<QRectF> shown;
@@ -33,12 +17,7 @@ std::vector<QRectF> ChoreChartBoxFace::Slots() const {
 
 void ChoreChartBoxFace::paint(QPainter* painter) {
   RoundedBox::paint(painter);
-  const double radius = std::clamp(m_slotRadius, 0.0, std::min(m_slot.width(), m_slot.height()) / 2);
-  for (const QRectF& slot : Slots()) {
-    QPainterPath path;
-    path.addRoundedRect(slot, radius, radius);
-    painter->fillPath(path, m_slotColor);
-  }
+  for (const QRectF& slot : Slots()) painter->fillPath(RoundedPath(slot, m_slotRadius), m_slotColor);
 }
 
 }  // namespace kelvo

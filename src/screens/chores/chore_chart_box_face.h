@@ -15,23 +15,14 @@ namespace kelvo {
 class ChoreChartBoxFace : public RoundedBox {
   Q_OBJECT
   QML_ELEMENT
-  // The first day's slot, within the box; the others stand a day's width apart.
-  Q_PROPERTY(QRectF slot READ Slot WRITE SetSlot NOTIFY lookChanged)
-  Q_PROPERTY(double dayWidth READ DayWidth WRITE SetDayWidth NOTIFY lookChanged)
-  Q_PROPERTY(double slotRadius READ SlotRadius WRITE SetSlotRadius NOTIFY lookChanged)
-  Q_PROPERTY(QColor slotColor READ SlotColor WRITE SetSlotColor NOTIFY lookChanged)
+  // The first day's slot, within the box; the others stand a day's width apart. Set from the template only.
+  Q_PROPERTY(QRectF slot MEMBER m_slot NOTIFY lookChanged)
+  Q_PROPERTY(double dayWidth MEMBER m_dayWidth NOTIFY lookChanged)
+  Q_PROPERTY(double slotRadius MEMBER m_slotRadius NOTIFY lookChanged)
+  Q_PROPERTY(QColor slotColor MEMBER m_slotColor NOTIFY lookChanged)
 
  public:
   explicit ChoreChartBoxFace(QQuickItem* parent = nullptr);
-
-  QRectF Slot() const { return m_slot; }
-  void SetSlot(const QRectF& slot);
-  double DayWidth() const { return m_dayWidth; }
-  void SetDayWidth(double width);
-  double SlotRadius() const { return m_slotRadius; }
-  void SetSlotRadius(double radius);
-  QColor SlotColor() const { return m_slotColor; }
-  void SetSlotColor(const QColor& color);
 
   // Where the slots stand, a day each, in the face's own units.
   std::vector<QRectF> Slots() const;
