@@ -14,7 +14,7 @@ BellButtonBase {
     implicitWidth: Theme.iconSizeLarge
     implicitHeight: implicitWidth
 
-    Rectangle {
+    Box {
         id: disc
 
         anchors.fill: parent

@@ -23,7 +23,7 @@ ButtonBase {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         // A hair short of half the height: the software painter leaves seams where two full halves meet.
         radius: height / 2 - 1

@@ -17,7 +17,7 @@ DropdownItemBase {
     Accessible.name: text
     Accessible.selected: isOn
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: Theme.spaceTiny
         radius: Theme.radiusSmall

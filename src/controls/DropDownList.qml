@@ -27,7 +27,7 @@ DropDownListBase {
             width: view.viewport.width
         }
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: Theme.radiusSmall + Theme.borderWidth
         color: Theme.clear

@@ -13,7 +13,7 @@ ExpanderDotsBase {
     Repeater {
         model: 3
 
-        Rectangle {
+        Box {
             required property int index
 
             x: index * (dots.width - width) / 2

@@ -14,14 +14,14 @@ ProgressBarBase {
     Accessible.role: Accessible.ProgressBar
     Accessible.name: text
 
-    Rectangle {
+    Box {
         id: track
 
         anchors.fill: parent
         radius: height / 2
         color: Theme.line
     }
-    Rectangle {
+    Box {
         width: Math.max(height, bar.value * bar.width)
         height: parent.height
         visible: bar.value > 0

@@ -8,7 +8,7 @@ ScrollbarBase {
     implicitHeight: Theme.space
     Accessible.role: Accessible.ScrollBar
 
-    Rectangle {
+    Box {
         readonly property int inset: Theme.spaceTiny
 
         x: bar.handle.x + inset

@@ -15,14 +15,14 @@ SliderBase {
     Accessible.role: Accessible.Slider
     Accessible.name: text
 
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: rail.width + height
         height: Theme.radiusSmall
         radius: height / 2
         color: Theme.tintPressed
 
-        Rectangle {
+        Box {
             width: slider.share * rail.width + height
             height: parent.height
             radius: parent.radius
@@ -39,7 +39,7 @@ SliderBase {
         Repeater {
             model: slider.wholeNumbers ? slider.maxValue - slider.minValue + 1 : 0
 
-            Rectangle {
+            Box {
                 required property int index
 
                 x: index * rail.width / (slider.maxValue - slider.minValue) - radius

@@ -28,7 +28,7 @@ SpeakerButtonBase {
             Accessible.role: Accessible.Button
             Accessible.name: text
 
-            Rectangle {
+            Box {
                 id: disc
 
                 anchors.fill: parent

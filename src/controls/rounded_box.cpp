@@ -29,19 +29,22 @@ QPainterPath RoundedBox::RoundedPath(const QRectF& rect, double radius) {
 }
 
 void RoundedBox::paint(QPainter* painter) {
-  const QRectF box = boundingRect();
-  const double radius = std::clamp(m_radius, 0.0, std::min(box.width(), box.height()) / 2);
-  const QPainterPath outside = RoundedPath(box, radius);
-  const double border =
-      m_borderColor.alpha() > 0 ? std::clamp(m_borderWidth, 0.0, std::min(box.width(), box.height()) / 2) : 0;
+  Paint(painter, boundingRect(), m_radius, m_borderColor.alpha() > 0 ? m_borderWidth : 0, m_color, m_borderColor);
+}
+
+void RoundedBox::Paint(QPainter* painter, const QRectF& box, double radius, double border, const QColor& color,
+                       const QColor& borderColor) {
+  const double held = std::clamp(radius, 0.0, std::min(box.width(), box.height()) / 2);
+  const QPainterPath outside = RoundedPath(box, held);
+  border = std::clamp(border, 0.0, std::min(box.width(), box.height()) / 2);
   if (border <= 0) {
-    painter->fillPath(outside, m_color);
+    painter->fillPath(outside, color);
     return;
   }
-  const QPainterPath inside = RoundedPath(box.adjusted(border, border, -border, -border), radius - border);
+  const QPainterPath inside = RoundedPath(box.adjusted(border, border, -border, -border), held - border);
   // An opaque inside is laid over the whole box, so that no pale seam runs where the two soft edges meet.
-  painter->fillPath(m_color.alpha() == 255 ? outside : outside.subtracted(inside), m_borderColor);
-  painter->fillPath(inside, m_color);
+  painter->fillPath(color.alpha() == 255 ? outside : outside.subtracted(inside), borderColor);
+  painter->fillPath(inside, color);
 }
 
 }  // namespace kelvo

@@ -37,6 +37,9 @@ class RoundedBox : public PaintedItem {
 
   // `rect` with round corners of `radius`, which is held to half its shorter side.
   static QPainterPath RoundedPath(const QRectF& rect, double radius);
+  // Fills `box` with `color`, its corners round by `radius`, with an outline `border` wide inside its edge.
+  static void Paint(QPainter* painter, const QRectF& box, double radius, double border, const QColor& color,
+                    const QColor& borderColor);
 
  signals:
   void lookChanged();

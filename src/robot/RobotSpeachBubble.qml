@@ -28,7 +28,7 @@ RobotSpeachBubbleBase {
         visible: opacity > 0
 
         Tail { y: -58; color: Theme.outline }
-        Rectangle {
+        Box {
             id: card
 
             y: -30 - height

@@ -2,7 +2,7 @@ import QtQuick
 import Kelvo.Controls
 
 // Qt's own caret is one unit wide, which is a third of a point here.
-Rectangle {
+Box {
     width: Theme.borderWidth
     radius: width / 2
     visible: parent !== null && parent.activeFocus && parent.selectedText === ""

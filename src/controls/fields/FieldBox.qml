@@ -2,7 +2,7 @@ import QtQuick
 import Kelvo.Controls
 
 // The outlined box of anything that is filled in.
-Rectangle {
+Box {
     property bool active: false
 
     anchors.fill: parent

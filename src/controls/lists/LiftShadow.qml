@@ -13,7 +13,7 @@ Item {
     Repeater {
         model: [Theme.lineWidth, Theme.borderWidth, Theme.spaceTiny, Theme.spaceSmall]
 
-        Rectangle {
+        Box {
             required property int modelData
 
             anchors.fill: parent

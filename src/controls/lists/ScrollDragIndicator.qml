@@ -5,7 +5,7 @@ import Kelvo.Controls
 ScrollDragIndicatorBase {
     fader: slot
 
-    Rectangle {
+    Box {
         id: slot
 
         anchors.fill: parent

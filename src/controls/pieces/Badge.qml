@@ -11,7 +11,7 @@ LabelBase {
     implicitWidth: Math.max(implicitHeight, caption.implicitWidth + Theme.space)
     color: Theme.textOnDark
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: height / 2
         color: badge.fill

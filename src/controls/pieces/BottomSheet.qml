@@ -16,13 +16,13 @@ InputBlocker {
     Accessible.role: Accessible.Dialog
     Accessible.name: heading.text
 
-    Rectangle {
+    Box {
         width: parent.width
         height: parent.height + 2 * Theme.radius
         radius: Theme.radius
         color: Theme.backgroundLight
     }
-    Rectangle {
+    Box {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.spaceSmall
         width: Theme.handleWidth

@@ -7,14 +7,14 @@ Item {
     property alias radius: face.radius
     property alias border: face.border
 
-    Rectangle {
+    Box {
         y: Theme.borderWidth + Theme.lineWidth
         width: parent.width
         height: parent.height
         radius: face.radius
         color: Theme.shadow
     }
-    Rectangle {
+    Box {
         id: face
 
         anchors.fill: parent

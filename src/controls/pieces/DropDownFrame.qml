@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Kelvo.Controls
 
 // The closed box of a drop-down: its children in a row, and an arrow that says it opens.
-Rectangle {
+Box {
     id: frame
 
     // A drop-down of either kind.

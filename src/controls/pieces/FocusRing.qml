@@ -2,7 +2,7 @@ import QtQuick
 import Kelvo.Controls
 
 // Lies on a rounded shape and outlines it while its button has the keyboard.
-Rectangle {
+Box {
     required property ButtonBase button
 
     anchors.fill: parent

@@ -16,7 +16,7 @@ ButtonBase {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: height / 2
         color: button.pressed ? button.pressedFill : button.fill

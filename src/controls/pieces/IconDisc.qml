@@ -2,7 +2,7 @@ import QtQuick
 import Kelvo.Controls
 
 // An icon on a coloured disc.
-Rectangle {
+Box {
     property alias glyph: icon.text
     property alias iconColor: icon.color
 

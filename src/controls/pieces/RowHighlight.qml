@@ -2,7 +2,7 @@ import QtQuick
 import Kelvo.Controls
 
 // What a flat row shows behind itself while its button is pressed or has the keyboard.
-Rectangle {
+Box {
     required property ButtonBase button
 
     anchors.fill: parent

@@ -14,7 +14,7 @@ Item {
     implicitHeight: pill.height + caption.height + Theme.space
     opacity: enabled ? 1 : Theme.disabledOpacity
 
-    Rectangle {
+    Box {
         id: pill
 
         anchors.horizontalCenter: parent.horizontalCenter

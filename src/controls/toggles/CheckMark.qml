@@ -3,7 +3,7 @@ import Kelvo.Controls
 
 // The box that a toggle ticks, in the touch area round it, without a caption: a tick box draws it beside its text, and
 // a grid of many ticks draws it alone.
-Rectangle {
+Box {
     id: target
 
     required property ToggleBase control

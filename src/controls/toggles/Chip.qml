@@ -14,7 +14,7 @@ ToggleControl {
     implicitWidth: Math.max(Theme.touchSize, caption.implicitWidth + (glyph ? icon.width + line.spacing : 0) + 2 * padding)
     implicitHeight: Theme.touchSize
 
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: parent.width - 2 * toggle.sideInset
         height: parent.height - 2 * toggle.inset

@@ -14,12 +14,12 @@ ColoredToggleBase {
     Accessible.name: text
     Accessible.checked: isOn
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: height / 2
         color: toggle.pressed ? Theme.tintPressed : Theme.tint
 
-        Rectangle {
+        Box {
             id: fill
 
             anchors.fill: parent

@@ -20,7 +20,7 @@ ImageSwapToggleBase {
     Accessible.name: text
     Accessible.checked: isOn
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: Theme.radius
         color: toggle.pressed ? Theme.tintPressed : toggle.isOn ? Theme.tint : Theme.backgroundLight

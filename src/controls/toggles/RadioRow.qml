@@ -8,7 +8,7 @@ ToggleRow {
     group: parent
     Accessible.role: Accessible.RadioButton
 
-    Rectangle {
+    Box {
         implicitWidth: Theme.iconSize
         implicitHeight: implicitWidth
         radius: width / 2
@@ -16,7 +16,7 @@ ToggleRow {
         border.width: Theme.borderWidth
         border.color: Theme.buttonNormal
 
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: (parent.width - Theme.radiusSmall) * toggle.travel
             height: width

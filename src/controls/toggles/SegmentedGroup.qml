@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Kelvo.Controls
 
 // Two to four Segments side by side on one track.
-Rectangle {
+Box {
     default property alias content: segments.content
 
     Layout.fillWidth: true

@@ -5,13 +5,13 @@ import Kelvo.Controls
 ToggleRow {
     id: toggle
 
-    Rectangle {
+    Box {
         implicitWidth: Theme.controlHeight + Theme.borderWidth
         implicitHeight: Theme.iconSizeLarge
         radius: height / 2
         color: Theme.edge
 
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: parent.radius
             color: Theme.buttonNormal

@@ -45,7 +45,7 @@ ImageEditorScreenBase {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Rectangle {
+            Box {
                 anchors.fill: frame
                 anchors.margins: -Theme.spaceTiny
                 radius: Theme.radiusSmall

@@ -20,7 +20,7 @@ ImageScreenBase {
         Item {
             id: frame
 
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 anchors.margins: -Theme.spaceSmall
                 radius: Theme.radius

@@ -15,7 +15,7 @@ ButtonBase {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    Rectangle {
+    Box {
         id: disc
 
         anchors.horizontalCenter: parent.horizontalCenter

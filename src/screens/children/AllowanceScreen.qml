@@ -85,7 +85,7 @@ AllowanceScreenBase {
 
                             anchors.fill: parent
                         }
-                        Rectangle {
+                        Box {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             width: Theme.iconSizeMedium

@@ -164,7 +164,7 @@ ExtraAccountOrderItemBase {
                 implicitHeight: balanceLabel.implicitHeight + Theme.spaceSmall
 
                 // As wide as the column, so that the pills of all rows line up.
-                Rectangle {
+                Box {
                     anchors.centerIn: parent
                     width: parent.width
                     height: parent.implicitHeight

@@ -172,7 +172,7 @@ AssignChoreItemBase {
                 Layout.preferredHeight: Theme.spaceLarge
                 textKey: "CHORE_ITEM_MORE"
 
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     radius: height / 2
                     color: expandButton.pressed ? Theme.tint : Theme.clear

@@ -70,7 +70,7 @@ DatePickerBase {
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: Theme.touchSize
 
-                    Rectangle {
+                    Box {
                         anchors.centerIn: parent
                         width: Math.min(parent.width, parent.height) - Theme.borderWidth
                         height: width

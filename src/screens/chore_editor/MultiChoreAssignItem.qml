@@ -57,7 +57,7 @@ MultiChoreAssignItemBase {
                 anchors.margins: -Theme.spaceTiny
                 textKey: "CHORE_ITEM_MORE"
 
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     radius: Theme.radiusSmall
                     color: expandButton.pressed ? Theme.tint : Theme.clear

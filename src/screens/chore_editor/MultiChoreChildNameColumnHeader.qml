@@ -16,7 +16,7 @@ MultiChoreChildNameColumnHeaderBase {
 
         anchors.fill: parent
 
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: Theme.spaceMicro
             radius: Theme.radiusSmall

@@ -28,7 +28,7 @@ MultiChoreColumnCheckBoxBase {
             boxSize: Theme.iconSize
         }
     }
-    Rectangle {
+    Box {
         id: mark
 
         visible: false

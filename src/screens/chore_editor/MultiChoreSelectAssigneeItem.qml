@@ -14,7 +14,7 @@ MultiChoreSelectAssigneeItemBase {
     width: parent ? parent.width : implicitWidth
     implicitHeight: Theme.rowHeight
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: Theme.radiusSmall
         color: box.isOn ? Theme.tint : Theme.clear

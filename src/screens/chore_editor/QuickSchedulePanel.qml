@@ -45,7 +45,7 @@ QuickSchedulePanelBase {
         }
     }
     scheduleMarkerTemplate: Component {
-        Rectangle {
+        Box {
             radius: height / 2
             color: Theme.buttonNormal
         }

@@ -15,7 +15,7 @@ ChoreChartDayHeaderItemBase {
         anchors.fill: parent
         visible: cell.inSight
 
-        Rectangle {
+        Box {
             id: shade
 
             anchors.left: parent.left

@@ -10,7 +10,7 @@ ChoreChartPeriodBracketBase {
     period: caption
     height: caption.implicitHeight + Theme.spaceTiny
 
-    Rectangle {
+    Box {
         readonly property bool drawing: true
 
         anchors.left: parent.left
@@ -40,7 +40,7 @@ ChoreChartPeriodBracketBase {
         height: Theme.spaceSmall
         color: Theme.orange
     }
-    Rectangle {
+    Box {
         anchors.fill: caption
         anchors.leftMargin: -Theme.spaceSmall
         anchors.rightMargin: -Theme.spaceSmall

@@ -22,7 +22,7 @@ ChoreDefinitionItemBase {
         anchors.fill: parent
         text: nameLabel.text
     }
-    Rectangle {
+    Box {
         id: photoFrame
 
         x: Theme.space

@@ -56,7 +56,7 @@ ChoreItemCheckScreenBase {
             boxSize: Theme.iconSizeLarge
             textSize: Theme.headingSize
         }
-        Rectangle {
+        Box {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.round(Math.min(frame.width * 0.62, Theme.pictureSize))
             radius: Theme.radiusSmall

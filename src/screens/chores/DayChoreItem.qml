@@ -35,7 +35,7 @@ DayChoreItemBase {
         Accessible.role: Accessible.Button
         Accessible.name: text
     }
-    Rectangle {
+    Box {
         id: tile
 
         anchors.horizontalCenter: parent.horizontalCenter

@@ -8,7 +8,7 @@ HelpGhostViewBase {
 
     opacity: ghost.lit
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: -ghost.frameGap
         radius: ghost.radius + ghost.frameGap

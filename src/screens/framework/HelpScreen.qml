@@ -47,7 +47,7 @@ HelpScreenBase {
             width: fitter.width + 2 * Theme.space
             height: fitter.height + 2 * Theme.space
 
-            Rectangle {
+            Box {
                 anchors.fill: parent
                 radius: Theme.radius
                 color: Theme.backgroundLight

@@ -15,7 +15,7 @@ LockButtonBase {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: Theme.iconSizeLarge
         height: width

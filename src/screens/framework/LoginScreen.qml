@@ -77,7 +77,7 @@ LoginScreenBase {
                         textKey: "LOGIN_SCREEN_PASSWORD"
                         onOnValueChanged: (on) => screen.OnTogglePasswordVisibility(on)
 
-                        Rectangle {
+                        Box {
                             anchors.fill: parent
                             radius: height / 2 - 1
                             color: hideToggle.pressed ? Theme.tintPressed : Theme.clear

@@ -30,7 +30,7 @@ ParentalPasscodeScreenBase {
                 implicitWidth: Theme.heroSize
                 implicitHeight: implicitWidth
 
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     radius: width / 2
                     color: Theme.sunTint

@@ -47,14 +47,14 @@ PasscodeScreenBase {
         implicitWidth: Theme.iconSize
         implicitHeight: implicitWidth
 
-        Rectangle {
+        Box {
             anchors.fill: parent
             radius: width / 2
             color: Theme.field
             border.width: Theme.borderWidth
             border.color: Theme.buttonSelected
         }
-        Rectangle {
+        Box {
             id: dot
 
             anchors.fill: parent

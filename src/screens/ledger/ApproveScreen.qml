@@ -155,7 +155,7 @@ ApproveScreenBase {
                     Layout.fillWidth: true
                     implicitHeight: changeLabel.implicitHeight + Theme.spaceSmall
 
-                    Rectangle {
+                    Box {
                         id: flash
 
                         anchors.fill: parent

@@ -65,7 +65,7 @@ ExtraAccountDropDownBase {
                 Accessible.name: text
                 Accessible.selected: isOn
 
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     anchors.margins: Theme.spaceTiny
                     radius: Theme.radiusSmall

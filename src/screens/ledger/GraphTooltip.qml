@@ -51,7 +51,7 @@ GraphTooltipBase {
         border.width: Theme.lineWidth
     }
     // Covers the inner half of the arrows, so that they join the card's border.
-    Rectangle {
+    Box {
         x: Theme.lineWidth
         y: Theme.lineWidth
         width: tip.width - 2 * Theme.lineWidth

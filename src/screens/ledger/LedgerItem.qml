@@ -173,7 +173,7 @@ LedgerItemBase {
                 bold: true
                 shrink: true
             }
-            Rectangle {
+            Box {
                 id: balanceChip
 
                 anchors.right: parent.right
@@ -194,7 +194,7 @@ LedgerItemBase {
                     shrink: true
                 }
             }
-            Rectangle {
+            Box {
                 id: pending
 
                 anchors.fill: parent

@@ -47,7 +47,7 @@ ChangePasswordScreenBase {
                     textKey: "CHANGE_PASSWORD_SCREEN_SHOW_PASSWORD"
                     onOnValueChanged: (on) => screen.OnTogglePasswordVisibility(on)
 
-                    Rectangle {
+                    Box {
                         anchors.fill: parent
                         radius: height / 2 - 1
                         color: hideToggle.pressed ? Theme.tintPressed : Theme.clear

@@ -41,7 +41,7 @@ NotificationsScreenBase {
         width: parent.width
         height: Math.min(parent.height, Math.max(parent.height * 0.75, 12 * Theme.rowHeight), filled)
 
-        Rectangle {
+        Box {
             x: (sheet.width - sheet.column) / 2
             y: -radius
             width: sheet.column
@@ -128,7 +128,7 @@ NotificationsScreenBase {
                             }
                             // Opaque, so that the pieces the painter draws a rounded rectangle from don't show
                             // where they overlap.
-                            Rectangle {
+                            Box {
                                 anchors.fill: parent
                                 radius: Theme.radiusSmall
                                 color: Qt.tint(Theme.buttonPressed, Qt.rgba(Theme.textOnDark.r, Theme.textOnDark.g,

@@ -31,7 +31,7 @@ ToggleControl {
         anchors.rightMargin: 2 * Theme.margin + Theme.iconSize
         spacing: Theme.space
     }
-    Rectangle {
+    Box {
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
@@ -42,7 +42,7 @@ ToggleControl {
         border.width: Theme.borderWidth
         border.color: Theme.buttonNormal
 
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: (parent.width - Theme.radiusSmall) * toggle.travel
             height: width

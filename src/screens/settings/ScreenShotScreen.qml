@@ -47,7 +47,7 @@ ScreenShotScreenBase {
         }
         // Shaped like the phone that the pictures come from, so that a picture fills its frame; a short screen
         // narrows it instead.
-        Rectangle {
+        Box {
             readonly property real shotAspect: 2208 / 1242
 
             Layout.fillHeight: true
