@@ -22,7 +22,31 @@ TQDate::TQDate(QDate date) {
 }
 
 // Read in place, with no list of its pieces: opening the chore chart reads the days of every chore it holds.
+namespace {
+
+// The value of the digits of `text` from `from` for `count` places, or nothing where one is no digit.
+std::optional<int> Digits(QStringView text, qsizetype from, qsizetype count) {
+  int value = 0;
+  for (const QChar digit : text.sliced(from, count)) {
+    if (digit < u'0' || digit > u'9') return std::nullopt;
+    value = value * 10 + (digit.unicode() - u'0');
+  }
+  return value;
+}
+
+}  // namespace
+
 std::optional<TQDate> TQDate::FromIsoDateString(QStringView isodate) {
+  // The usual form, "yyyy-mm-dd", read at once: the chart reads thousands of these as it opens.
+  if (isodate.size() == 10 && isodate[4] == u'-' && isodate[7] == u'-') {
+    const std::optional<int> year = Digits(isodate, 0, 4);
+    const std::optional<int> month = Digits(isodate, 5, 2);
+    const std::optional<int> day = Digits(isodate, 8, 2);
+    if (year && month && day) {
+      if (!QDate::isValid(*year, *month, *day) || *year > kLastYear) return std::nullopt;
+      return TQDate(*year, *month, *day);
+    }
+  }
   const qsizetype first = isodate.indexOf(u'-');
   const qsizetype second = first < 0 ? -1 : isodate.indexOf(u'-', first + 1);
   if (second < 0 || isodate.indexOf(u'-', second + 1) >= 0) return std::nullopt;

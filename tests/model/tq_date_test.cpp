@@ -12,8 +12,11 @@ using Dates = ModelFixture;
 TEST_F(Dates, ReadOnlyIsoTextThatNamesADay) {
   EXPECT_EQ(IsoDay("2024-3- 5 ").ToIsoDateString(), "2024-03-05");
   EXPECT_EQ(TQDate(999, 1, 2).ToIsoDateString(), "0999-01-02");
-  for (const QString text : {"", "2024/03/05", "2024-03", "2024-03-05T10:00", "2024-02-30", "2024--05", "0000-01-01",
-                             "10000-01-01", "-2024-03-05", "99999999999-1-1"}) {
+  EXPECT_EQ(IsoDay("2024-12-31").ToIsoDateString(), "2024-12-31");
+  EXPECT_EQ(IsoDay("+202-03-05").ToIsoDateString(), "0202-03-05");
+  for (const QString text :
+       {"", "2024/03/05", "2024-03", "2024-03-05T10:00", "2024-02-30", "2024--05", "0000-01-01", "10000-01-01",
+        "-2024-03-05", "99999999999-1-1", "2024-13-05", "2024-00-10", "20a4-03-05", "2024-03-0x"}) {
     EXPECT_EQ(TQDate::FromIsoDateString(text), std::nullopt) << text;
     EXPECT_EQ(DateTimeExt::ToIsoDateString(DateTimeExt::ParseIsoDateString(text)), "0001-01-01");
   }
