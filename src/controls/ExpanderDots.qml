@@ -10,18 +10,28 @@ ExpanderDotsBase {
     implicitWidth: Theme.iconSize
     implicitHeight: Theme.iconSize
 
-    Repeater {
-        model: 3
-
-        Box {
-            required property int index
-
-            x: index * (dots.width - width) / 2
-            y: (dots.height - height) / 2 + (index === 1 ? -dots.offset : dots.offset)
-            width: dots.dotSize
-            height: width
-            radius: width / 2
-            color: dots.color
-        }
+    // The middle dot rises as the outer two sink.
+    Box {
+        y: (dots.height - height) / 2 + dots.offset
+        width: dots.dotSize
+        height: width
+        radius: width / 2
+        color: dots.color
+    }
+    Box {
+        x: (dots.width - width) / 2
+        y: (dots.height - height) / 2 - dots.offset
+        width: dots.dotSize
+        height: width
+        radius: width / 2
+        color: dots.color
+    }
+    Box {
+        x: dots.width - width
+        y: (dots.height - height) / 2 + dots.offset
+        width: dots.dotSize
+        height: width
+        radius: width / 2
+        color: dots.color
     }
 }
