@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/templates.h"
 #include "controls/theme.h"
 #include "controls/tq_tween.h"
 #include "core/local_data_keeper.h"
@@ -25,7 +26,7 @@ void LedgerItem::DoClear() {
   disconnect(m_editTap);
   disconnect(m_backgroundTap);
   Content->setVisible(true);
-  DataLoader->setVisible(false);
+  if (DataLoader) DataLoader->setVisible(false);
   for (Label* label : {Date, Year, Name, InfoLine2, InfoLine3, Amount, Balance, UnapprovedAmount, UnapprovedStatus})
     label->SetText({});
   m_expandable = false;
@@ -40,6 +41,11 @@ void LedgerItem::DoSetupContent() {
   if (!info || IsDestroyQueued()) return;
   if (info->IsDataLoader()) {
     Content->setVisible(false);
+    if (!DataLoader) {
+      DataLoader = Templates::Make<LedgerPageLoader>(LoaderTemplate, this);
+      Spinner = DataLoader->Spinner;
+      Retry = DataLoader->Retry;
+    }
     DataLoader->setVisible(true);
     TQTween::RemoveAll(Spinner);
     Spinner->setScale(info->DataWasRequested() ? 1 : 0);
@@ -57,7 +63,7 @@ void LedgerItem::DoSetupContent() {
     return;
   }
   Content->setVisible(true);
-  DataLoader->setVisible(false);
+  if (DataLoader) DataLoader->setVisible(false);
   UpdateEventText();
   UpdateControls();
   const BaseEventPtr& event = info->EventItem();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QQmlComponent>
+
 #include "controls/button.h"
 #include "controls/expander_dots.h"
 #include "controls/label.h"
@@ -9,6 +11,21 @@
 #include "screens/ledger/ledger_info.h"
 
 namespace kelvo {
+
+// The spinner of the ledger's last row, which fetches the next archive page, and the words that ask for a tap when the
+// page failed.
+class LedgerPageLoader : public ComponentExt {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(LedgerPageLoaderBase)
+  Q_PROPERTY(QQuickItem* spinner MEMBER Spinner REQUIRED)
+  Q_PROPERTY(kelvo::Label* retry MEMBER Retry REQUIRED)
+
+ public:
+  using ComponentExt::ComponentExt;
+
+  QQuickItem* Spinner = nullptr;
+  Label* Retry = nullptr;
+};
 
 // A row of the ledger: the day and year, up to three lines about the event, what it did to the balance and the
 // balance after it, or what it would do once approved; an edit button while the row can be changed. The last row of
@@ -34,9 +51,8 @@ class LedgerItem : public BaseScrollItem {
   Q_PROPERTY(kelvo::Label* unapprovedStatus MEMBER UnapprovedStatus REQUIRED)
   Q_PROPERTY(QQuickItem* editColm MEMBER EditColm REQUIRED)
   Q_PROPERTY(kelvo::Button* editButton MEMBER EditButton REQUIRED)
-  Q_PROPERTY(QQuickItem* dataLoader MEMBER DataLoader REQUIRED)
-  Q_PROPERTY(QQuickItem* spinner MEMBER Spinner REQUIRED)
-  Q_PROPERTY(kelvo::Label* retry MEMBER Retry REQUIRED)
+  // What the loader row shows, made the first time a view is that row.
+  Q_PROPERTY(QQmlComponent* loaderTemplate MEMBER LoaderTemplate REQUIRED)
   // All lines shown and wrapped, or the first two in up to two lines each, cut short.
   Q_PROPERTY(bool expanded READ Expanded NOTIFY shapeChanged)
   // How many lines the title and the second line may each take while the row is folded.
@@ -92,7 +108,9 @@ class LedgerItem : public BaseScrollItem {
   Label* UnapprovedStatus = nullptr;
   QQuickItem* EditColm = nullptr;
   Button* EditButton = nullptr;
-  QQuickItem* DataLoader = nullptr;
+  QQmlComponent* LoaderTemplate = nullptr;
+  // Null until the view first shows the loader row.
+  LedgerPageLoader* DataLoader = nullptr;
   QQuickItem* Spinner = nullptr;
   // On a loader row whose page failed: a tap asks again, which matters when the list is too short to scroll.
   Label* Retry = nullptr;
