@@ -21,12 +21,20 @@ LedgerItemBase {
     name: nameLabel
     infoLine2: line2
     choreMark: tick
-    infoLine3: line3
+    infoLine3Template: Component {
+        Label {
+            y: lines.foldedHeight
+            width: lines.width
+            visible: row.expanded && text !== ""
+            size: Theme.captionSize
+            color: Theme.textMuted
+            wrap: true
+        }
+    }
     amount: amountLabel
     balance: balanceLabel
     unapprovedBlock: pending
-    unapprovedAmount: pendingAmount
-    unapprovedStatus: pendingStatus
+    unapprovedTemplate: Component { LedgerUnapprovedLines { anchors.fill: parent } }
     editColm: edit
     editButton: edit
     loaderTemplate: Component { LedgerPageLoader { anchors.fill: parent } }
@@ -99,9 +107,15 @@ LedgerItemBase {
         Item {
             id: lines
 
+            // As tall as the title and the second line; the third, made when the row first opens, goes under them.
+            readonly property real foldedHeight: {
+                if (!line2.visible) return line2.y
+                return line2.y + Math.max(line2.height, tick.visible ? tick.y - line2.y + tick.height : 0)
+            }
+
             x: dotsButton.width + Theme.spaceSmall
             width: money.x - Theme.spaceSmall - x
-            height: line3.visible ? line3.y + line3.height : line3.y
+            height: row.infoLine3 && row.infoLine3.visible ? row.infoLine3.y + row.infoLine3.height : foldedHeight
 
             Label {
                 id: nameLabel
@@ -132,17 +146,6 @@ LedgerItemBase {
                 color: Theme.textMuted
                 wrap: true
                 maximumLineCount: row.expanded ? undefined : row.foldedLines
-            }
-            Label {
-                id: line3
-
-                y: line2.visible ? line2.y + Math.max(line2.height, tick.visible ? tick.y - line2.y + tick.height : 0)
-                                 : line2.y
-                width: parent.width
-                visible: row.expanded && text !== ""
-                size: Theme.captionSize
-                color: Theme.textMuted
-                wrap: true
             }
         }
         // What the entry did, in the sign's colour on the card, and the balance after it on its own small dark chip.
@@ -192,30 +195,6 @@ LedgerItemBase {
                 anchors.fill: parent
                 radius: Theme.radiusSmall
                 color: Theme.tint
-
-                // The two lines together in the middle of the block.
-                Label {
-                    id: pendingAmount
-
-                    x: Theme.spaceSmall
-                    y: (parent.height - height - pendingStatus.height) / 2
-                    width: parent.width - 2 * Theme.spaceSmall
-                    horizontalAlignment: Text.AlignRight
-                    size: Theme.captionSize
-                    strikeout: true
-                    color: Theme.textMuted
-                }
-                Label {
-                    id: pendingStatus
-
-                    x: Theme.spaceSmall
-                    y: pendingAmount.y + pendingAmount.height
-                    width: parent.width - 2 * Theme.spaceSmall
-                    horizontalAlignment: Text.AlignRight
-                    size: Theme.smallSize
-                    shrink: true
-                    color: Theme.textMuted
-                }
             }
         }
         IconButton {
