@@ -51,7 +51,7 @@ TEST_P(Tour, MultiChoreAssign) {
   auto* row = qobject_cast<MultiChoreAssignItem*>(grid->AssignScroll->GetViewItemForIndex(1));
   auto* described = qobject_cast<MultiChoreAssignItem*>(grid->AssignScroll->GetViewItemForIndex(2));
   ASSERT_TRUE(row && described);
-  ASSERT_FALSE(described->Description->Text().isEmpty());
+  ASSERT_FALSE(described->DataAs<MultiChoreAssignInfo>()->FirstAssignment()->choredesc.isEmpty());
   tour.app.finger.Tap(row->CheckBoxes()[0]->CheckBox);
   tour.app.finger.Tap(described->Name);
   tour.app.Settle();

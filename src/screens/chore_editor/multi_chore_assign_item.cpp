@@ -99,6 +99,7 @@ void MultiChoreAssignItem::DoSetupContent() {
   if (!first) return;
   if (m_editListener) disconnect(m_editListener);
   TQTween::RemoveAll(this);
+  if (info->IsExpanded()) ShowDescription();
   const ChoreSummaryView summary = Summary();
   summary.Show(*first, info->Status(), info->Schedule(), info->IsExpanded());
   LayOutNow(DetailsPanel);
@@ -124,6 +125,17 @@ void MultiChoreAssignItem::DoSetupContent() {
   }
   UpdateItemState();
   m_editListener = connect(EditButton, &Button::Clicked, this, &MultiChoreAssignItem::OnEditClick);
+}
+
+void MultiChoreAssignItem::ShowDescription() {
+  const MultiChoreAssignInfo* info = Info();
+  const ChoreAssignmentPtr first = info ? info->FirstAssignment() : nullptr;
+  if (!first) return;
+  if (!Description) {
+    Description = Templates::Make<Label>(DescriptionTemplate, DetailsPanel);
+    emit descriptionChanged();
+  }
+  Description->SetText(first->choredesc);
 }
 
 void MultiChoreAssignItem::UpdateItemState() {
@@ -169,6 +181,7 @@ void MultiChoreAssignItem::OnExpandClicked() {
   if (!info) return;
   const bool opening = !info->IsExpanded();
   info->SetIsExpanded(opening);
+  if (opening) ShowDescription();
   Summary().UnfoldDetails(this, opening, DetailsPanel, m_detailsHeight,
                           [this](double height) { SetDetailsHeight(height); });
 }

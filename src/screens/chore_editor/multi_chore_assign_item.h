@@ -103,7 +103,9 @@ class MultiChoreAssignItem : public BaseScrollItem {
   Q_PROPERTY(QQuickItem* paused MEMBER Paused REQUIRED)
   Q_PROPERTY(kelvo::Picture* thumb MEMBER Thumb REQUIRED)
   Q_PROPERTY(kelvo::Label* name MEMBER Name REQUIRED)
-  Q_PROPERTY(kelvo::Label* description MEMBER Description REQUIRED)
+  // The description shows only in an open row, so it is made when the view first opens one.
+  Q_PROPERTY(QQmlComponent* descriptionTemplate MEMBER DescriptionTemplate REQUIRED)
+  Q_PROPERTY(kelvo::Label* description READ DescriptionLabel NOTIFY descriptionChanged)
   Q_PROPERTY(kelvo::Label* status MEMBER Status REQUIRED)
   Q_PROPERTY(kelvo::Label* schedule MEMBER Schedule REQUIRED)
   Q_PROPERTY(QQuickItem* detailsPanel MEMBER DetailsPanel REQUIRED)
@@ -138,6 +140,7 @@ class MultiChoreAssignItem : public BaseScrollItem {
     return {Expander, Thumb, Picture, Name, Description, Status, Schedule, IconRequired, IconReward, IconUpForGrabs};
   }
 
+  Label* DescriptionLabel() const { return Description; }
   double DetailsHeight() const { return m_detailsHeight; }
   double StripWidth() const { return m_stripWidth; }
   void SetStripWidth(double width);
@@ -149,6 +152,8 @@ class MultiChoreAssignItem : public BaseScrollItem {
   QQuickItem* Paused = nullptr;
   kelvo::Picture* Thumb = nullptr;
   Label* Name = nullptr;
+  QQmlComponent* DescriptionTemplate = nullptr;
+  // Null until the view first opens a row.
   Label* Description = nullptr;
   Label* Status = nullptr;
   Label* Schedule = nullptr;
@@ -163,6 +168,7 @@ class MultiChoreAssignItem : public BaseScrollItem {
  signals:
   void detailsHeightChanged();
   void stripWidthChanged();
+  void descriptionChanged();
 
  protected:
   void componentComplete() override;
@@ -174,6 +180,8 @@ class MultiChoreAssignItem : public BaseScrollItem {
   MultiChoreAssignInfo* Info() const;
   void OnToggleAction(int index, bool ticked);
   void SetDetailsHeight(double height);
+  // Makes the description the first time the row is open, and gives it the chore's.
+  void ShowDescription();
 
   double m_horizOffset = 0;
   double m_detailsHeight = 0;

@@ -13,7 +13,7 @@ void ChoreSummaryView::Show(const ChoreAssignment& chore, const QString& status,
   Thumb->setVisible(theme != nullptr);
   if (theme) Thumb->SetSource(theme->ThumbSprite());
   Name->SetText(chore.chorename);
-  Description->SetText(chore.choredesc);
+  if (Description) Description->SetText(chore.choredesc);
   // A photo that comes after the row has been given another chore is dropped by the picture itself.
   Picture->Show(chore.image);
   Status->SetText(status);
@@ -26,7 +26,8 @@ void ChoreSummaryView::Show(const ChoreAssignment& chore, const QString& status,
 
 void ChoreSummaryView::Clear() const {
   Thumb->setVisible(false);
-  for (Label* label : {Name, Description, Status, Schedule}) label->SetText({});
+  for (Label* label : {Name, Description, Status, Schedule})
+    if (label) label->SetText({});
   Picture->Clear();
   Expander->Collapse(false);
 }

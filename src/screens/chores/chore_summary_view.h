@@ -23,6 +23,7 @@ struct ChoreSummaryView {
   kelvo::Picture* Thumb = nullptr;
   RemotePicture* Picture = nullptr;
   Label* Name = nullptr;
+  // Null in a row that makes its description only when it first opens, and fills it then.
   Label* Description = nullptr;
   Label* Status = nullptr;
   Label* Schedule = nullptr;
