@@ -61,6 +61,19 @@ TEST_P(Tour, MultiChoreAssign) {
   Save(tour.app.finger, "MultiChoreAssign-changed");
 }
 
+// A paused chore: its row dimmed, with the mark after its name.
+TEST_P(Tour, MultiChoreAssignPaused) {
+  ChoreGridTour tour(GetParam());
+  ASSERT_TRUE(tour.Grid());
+  for (const AllowancePtr& child : AllowancesManager::Instance().Allowances())
+    for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments)
+      if (assignment->chorename == "Empty the dishwasher") assignment->paused = 1;
+  emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+  tour.Grid()->LoadView(false);
+  tour.app.Settle();
+  Save(tour.app.finger, "MultiChoreAssign-paused");
+}
+
 TEST_P(Tour, AssignChore) {
   ChoreGridTour tour(GetParam());
   ASSERT_TRUE(tour.Grid());

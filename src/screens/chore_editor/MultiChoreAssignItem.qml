@@ -17,7 +17,16 @@ MultiChoreAssignItemBase {
     editFader: editHolder
     expander: dots
     picture: photo
-    paused: pausedMark
+    pausedTemplate: Component {
+        Icon {
+            x: parent.width - width
+            y: (nameLabel.height - height) / 2
+            visible: row.pausedShown
+            text: "pause_circle_outline"
+            color: Theme.orange
+            size: Theme.iconSizeSmall
+        }
+    }
     thumb: thumbPicture
     name: nameLabel
     descriptionTemplate: Component {
@@ -30,9 +39,6 @@ MultiChoreAssignItemBase {
     status: statusLabel
     schedule: scheduleLabel
     detailsPanel: details
-    iconRequired: requiredIcon
-    iconReward: rewardIcon
-    iconUpForGrabs: grabsIcon
     editButton: edit
     checkBoxesParent: boxes
     checkBoxTemplate: Component { MultiChoreColumnCheckBox {} }
@@ -90,7 +96,7 @@ MultiChoreAssignItemBase {
             Item {
                 id: texts
 
-                readonly property bool marked: requiredIcon.visible || rewardIcon.visible || grabsIcon.visible
+                readonly property bool marked: row.kind !== MultiChoreAssignItemBase.None
                 readonly property real statusY: nameLabel.height
                 readonly property real statusHeight: Math.max(statusLabel.height, marked ? Theme.iconSizeSmall : 0)
 
@@ -102,47 +108,19 @@ MultiChoreAssignItemBase {
                 Label {
                     id: nameLabel
 
-                    width: parent.width - (pausedMark.visible ? pausedMark.width + Theme.spaceTiny : 0)
+                    width: parent.width - (row.pausedShown ? Theme.iconSizeSmall + Theme.spaceTiny : 0)
                     bold: true
                     wrap: true
                     maximumLineCount: 2
                 }
+                // The mark of the chore's kind, before the status.
                 Icon {
-                    id: pausedMark
-
-                    x: parent.width - width
-                    y: (nameLabel.height - height) / 2
-                    visible: false
-                    text: "pause_circle_outline"
-                    color: Theme.orange
-                    size: Theme.iconSizeSmall
-                }
-                // Only the mark of the chore's kind shows, before the status.
-                Icon {
-                    id: requiredIcon
-
                     y: texts.statusY + (texts.statusHeight - height) / 2
-                    visible: false
-                    text: "task_alt"
-                    color: Theme.buttonNormal
-                    size: Theme.iconSizeSmall
-                }
-                Icon {
-                    id: rewardIcon
-
-                    y: requiredIcon.y
-                    visible: false
-                    text: "star"
-                    color: Theme.orange
-                    size: Theme.iconSizeSmall
-                }
-                Icon {
-                    id: grabsIcon
-
-                    y: requiredIcon.y
-                    visible: false
-                    text: "front_hand"
-                    color: Theme.coral
+                    visible: texts.marked
+                    text: row.kind === MultiChoreAssignItemBase.Reward ? "star"
+                          : row.kind === MultiChoreAssignItemBase.UpForGrabs ? "front_hand" : "task_alt"
+                    color: row.kind === MultiChoreAssignItemBase.Reward ? Theme.orange
+                           : row.kind === MultiChoreAssignItemBase.UpForGrabs ? Theme.coral : Theme.buttonNormal
                     size: Theme.iconSizeSmall
                 }
                 Label {

@@ -90,6 +90,7 @@ void MultiChoreAssignItem::DoClear() {
   TQTween::RemoveAll(this);
   Thumb->Clear();
   Summary().Clear();
+  SetKind(Kind::None);
   SetDetailsHeight(0);
 }
 
@@ -102,6 +103,10 @@ void MultiChoreAssignItem::DoSetupContent() {
   if (info->IsExpanded()) ShowDescription();
   const ChoreSummaryView summary = Summary();
   summary.Show(*first, info->Status(), info->Schedule(), info->IsExpanded());
+  SetKind(first->choretype == ChoreTypes::Required     ? Kind::Required
+          : first->choretype == ChoreTypes::Reward     ? Kind::Reward
+          : first->choretype == ChoreTypes::UpForGrabs ? Kind::UpForGrabs
+                                                       : Kind::None);
   LayOutNow(DetailsPanel);
   SetDetailsHeight(info->IsExpanded() ? summary.OpenHeight(DetailsPanel) : 0);
 
@@ -138,6 +143,20 @@ void MultiChoreAssignItem::ShowDescription() {
   Description->SetText(first->choredesc);
 }
 
+void MultiChoreAssignItem::SetPausedShown(bool shown) {
+  // It goes after the name, in the column of the words.
+  if (shown && !Paused) Paused = Templates::Make<QQuickItem>(PausedTemplate, Name->parentItem());
+  if (shown == m_pausedShown) return;
+  m_pausedShown = shown;
+  emit pausedShownChanged();
+}
+
+void MultiChoreAssignItem::SetKind(Kind kind) {
+  if (kind == m_kind) return;
+  m_kind = kind;
+  emit kindChanged();
+}
+
 void MultiChoreAssignItem::UpdateItemState() {
   const MultiChoreAssignInfo* info = Info();
   if (!info) return;
@@ -145,12 +164,12 @@ void MultiChoreAssignItem::UpdateItemState() {
     EditButton->setEnabled(true);
     MainFader->setOpacity(info->isPaused() ? 0.65 : 1);
     EditFader->setOpacity(1);
-    Paused->setVisible(info->isPaused());
+    SetPausedShown(info->isPaused());
   } else {
     EditButton->setEnabled(false);
     MainFader->setOpacity(0.65);
     EditFader->setOpacity(0.65);
-    Paused->setVisible(false);
+    SetPausedShown(false);
   }
 }
 

@@ -18,9 +18,9 @@ void ChoreSummaryView::Show(const ChoreAssignment& chore, const QString& status,
   Picture->Show(chore.image);
   Status->SetText(status);
   Schedule->SetText(schedule);
-  IconRequired->setVisible(chore.choretype == ChoreTypes::Required);
-  IconReward->setVisible(chore.choretype == ChoreTypes::Reward);
-  IconUpForGrabs->setVisible(chore.choretype == ChoreTypes::UpForGrabs);
+  if (IconRequired) IconRequired->setVisible(chore.choretype == ChoreTypes::Required);
+  if (IconReward) IconReward->setVisible(chore.choretype == ChoreTypes::Reward);
+  if (IconUpForGrabs) IconUpForGrabs->setVisible(chore.choretype == ChoreTypes::UpForGrabs);
   open ? Expander->Expand(false) : Expander->Collapse(false);
 }
 

@@ -27,6 +27,7 @@ struct ChoreSummaryView {
   Label* Description = nullptr;
   Label* Status = nullptr;
   Label* Schedule = nullptr;
+  // Null in a row that marks the kind with one icon of its own.
   QQuickItem* IconRequired = nullptr;
   QQuickItem* IconReward = nullptr;
   QQuickItem* IconUpForGrabs = nullptr;
