@@ -91,6 +91,7 @@ void MultiChoreAssignItem::DoClear() {
   Thumb->Clear();
   Summary().Clear();
   SetKind(Kind::None);
+  SetPausedShown(false);
   SetDetailsHeight(0);
 }
 
