@@ -529,3 +529,51 @@ TEST_F(GridScreen, AnOpenedRowShowsItsWholeDescription) {
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// Each row marks its chore's kind before the status, and a paused chore after its name, which gives the mark its room;
+// once the chore goes on again, the name has the whole width back.
+TEST_F(GridScreen, ARowMarksItsKindAndAPausedChoreAfterItsName) {
+  MultiChoreAssignScreen* grid = Open();
+  ASSERT_TRUE(grid);
+  using Kind = MultiChoreAssignItem::Kind;
+  for (const auto& [name, kind] :
+       {std::pair(QString("Feed the cat"), Kind::Required), std::pair(QString("Fold the laundry"), Kind::Reward),
+        std::pair(QString("Wash the car"), Kind::UpForGrabs)}) {
+    MultiChoreAssignItem* row = Row(grid, name);
+    ASSERT_TRUE(row) << name.toStdString();
+    EXPECT_EQ(row->CurrentKind(), kind) << name.toStdString();
+    EXPECT_GT(row->Status->x(), 0) << "the status stands after the mark";
+    EXPECT_FALSE(row->PausedShown()) << name.toStdString();
+  }
+  const double room = Row(grid, "Feed the cat")->Name->width();
+  const auto pause = [&](bool paused) {
+    for (const AllowancePtr& child : AllowancesManager::Instance().Allowances())
+      for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments)
+        if (assignment->chorename == "Feed the cat") assignment->paused = paused ? 1 : 0;
+    emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+    grid->LoadView(false);
+    app.Settle();
+  };
+
+  pause(true);
+  MultiChoreAssignItem* row = Row(grid, "Feed the cat");
+  ASSERT_TRUE(row && row->Paused);
+  EXPECT_TRUE(row->Paused->isVisible());
+  EXPECT_DOUBLE_EQ(row->MainFader->opacity(), 0.65);
+  const auto scene = [](QQuickItem* item) { return item->mapRectToScene({0, 0, item->width(), item->height()}); };
+  EXPECT_FALSE(scene(row->Name).intersects(scene(row->Paused))) << "the mark stands clear of the name";
+  EXPECT_TRUE(scene(row->Name->parentItem()).contains(scene(row->Paused)));
+  EXPECT_FALSE(Row(grid, "Fold the laundry")->PausedShown());
+
+  pause(false);
+  row = Row(grid, "Feed the cat");
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(row->Paused && row->Paused->isVisible());
+  EXPECT_DOUBLE_EQ(row->Name->width(), room);
+}
+
+}  // namespace
+}  // namespace kelvo

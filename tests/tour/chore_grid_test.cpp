@@ -51,7 +51,7 @@ TEST_P(Tour, MultiChoreAssign) {
   auto* row = qobject_cast<MultiChoreAssignItem*>(grid->AssignScroll->GetViewItemForIndex(1));
   auto* described = qobject_cast<MultiChoreAssignItem*>(grid->AssignScroll->GetViewItemForIndex(2));
   ASSERT_TRUE(row && described);
-  ASSERT_FALSE(described->Description->Text().isEmpty());
+  ASSERT_FALSE(described->DataAs<MultiChoreAssignInfo>()->FirstAssignment()->choredesc.isEmpty());
   tour.app.finger.Tap(row->CheckBoxes()[0]->CheckBox);
   tour.app.finger.Tap(described->Name);
   tour.app.Settle();
@@ -59,6 +59,19 @@ TEST_P(Tour, MultiChoreAssign) {
   tour.app.finger.LayOut();
   tour.app.device.Advance(1);
   Save(tour.app.finger, "MultiChoreAssign-changed");
+}
+
+// A paused chore: its row dimmed, with the mark after its name.
+TEST_P(Tour, MultiChoreAssignPaused) {
+  ChoreGridTour tour(GetParam());
+  ASSERT_TRUE(tour.Grid());
+  for (const AllowancePtr& child : AllowancesManager::Instance().Allowances())
+    for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments)
+      if (assignment->chorename == "Empty the dishwasher") assignment->paused = 1;
+  emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+  tour.Grid()->LoadView(false);
+  tour.app.Settle();
+  Save(tour.app.finger, "MultiChoreAssign-paused");
 }
 
 TEST_P(Tour, AssignChore) {

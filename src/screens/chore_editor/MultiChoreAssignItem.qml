@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kelvo.Controls
 import Kelvo.Robot
 import Kelvo.ChoreEditor
@@ -7,6 +6,8 @@ import Kelvo.ChoreEditor
 // A chore group on a card: its theme, name, what it is worth and how often it comes, the menu button, and a box for
 // each child on the right. A tap on the card opens its description and photo below. Where the boxes would leave the
 // words too little room, as on a phone, the words take the card's whole width and the boxes stand in a row beneath.
+// The grid makes a view for every row in sight, so the pieces stand at places worked out from fixed sizes and their
+// own heights, without layouts to work them out.
 MultiChoreAssignItemBase {
     id: row
 
@@ -16,16 +17,28 @@ MultiChoreAssignItemBase {
     editFader: editHolder
     expander: dots
     picture: photo
-    paused: pausedMark
+    pausedTemplate: Component {
+        Icon {
+            x: parent.width - width
+            y: (nameLabel.height - height) / 2
+            visible: row.pausedShown
+            text: "pause_circle_outline"
+            color: Theme.orange
+            size: Theme.iconSizeSmall
+        }
+    }
     thumb: thumbPicture
     name: nameLabel
-    description: descriptionLabel
+    descriptionTemplate: Component {
+        Paragraph {
+            width: parent.width
+            visible: text !== ""
+            color: Theme.textMuted
+        }
+    }
     status: statusLabel
     schedule: scheduleLabel
     detailsPanel: details
-    iconRequired: requiredIcon
-    iconReward: rewardIcon
-    iconUpForGrabs: grabsIcon
     editButton: edit
     checkBoxesParent: boxes
     checkBoxTemplate: Component { MultiChoreColumnCheckBox {} }
@@ -40,15 +53,22 @@ MultiChoreAssignItemBase {
         id: card
 
         width: parent.width
-        height: Math.max(column.implicitHeight, Theme.controlHeight) + 2 * Theme.spaceSmall
+        height: Math.max(fader.height, Theme.controlHeight) + 2 * Theme.spaceSmall
 
         Item {
             id: fader
 
+            // The picture, the words and the menu button side by side, the details under them once opened, and
+            // under those the dots, with the boxes beside them when stacked.
+            readonly property real topHeight: Math.max(Theme.touchSize, texts.height)
+            readonly property real detailsY: topHeight + Theme.spaceTiny
+            readonly property real footY: detailsY + (holder.visible ? holder.height + Theme.spaceTiny : 0)
+            readonly property real footHeight: row.stacked ? Theme.controlHeight : Theme.spaceLarge
+
             x: Theme.spaceSmall
             y: Theme.spaceSmall
             width: parent.width - (row.stacked ? Theme.spaceSmall : row.stripWidth) - Theme.spaceSmall
-            height: column.implicitHeight
+            height: footY + footHeight
 
             ButtonBase {
                 id: expandButton
@@ -63,170 +83,132 @@ MultiChoreAssignItemBase {
                     color: expandButton.pressed ? Theme.tint : Theme.clear
                 }
             }
-            ColumnLayout {
-                id: column
+            Picture {
+                id: thumbPicture
 
+                width: Theme.touchSize
+                height: width
+                radius: Theme.radiusSmall
+                crop: true
+            }
+            // The name with the paused mark after it, the kind's mark and the status, and the schedule, one under
+            // another; centred beside the picture when they take less height.
+            Item {
+                id: texts
+
+                readonly property bool marked: row.kind !== MultiChoreAssignItemBase.None
+                readonly property real statusY: nameLabel.height
+                readonly property real statusHeight: Math.max(statusLabel.height, marked ? Theme.iconSizeSmall : 0)
+
+                x: thumbPicture.visible ? thumbPicture.width + Theme.spaceSmall : 0
+                y: Math.max(0, (Theme.touchSize - height) / 2)
+                width: editHolder.x - Theme.spaceSmall - x
+                height: scheduleLabel.y + scheduleLabel.height
+
+                Label {
+                    id: nameLabel
+
+                    width: parent.width - (row.pausedShown ? Theme.iconSizeSmall + Theme.spaceTiny : 0)
+                    bold: true
+                    wrap: true
+                    maximumLineCount: 2
+                }
+                // The mark of the chore's kind, before the status.
+                Icon {
+                    y: texts.statusY + (texts.statusHeight - height) / 2
+                    visible: texts.marked
+                    text: row.kind === MultiChoreAssignItemBase.Reward ? "star"
+                          : row.kind === MultiChoreAssignItemBase.UpForGrabs ? "front_hand" : "task_alt"
+                    color: row.kind === MultiChoreAssignItemBase.Reward ? Theme.orange
+                           : row.kind === MultiChoreAssignItemBase.UpForGrabs ? Theme.coral : Theme.buttonNormal
+                    size: Theme.iconSizeSmall
+                }
+                Label {
+                    id: statusLabel
+
+                    x: texts.marked ? Theme.iconSizeSmall + Theme.spaceTiny : 0
+                    y: texts.statusY + (texts.statusHeight - height) / 2
+                    width: parent.width - x
+                    size: Theme.captionSize
+                    color: Theme.textMuted
+                    wrap: true
+                }
+                Label {
+                    id: scheduleLabel
+
+                    y: texts.statusY + texts.statusHeight
+                    width: parent.width
+                    size: Theme.captionSize
+                    color: Theme.textMuted
+                    wrap: true
+                }
+            }
+            Item {
+                id: editHolder
+
+                x: parent.width - width
+                width: Theme.touchSize
+                height: Theme.touchSize
+
+                IconButton {
+                    id: edit
+
+                    anchors.fill: parent
+                    glyph: "more_vert"
+                    textKey: "MULTICHORE_ASSIGN_SCREEN_ROW_MENU"
+                }
+            }
+            Item {
+                id: holder
+
+                y: fader.detailsY
                 width: parent.width
-                spacing: Theme.spaceTiny
+                height: row.detailsHeight
+                visible: row.detailsHeight > 0
+                clip: true
 
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.spaceSmall
+                // The description, made when the row first opens, and the photo under it.
+                Item {
+                    id: details
 
-                    Picture {
-                        id: thumbPicture
+                    // Measured while folded away and hidden, so it asks what would show rather than what does.
+                    readonly property bool described: !!row.description && row.description.text !== ""
 
-                        Layout.preferredWidth: Theme.touchSize
-                        Layout.preferredHeight: Layout.preferredWidth
-                        Layout.alignment: Qt.AlignTop
-                        radius: Theme.radiusSmall
-                        crop: true
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 0
+                    width: parent.width
+                    implicitHeight: photo.hasPhoto ? photoButton.y + photoButton.height
+                                                   : described ? row.description.height : 0
 
-                        RowLayout {
-                            Layout.fillWidth: true
-                            spacing: Theme.spaceTiny
+                    ButtonBase {
+                        id: photoButton
 
-                            Label {
-                                id: nameLabel
+                        y: details.described ? row.description.height + Theme.spaceSmall : 0
+                        width: Theme.pictureSizeSmall
+                        height: width
+                        visible: photo.hasPhoto
+                        textKey: "CHORE_ITEM_PICTURE"
 
-                                Layout.fillWidth: true
-                                bold: true
-                                wrap: true
-                                maximumLineCount: 2
-                            }
-                            Icon {
-                                id: pausedMark
-
-                                visible: false
-                                text: "pause_circle_outline"
-                                color: Theme.orange
-                                size: Theme.iconSizeSmall
-                            }
-                        }
-                        RowLayout {
-                            Layout.fillWidth: true
-                            spacing: Theme.spaceTiny
-
-                            Icon {
-                                id: requiredIcon
-
-                                visible: false
-                                text: "task_alt"
-                                color: Theme.buttonNormal
-                                size: Theme.iconSizeSmall
-                            }
-                            Icon {
-                                id: rewardIcon
-
-                                visible: false
-                                text: "star"
-                                color: Theme.orange
-                                size: Theme.iconSizeSmall
-                            }
-                            Icon {
-                                id: grabsIcon
-
-                                visible: false
-                                text: "front_hand"
-                                color: Theme.coral
-                                size: Theme.iconSizeSmall
-                            }
-                            Label {
-                                id: statusLabel
-
-                                Layout.fillWidth: true
-                                size: Theme.captionSize
-                                color: Theme.textMuted
-                                wrap: true
-                            }
-                        }
-                        Label {
-                            id: scheduleLabel
-
-                            Layout.fillWidth: true
-                            size: Theme.captionSize
-                            color: Theme.textMuted
-                            wrap: true
-                        }
-                    }
-                    Item {
-                        id: editHolder
-
-                        Layout.preferredWidth: Theme.touchSize
-                        Layout.preferredHeight: Theme.touchSize
-                        Layout.alignment: Qt.AlignTop
-
-                        IconButton {
-                            id: edit
+                        RemotePicture {
+                            id: photo
 
                             anchors.fill: parent
-                            glyph: "more_vert"
-                            textKey: "MULTICHORE_ASSIGN_SCREEN_ROW_MENU"
+                            radius: Theme.radiusSmall
+                            crop: true
                         }
                     }
                 }
-                Item {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: row.detailsHeight
-                    visible: row.detailsHeight > 0
-                    clip: true
+            }
+            // Stacked, the dots keep to the room left of the boxes, on the boxes' line.
+            ExpanderDots {
+                id: dots
 
-                    ColumnLayout {
-                        id: details
-
-                        // Measured while folded away, when its holder has no width of its own yet.
-                        width: column.width
-                        spacing: Theme.spaceSmall
-
-                        Paragraph {
-                            id: descriptionLabel
-
-                            Layout.fillWidth: true
-                            visible: text !== ""
-                            color: Theme.textMuted
-                        }
-                        ButtonBase {
-                            id: photoButton
-
-                            Layout.preferredWidth: Theme.pictureSizeSmall
-                            Layout.preferredHeight: Layout.preferredWidth
-                            visible: photo.hasPhoto
-                            textKey: "CHORE_ITEM_PICTURE"
-
-                            RemotePicture {
-                                id: photo
-
-                                anchors.fill: parent
-                                radius: Theme.radiusSmall
-                                crop: true
-                            }
-                        }
-                    }
-                }
-                Item {
-                    id: foot
-
-                    // Stacked, the dots keep to the room left of the boxes, on the boxes' line.
-                    Layout.alignment: row.stacked ? Qt.AlignLeft : Qt.AlignHCenter
-                    Layout.leftMargin: row.stacked ? Math.max(0, (column.width - row.stripWidth - width) / 2) : 0
-                    Layout.preferredWidth: Theme.tileSize
-                    Layout.preferredHeight: row.stacked ? Theme.controlHeight : Theme.spaceLarge
-
-                    ExpanderDots {
-                        id: dots
-
-                        anchors.centerIn: parent
-                    }
-                }
+                x: (row.stacked ? Math.max(0, (fader.width - row.stripWidth - Theme.tileSize) / 2)
+                                : (fader.width - Theme.tileSize) / 2) + (Theme.tileSize - width) / 2
+                y: fader.footY + (fader.footHeight - height) / 2
             }
         }
         Item {
             anchors.right: parent.right
-            y: row.stacked ? fader.y + foot.y : 0
+            y: row.stacked ? fader.y + fader.footY : 0
             width: row.stripWidth
             height: row.stacked ? Theme.controlHeight : parent.height
             clip: true

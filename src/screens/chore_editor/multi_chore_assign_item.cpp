@@ -90,6 +90,8 @@ void MultiChoreAssignItem::DoClear() {
   TQTween::RemoveAll(this);
   Thumb->Clear();
   Summary().Clear();
+  SetKind(Kind::None);
+  SetPausedShown(false);
   SetDetailsHeight(0);
 }
 
@@ -99,8 +101,13 @@ void MultiChoreAssignItem::DoSetupContent() {
   if (!first) return;
   if (m_editListener) disconnect(m_editListener);
   TQTween::RemoveAll(this);
+  if (info->IsExpanded()) ShowDescription();
   const ChoreSummaryView summary = Summary();
   summary.Show(*first, info->Status(), info->Schedule(), info->IsExpanded());
+  SetKind(first->choretype == ChoreTypes::Required     ? Kind::Required
+          : first->choretype == ChoreTypes::Reward     ? Kind::Reward
+          : first->choretype == ChoreTypes::UpForGrabs ? Kind::UpForGrabs
+                                                       : Kind::None);
   LayOutNow(DetailsPanel);
   SetDetailsHeight(info->IsExpanded() ? summary.OpenHeight(DetailsPanel) : 0);
 
@@ -126,6 +133,31 @@ void MultiChoreAssignItem::DoSetupContent() {
   m_editListener = connect(EditButton, &Button::Clicked, this, &MultiChoreAssignItem::OnEditClick);
 }
 
+void MultiChoreAssignItem::ShowDescription() {
+  const MultiChoreAssignInfo* info = Info();
+  const ChoreAssignmentPtr first = info ? info->FirstAssignment() : nullptr;
+  if (!first) return;
+  if (!Description) {
+    Description = Templates::Make<Label>(DescriptionTemplate, DetailsPanel);
+    emit descriptionChanged();
+  }
+  Description->SetText(first->choredesc);
+}
+
+void MultiChoreAssignItem::SetPausedShown(bool shown) {
+  // It goes after the name, in the column of the words.
+  if (shown && !Paused) Paused = Templates::Make<QQuickItem>(PausedTemplate, Name->parentItem());
+  if (shown == m_pausedShown) return;
+  m_pausedShown = shown;
+  emit pausedShownChanged();
+}
+
+void MultiChoreAssignItem::SetKind(Kind kind) {
+  if (kind == m_kind) return;
+  m_kind = kind;
+  emit kindChanged();
+}
+
 void MultiChoreAssignItem::UpdateItemState() {
   const MultiChoreAssignInfo* info = Info();
   if (!info) return;
@@ -133,12 +165,12 @@ void MultiChoreAssignItem::UpdateItemState() {
     EditButton->setEnabled(true);
     MainFader->setOpacity(info->isPaused() ? 0.65 : 1);
     EditFader->setOpacity(1);
-    Paused->setVisible(info->isPaused());
+    SetPausedShown(info->isPaused());
   } else {
     EditButton->setEnabled(false);
     MainFader->setOpacity(0.65);
     EditFader->setOpacity(0.65);
-    Paused->setVisible(false);
+    SetPausedShown(false);
   }
 }
 
@@ -169,6 +201,7 @@ void MultiChoreAssignItem::OnExpandClicked() {
   if (!info) return;
   const bool opening = !info->IsExpanded();
   info->SetIsExpanded(opening);
+  if (opening) ShowDescription();
   Summary().UnfoldDetails(this, opening, DetailsPanel, m_detailsHeight,
                           [this](double height) { SetDetailsHeight(height); });
 }

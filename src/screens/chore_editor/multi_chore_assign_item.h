@@ -100,16 +100,19 @@ class MultiChoreAssignItem : public BaseScrollItem {
   Q_PROPERTY(QQuickItem* editFader MEMBER EditFader REQUIRED)
   Q_PROPERTY(kelvo::ExpanderDots* expander MEMBER Expander REQUIRED)
   Q_PROPERTY(kelvo::RemotePicture* picture MEMBER Picture REQUIRED)
-  Q_PROPERTY(QQuickItem* paused MEMBER Paused REQUIRED)
+  // The mark after a paused chore's name, made the first time the view shows one.
+  Q_PROPERTY(QQmlComponent* pausedTemplate MEMBER PausedTemplate REQUIRED)
+  Q_PROPERTY(bool pausedShown READ PausedShown NOTIFY pausedShownChanged)
   Q_PROPERTY(kelvo::Picture* thumb MEMBER Thumb REQUIRED)
   Q_PROPERTY(kelvo::Label* name MEMBER Name REQUIRED)
-  Q_PROPERTY(kelvo::Label* description MEMBER Description REQUIRED)
+  // The description shows only in an open row, so it is made when the view first opens one.
+  Q_PROPERTY(QQmlComponent* descriptionTemplate MEMBER DescriptionTemplate REQUIRED)
+  Q_PROPERTY(kelvo::Label* description READ DescriptionLabel NOTIFY descriptionChanged)
   Q_PROPERTY(kelvo::Label* status MEMBER Status REQUIRED)
   Q_PROPERTY(kelvo::Label* schedule MEMBER Schedule REQUIRED)
   Q_PROPERTY(QQuickItem* detailsPanel MEMBER DetailsPanel REQUIRED)
-  Q_PROPERTY(QQuickItem* iconRequired MEMBER IconRequired REQUIRED)
-  Q_PROPERTY(QQuickItem* iconReward MEMBER IconReward REQUIRED)
-  Q_PROPERTY(QQuickItem* iconUpForGrabs MEMBER IconUpForGrabs REQUIRED)
+  // The chore's kind, which one icon before the status marks.
+  Q_PROPERTY(Kind kind READ CurrentKind NOTIFY kindChanged)
   Q_PROPERTY(kelvo::Button* editButton MEMBER EditButton REQUIRED)
   Q_PROPERTY(QQuickItem* checkBoxesParent MEMBER CheckBoxesParent REQUIRED)
   Q_PROPERTY(QQmlComponent* checkBoxTemplate MEMBER checkBoxTemplate REQUIRED)
@@ -119,6 +122,9 @@ class MultiChoreAssignItem : public BaseScrollItem {
   Q_PROPERTY(double stripWidth READ StripWidth NOTIFY stripWidthChanged)
 
  public:
+  enum class Kind { None, Required, Reward, UpForGrabs };
+  Q_ENUM(Kind)
+
   explicit MultiChoreAssignItem(QQuickItem* parent = nullptr);
 
   QString ItemType() const override { return QStringLiteral("MultiChoreAssignItem"); }
@@ -135,9 +141,12 @@ class MultiChoreAssignItem : public BaseScrollItem {
   const std::vector<QPointer<MultiChoreColumnCheckBox>>& CheckBoxes() const { return m_listCheckBoxes; }
   bool GotPicture() const { return Summary().GotPicture(); }
   ChoreSummaryView Summary() const {
-    return {Expander, Thumb, Picture, Name, Description, Status, Schedule, IconRequired, IconReward, IconUpForGrabs};
+    return {Expander, Thumb, Picture, Name, Description, Status, Schedule, nullptr, nullptr, nullptr};
   }
 
+  Label* DescriptionLabel() const { return Description; }
+  bool PausedShown() const { return m_pausedShown; }
+  Kind CurrentKind() const { return m_kind; }
   double DetailsHeight() const { return m_detailsHeight; }
   double StripWidth() const { return m_stripWidth; }
   void SetStripWidth(double width);
@@ -146,16 +155,17 @@ class MultiChoreAssignItem : public BaseScrollItem {
   QQuickItem* EditFader = nullptr;
   ExpanderDots* Expander = nullptr;
   RemotePicture* Picture = nullptr;
+  QQmlComponent* PausedTemplate = nullptr;
+  // Null until the view first shows a paused chore.
   QQuickItem* Paused = nullptr;
   kelvo::Picture* Thumb = nullptr;
   Label* Name = nullptr;
+  QQmlComponent* DescriptionTemplate = nullptr;
+  // Null until the view first opens a row.
   Label* Description = nullptr;
   Label* Status = nullptr;
   Label* Schedule = nullptr;
   QQuickItem* DetailsPanel = nullptr;
-  QQuickItem* IconRequired = nullptr;
-  QQuickItem* IconReward = nullptr;
-  QQuickItem* IconUpForGrabs = nullptr;
   Button* EditButton = nullptr;
   QQuickItem* CheckBoxesParent = nullptr;
   QQmlComponent* checkBoxTemplate = nullptr;
@@ -163,6 +173,9 @@ class MultiChoreAssignItem : public BaseScrollItem {
  signals:
   void detailsHeightChanged();
   void stripWidthChanged();
+  void descriptionChanged();
+  void pausedShownChanged();
+  void kindChanged();
 
  protected:
   void componentComplete() override;
@@ -174,10 +187,16 @@ class MultiChoreAssignItem : public BaseScrollItem {
   MultiChoreAssignInfo* Info() const;
   void OnToggleAction(int index, bool ticked);
   void SetDetailsHeight(double height);
+  // Makes the description the first time the row is open, and gives it the chore's.
+  void ShowDescription();
+  void SetPausedShown(bool shown);
+  void SetKind(Kind kind);
 
   double m_horizOffset = 0;
   double m_detailsHeight = 0;
   double m_stripWidth = 0;
+  bool m_pausedShown = false;
+  Kind m_kind = Kind::None;
   std::vector<QPointer<MultiChoreColumnCheckBox>> m_listCheckBoxes;
   QMetaObject::Connection m_editListener;
 };

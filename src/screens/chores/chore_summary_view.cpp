@@ -13,20 +13,21 @@ void ChoreSummaryView::Show(const ChoreAssignment& chore, const QString& status,
   Thumb->setVisible(theme != nullptr);
   if (theme) Thumb->SetSource(theme->ThumbSprite());
   Name->SetText(chore.chorename);
-  Description->SetText(chore.choredesc);
+  if (Description) Description->SetText(chore.choredesc);
   // A photo that comes after the row has been given another chore is dropped by the picture itself.
   Picture->Show(chore.image);
   Status->SetText(status);
   Schedule->SetText(schedule);
-  IconRequired->setVisible(chore.choretype == ChoreTypes::Required);
-  IconReward->setVisible(chore.choretype == ChoreTypes::Reward);
-  IconUpForGrabs->setVisible(chore.choretype == ChoreTypes::UpForGrabs);
+  if (IconRequired) IconRequired->setVisible(chore.choretype == ChoreTypes::Required);
+  if (IconReward) IconReward->setVisible(chore.choretype == ChoreTypes::Reward);
+  if (IconUpForGrabs) IconUpForGrabs->setVisible(chore.choretype == ChoreTypes::UpForGrabs);
   open ? Expander->Expand(false) : Expander->Collapse(false);
 }
 
 void ChoreSummaryView::Clear() const {
   Thumb->setVisible(false);
-  for (Label* label : {Name, Description, Status, Schedule}) label->SetText({});
+  for (Label* label : {Name, Description, Status, Schedule})
+    if (label) label->SetText({});
   Picture->Clear();
   Expander->Collapse(false);
 }

@@ -23,9 +23,11 @@ struct ChoreSummaryView {
   kelvo::Picture* Thumb = nullptr;
   RemotePicture* Picture = nullptr;
   Label* Name = nullptr;
+  // Null in a row that makes its description only when it first opens, and fills it then.
   Label* Description = nullptr;
   Label* Status = nullptr;
   Label* Schedule = nullptr;
+  // Null in a row that marks the kind with one icon of its own.
   QQuickItem* IconRequired = nullptr;
   QQuickItem* IconReward = nullptr;
   QQuickItem* IconUpForGrabs = nullptr;

@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Layouts
 import Kelvo.Controls
 import Kelvo.Ledger
 
 // One ledger entry: day and year at the left, its lines in the middle, what it did in the colour of its sign and the
 // balance after it on a small dark chip at the right, or what it would do with its status; the edit button at the end.
-// The loader row is a spinner.
+// The loader row is a spinner. A ledger makes a view for every row in sight, so the columns have fixed widths and the
+// lines stand one under another by their own heights, without layouts to work them out.
 LedgerItemBase {
     id: row
 
@@ -21,20 +21,26 @@ LedgerItemBase {
     name: nameLabel
     infoLine2: line2
     choreMark: tick
-    infoLine3: line3
+    infoLine3Template: Component {
+        Label {
+            y: lines.foldedHeight
+            width: lines.width
+            visible: row.expanded && text !== ""
+            size: Theme.captionSize
+            color: Theme.textMuted
+            wrap: true
+        }
+    }
     amount: amountLabel
     balance: balanceLabel
     unapprovedBlock: pending
-    unapprovedAmount: pendingAmount
-    unapprovedStatus: pendingStatus
-    editColm: editColumn
+    unapprovedTemplate: Component { LedgerUnapprovedLines { anchors.fill: parent } }
+    editColm: edit
     editButton: edit
-    dataLoader: loader
-    spinner: spinnerCard
-    retry: retryLabel
-    height: loader.visible ? Theme.rowHeight
-                           : row.tweenHeight >= 0 ? row.tweenHeight
-                                                  : Math.max(Theme.rowHeight, layout.implicitHeight + 2 * Theme.spaceSmall)
+    loaderTemplate: Component { LedgerPageLoader { anchors.fill: parent } }
+    height: !layout.visible ? Theme.rowHeight
+                            : row.tweenHeight >= 0 ? row.tweenHeight
+                                                   : Math.max(Theme.rowHeight, layout.implicitHeight + 2 * Theme.spaceSmall)
     clip: row.tweenHeight >= 0
 
     ButtonBase {
@@ -53,114 +59,103 @@ LedgerItemBase {
             color: tap.pressed && tap.enabled ? Theme.tintPressed : Theme.backgroundLight
         }
     }
-    RowLayout {
+    Item {
         id: layout
 
         x: Theme.spaceSmall
         y: Theme.spaceSmall
         width: parent.width - 2 * Theme.spaceSmall
-        spacing: Theme.spaceSmall
+        implicitHeight: Math.max(Theme.touchSize, dotsButton.height, lines.height)
 
         // The day, and under it the dots that open the row; the whole column opens it.
         ButtonBase {
             id: dotsButton
 
-            Layout.preferredWidth: Theme.photoSize
-            Layout.alignment: Qt.AlignTop
-            implicitHeight: dayColumn.implicitHeight
+            width: Theme.photoSize
+            height: dots.y + dots.height
             enabled: row.expandable
             textKey: "LEDGER_SCREEN_MORE"
 
-            ColumnLayout {
-                id: dayColumn
+            Label {
+                id: dayLabel
 
                 width: parent.width
-                spacing: 0
+                size: Theme.captionSize
+                bold: true
+                centered: true
+                shrink: true
+            }
+            Label {
+                id: yearLabel
 
-                Label {
-                    id: dayLabel
+                y: dayLabel.height
+                width: parent.width
+                size: Theme.smallSize
+                centered: true
+                color: Theme.textMuted
+            }
+            ExpanderDots {
+                id: dots
 
-                    Layout.fillWidth: true
-                    size: Theme.captionSize
-                    bold: true
-                    centered: true
-                    shrink: true
-                }
-                Label {
-                    id: yearLabel
-
-                    Layout.fillWidth: true
-                    size: Theme.smallSize
-                    centered: true
-                    color: Theme.textMuted
-                }
-                ExpanderDots {
-                    id: dots
-
-                    Layout.alignment: Qt.AlignHCenter
-                    implicitHeight: Theme.spaceSmall
-                    opacity: row.expandable ? 1 : 0
-                }
+                x: (parent.width - width) / 2
+                y: yearLabel.y + yearLabel.height
+                implicitHeight: Theme.spaceSmall
+                opacity: row.expandable ? 1 : 0
             }
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
-            spacing: 0
+        // The lines take the room between the day and the money, each under the ones before it that show.
+        Item {
+            id: lines
+
+            // As tall as the title and the second line; the third, made when the row first opens, goes under them.
+            readonly property real foldedHeight: {
+                if (!line2.visible) return line2.y
+                return line2.y + Math.max(line2.height, tick.visible ? tick.y - line2.y + tick.height : 0)
+            }
+
+            x: dotsButton.width + Theme.spaceSmall
+            width: money.x - Theme.spaceSmall - x
+            height: row.infoLine3 && row.infoLine3.visible ? row.infoLine3.y + row.infoLine3.height : foldedHeight
 
             Label {
                 id: nameLabel
 
-                Layout.fillWidth: true
+                width: parent.width
                 bold: true
                 wrap: true
                 maximumLineCount: row.expanded ? undefined : row.foldedLines
             }
-            RowLayout {
-                Layout.fillWidth: true
-                visible: line2.text !== ""
-                spacing: Theme.spaceTiny
+            // The row works out this room (the mark and the space after it) when it measures a record.
+            Icon {
+                id: tick
 
-                // The row works out this room (the mark and the space after it) when it measures a record.
-                Icon {
-                    id: tick
-
-                    // Beside the first line, however many the text takes.
-                    Layout.alignment: Qt.AlignTop
-                    Layout.topMargin: {
-                        const firstLine = line2.implicitHeight / Math.max(1, line2.textItem.lineCount)
-                        return Math.max(0, (firstLine - implicitHeight) / 2)
-                    }
-                    visible: row.choreCheck >= 0
-                    text: row.choreCheck === 1 ? "check_box" : "check_box_outline_blank"
-                    size: Theme.captionSize
-                    color: Theme.buttonNormal
-                }
-                Label {
-                    id: line2
-
-                    Layout.fillWidth: true
-                    size: Theme.captionSize
-                    color: Theme.textMuted
-                    wrap: true
-                    maximumLineCount: row.expanded ? undefined : row.foldedLines
-                }
+                // Beside the first line, however many the text takes.
+                y: line2.y + Math.max(0, (line2.implicitHeight / Math.max(1, line2.textItem.lineCount) - height) / 2)
+                visible: row.choreCheck >= 0 && line2.visible
+                text: row.choreCheck === 1 ? "check_box" : "check_box_outline_blank"
+                size: Theme.captionSize
+                color: Theme.buttonNormal
             }
             Label {
-                id: line3
+                id: line2
 
-                Layout.fillWidth: true
-                visible: row.expanded && text !== ""
+                x: tick.visible ? tick.width + Theme.spaceTiny : 0
+                y: nameLabel.visible ? nameLabel.height : 0
+                width: parent.width - x
                 size: Theme.captionSize
                 color: Theme.textMuted
                 wrap: true
+                maximumLineCount: row.expanded ? undefined : row.foldedLines
             }
         }
         // What the entry did, in the sign's colour on the card, and the balance after it on its own small dark chip.
         Item {
-            Layout.preferredWidth: row.moneyWidth + Theme.spaceSmall + balanceChip.width
-            Layout.preferredHeight: Theme.touchSize
-            Layout.alignment: Qt.AlignTop
+            id: money
+
+            // Keeps the edit button's room when the row can't be changed, so that the amounts stay under their captions.
+            x: edit.x - Theme.spaceSmall - width
+            width: row.moneyWidth + Theme.spaceSmall + balanceChip.width
+            height: Theme.touchSize
 
             Label {
                 id: amountLabel
@@ -200,83 +195,13 @@ LedgerItemBase {
                 anchors.fill: parent
                 radius: Theme.radiusSmall
                 color: Theme.tint
-
-                ColumnLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: Theme.spaceSmall
-                    anchors.rightMargin: Theme.spaceSmall
-                    spacing: 0
-
-                    Item { Layout.fillHeight: true }
-                    Label {
-                        id: pendingAmount
-
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignRight
-                        size: Theme.captionSize
-                        strikeout: true
-                        color: Theme.textMuted
-                    }
-                    Label {
-                        id: pendingStatus
-
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignRight
-                        size: Theme.smallSize
-                        shrink: true
-                        color: Theme.textMuted
-                    }
-                    Item { Layout.fillHeight: true }
-                }
             }
         }
-        // Keeps its room when the row can't be changed, so that the amounts stay under their captions.
-        Item {
-            Layout.preferredWidth: Theme.touchSize
-            Layout.alignment: Qt.AlignTop
-            implicitHeight: Theme.touchSize
+        IconButton {
+            id: edit
 
-            Item {
-                id: editColumn
-
-                anchors.fill: parent
-
-                IconButton {
-                    id: edit
-
-                    anchors.centerIn: parent
-                    glyph: "more_vert"
-                }
-            }
-        }
-    }
-    Item {
-        id: loader
-
-        anchors.fill: parent
-
-        CardBackground {
-            id: spinnerCard
-
-            anchors.centerIn: parent
-            width: Theme.spinnerSize
-            height: width
-            radius: width / 2
-
-            Spinner {
-                anchors.fill: parent
-                anchors.margins: Theme.spaceSmall
-            }
-        }
-        Label {
-            id: retryLabel
-
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.space
-            size: Theme.captionSize
-            centered: true
-            wrap: true
-            color: Theme.textMuted
+            x: parent.width - width
+            glyph: "more_vert"
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/templates.h"
 #include "controls/theme.h"
 #include "controls/tq_tween.h"
 #include "core/local_data_keeper.h"
@@ -25,9 +26,10 @@ void LedgerItem::DoClear() {
   disconnect(m_editTap);
   disconnect(m_backgroundTap);
   Content->setVisible(true);
-  DataLoader->setVisible(false);
+  if (DataLoader) DataLoader->setVisible(false);
   for (Label* label : {Date, Year, Name, InfoLine2, InfoLine3, Amount, Balance, UnapprovedAmount, UnapprovedStatus})
-    label->SetText({});
+    if (label) label->SetText({});
+  m_infoLine3.clear();
   m_expandable = false;
   m_choreCheck = -1;
   emit shapeChanged();
@@ -40,6 +42,11 @@ void LedgerItem::DoSetupContent() {
   if (!info || IsDestroyQueued()) return;
   if (info->IsDataLoader()) {
     Content->setVisible(false);
+    if (!DataLoader) {
+      DataLoader = Templates::Make<LedgerPageLoader>(LoaderTemplate, this);
+      Spinner = DataLoader->Spinner;
+      Retry = DataLoader->Retry;
+    }
     DataLoader->setVisible(true);
     TQTween::RemoveAll(Spinner);
     Spinner->setScale(info->DataWasRequested() ? 1 : 0);
@@ -57,39 +64,44 @@ void LedgerItem::DoSetupContent() {
     return;
   }
   Content->setVisible(true);
-  DataLoader->setVisible(false);
+  if (DataLoader) DataLoader->setVisible(false);
   UpdateEventText();
   UpdateControls();
   const BaseEventPtr& event = info->EventItem();
-  if (info->HasAdjustment()) {
-    Amount->SetText(ProfileLocale::AsCurrencyNoSymbol(info->AdjustmentDV(), false));
-    Balance->SetText(ProfileLocale::AsCurrencyNoSymbol(info->BalanceDV(), false));
+  const bool adjusted = info->HasAdjustment();
+  Amount->SetText(adjusted ? ProfileLocale::AsCurrencyNoSymbol(info->AdjustmentDV(), false) : QString());
+  Balance->SetText(adjusted ? ProfileLocale::AsCurrencyNoSymbol(info->BalanceDV(), false) : QString());
+  if (adjusted) {
     Balance->SetColor(info->BalanceDV() < 0 ? Theme::Neg_Balance_Light : Theme::Pos_Balance_Light);
     // The amount stands on the light card, so it takes the dark side of the same sign rule: money out reads at once.
     Amount->SetColor(info->AdjustmentDV() < 0 ? Theme::Neg_Balance_Dark : Theme::Pos_Balance_Dark);
-    UnapprovedBlock->setVisible(false);
-    UnapprovedAmount->SetText({});
-    UnapprovedStatus->SetText({});
-  } else {
-    Amount->SetText({});
-    Balance->SetText({});
-    // Every field of the block is written, so that a reused view never shows what its last row said.
-    const bool possible = event && event->HasPossibleAdjustment();
-    UnapprovedBlock->setVisible(possible);
-    UnapprovedAmount->SetText(possible ? ProfileLocale::AsCurrencyNoSymbol(event->GetPossibleAdjustment(), false)
-                                       : QString());
-    QString status;
-    if (possible && event->IsIgnored()) {
-      status = Tr("LEDGER_ADJUSTMENT_IGNORED");
-    } else if (possible && !event->IsApproved()) {
-      status = Tr("LEDGER_ADJUSTMENT_NOT_APPROVED");
-    } else if (possible) {
-      status = Tr("LEDGER_ADJUSTMENT_NO_EFFECT");
-    }
-    UnapprovedStatus->SetText(status);
   }
+  const bool possible = !adjusted && event && event->HasPossibleAdjustment();
+  UnapprovedBlock->setVisible(possible);
+  ShowUnapproved(possible ? event.get() : nullptr);
   info->IsExpanded() ? Expander->Expand(false) : Expander->Collapse(false);
   emit shapeChanged();
+}
+
+// Every field of the block is written, so that a reused view never shows what its last row said.
+void LedgerItem::ShowUnapproved(const BaseEvent* event) {
+  if (!event && !UnapprovedAmount) return;
+  if (!UnapprovedAmount) {
+    const auto* lines = Templates::Make<LedgerUnapprovedLines>(UnapprovedTemplate, UnapprovedBlock);
+    UnapprovedAmount = lines->Amount;
+    UnapprovedStatus = lines->Status;
+  }
+  UnapprovedAmount->SetText(event ? ProfileLocale::AsCurrencyNoSymbol(event->GetPossibleAdjustment(), false)
+                                  : QString());
+  QString status;
+  if (event && event->IsIgnored()) {
+    status = Tr("LEDGER_ADJUSTMENT_IGNORED");
+  } else if (event && !event->IsApproved()) {
+    status = Tr("LEDGER_ADJUSTMENT_NOT_APPROVED");
+  } else if (event) {
+    status = Tr("LEDGER_ADJUSTMENT_NO_EFFECT");
+  }
+  UnapprovedStatus->SetText(status);
 }
 
 void LedgerItem::UpdateEventText() {
@@ -101,19 +113,29 @@ void LedgerItem::UpdateEventText() {
   const QStringList lines = info->GetDisplayTextLines();
   Name->SetText(lines.value(0));
   InfoLine2->SetText(lines.value(1));
-  InfoLine3->SetText(lines.value(2));
+  m_infoLine3 = lines.value(2);
+  ShowInfoLine3();
   const ChoreEvent* chore = info->AsChoreEvent();
   m_choreCheck = chore && lines.size() >= 2 ? (chore->done != 0 ? 1 : 0) : -1;
   Name->setVisible(!Name->Text().isEmpty());
   InfoLine2->setVisible(!InfoLine2->Text().isEmpty());
-  m_expandable = !InfoLine3->Text().isEmpty();
+  m_expandable = !m_infoLine3.isEmpty();
+}
+
+void LedgerItem::ShowInfoLine3() {
+  if (!InfoLine3 && Expanded() && !m_infoLine3.isEmpty()) {
+    // It goes under the other lines, in their column.
+    InfoLine3 = Templates::Make<Label>(InfoLine3Template, Name->parentItem());
+    emit infoLine3Changed();
+  }
+  if (InfoLine3) InfoLine3->SetText(m_infoLine3);
 }
 
 // Folded, a row shows its dots also when its first or second line is cut short.
 void LedgerItem::DidLayoutForContent() {
   const LedgerInfo* info = Info();
   if (!info || info->IsDataLoader()) return;
-  bool more = !InfoLine3->Text().isEmpty() || info->IsExpanded();
+  bool more = !m_infoLine3.isEmpty() || info->IsExpanded();
   for (Label* label : {Name, InfoLine2}) {
     if (label->IsTruncated()) more = true;
   }
@@ -138,7 +160,8 @@ double LedgerItem::GetItemHeightForData(const RowData* data) const {
     const double width = Name->width() - (ticked ? ChoreMark->implicitWidth() + Theme::SpaceTiny : 0);
     text += std::max(InfoLine2->WrappedHeight(lines[1], width, most), ticked ? ChoreMark->implicitHeight() : 0.0);
   }
-  if (open && !lines.value(2).isEmpty()) text += InfoLine3->WrappedHeight(lines[2], Name->width(), 0);
+  // The third line is set as the second is, which measures it too: an empty view may not have made its own yet.
+  if (open && !lines.value(2).isEmpty()) text += InfoLine2->WrappedHeight(lines[2], Name->width(), 0);
   return std::max(Height(), text + 2 * Content->y());
 }
 
@@ -198,6 +221,7 @@ void LedgerItem::OnExpandClicked() {
   const double from = height();
   const bool opening = !info->IsExpanded();
   info->SetIsExpanded(opening);
+  ShowInfoLine3();
   opening ? Expander->Expand(true) : Expander->Collapse(true);
   emit shapeChanged();
   m_heightTween.Run(from, opening);
