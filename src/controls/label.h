@@ -47,6 +47,8 @@ class Label : public CaptionedItem {
   void shownTextChanged();
 
  protected:
+  // The template's text item, which lays out the glyphs.
+  QQuickItem* TextItem() const;
   void componentComplete() override;
   void OnRectDimensionsChange() override;
   void updatePolish() override;
@@ -56,8 +58,6 @@ class Label : public CaptionedItem {
   void PhraseLater();
   // How the language keeps its phrases whole; none where lines need no help, and for an icon.
   const PhraseBreaker* Phrases() const;
-  // The template's text item, which lays out the glyphs.
-  QQuickItem* TextItem() const;
 
   struct Measured {
     QString text;
