@@ -23,6 +23,19 @@ QImage Drawing(const QString& source, QSize pixels, Qt::AspectRatioMode mode) {
   return pixmap.toImage();
 }
 
+// A photo is scaled down once for each size it is shown at: a screen that shows it again needs no pass over the whole
+// photo to draw it.
+QImage Scaled(const QImage& photo, QSize pixels, Qt::AspectRatioMode mode) {
+  const QString key =
+      QString("photo %1 %2x%3 %4").arg(photo.cacheKey()).arg(pixels.width()).arg(pixels.height()).arg(mode);
+  QPixmap pixmap;
+  if (!QPixmapCache::find(key, &pixmap)) {
+    pixmap = QPixmap::fromImage(photo.scaled(pixels, mode, Qt::SmoothTransformation));
+    QPixmapCache::insert(key, pixmap);
+  }
+  return pixmap.toImage();
+}
+
 }  // namespace
 
 Picture::Picture(QQuickItem* parent) : PaintedItem(parent) {
@@ -46,7 +59,7 @@ void Picture::SetImage(const QImage& image) {
 QImage Picture::Render(QSize pixels) const {
   const Qt::AspectRatioMode mode = m_crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
   if (m_image.isNull()) return Drawing(m_source, pixels, mode);
-  return m_image.scaled(pixels, mode, Qt::SmoothTransformation);
+  return Scaled(m_image, pixels, mode);
 }
 
 void Picture::paint(QPainter* painter) {
