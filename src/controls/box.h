@@ -52,6 +52,7 @@ class Box : public QQuickItem {
   double Radius() const { return m_radius; }
   void SetRadius(double radius);
   BoxBorder* Border() { return &m_border; }
+  const BoxBorder* Border() const { return &m_border; }
 
   // What a box looks like: its colours, and its radius and outline in units or, once drawn, in pixels.
   struct Look {

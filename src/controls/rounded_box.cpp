@@ -3,22 +3,13 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "controls/set_property.h"
-
 namespace kelvo {
 
-RoundedBox::RoundedBox(QQuickItem* parent) : PaintedItem(parent) {
-  connect(this, &RoundedBox::lookChanged, this, [this] { update(); });
-}
-
-void RoundedBox::SetRadius(double radius) { SetProperty(this, m_radius, radius, &RoundedBox::lookChanged); }
-
-void RoundedBox::SetColor(const QColor& color) { SetProperty(this, m_color, color, &RoundedBox::lookChanged); }
-
-void RoundedBox::SetBorderWidth(double width) { SetProperty(this, m_borderWidth, width, &RoundedBox::lookChanged); }
-
-void RoundedBox::SetBorderColor(const QColor& color) {
-  SetProperty(this, m_borderColor, color, &RoundedBox::lookChanged);
+RoundedBox::RoundedBox(QQuickItem* parent) : Box(parent) {
+  SetColor(Qt::transparent);
+  Border()->SetWidth(0);
+  Border()->SetColor(Qt::transparent);
+  connect(Border(), &BoxBorder::changed, this, &RoundedBox::borderChanged);
 }
 
 QPainterPath RoundedBox::RoundedPath(const QRectF& rect, double radius) {
@@ -26,10 +17,6 @@ QPainterPath RoundedBox::RoundedPath(const QRectF& rect, double radius) {
   QPainterPath path;
   path.addRoundedRect(rect, held, held);
   return path;
-}
-
-void RoundedBox::paint(QPainter* painter) {
-  Paint(painter, boundingRect(), m_radius, m_borderColor.alpha() > 0 ? m_borderWidth : 0, m_color, m_borderColor);
 }
 
 void RoundedBox::Paint(QPainter* painter, const QRectF& box, double radius, double border, const QColor& color,
@@ -42,7 +29,6 @@ void RoundedBox::Paint(QPainter* painter, const QRectF& box, double radius, doub
     return;
   }
   const QPainterPath inside = RoundedPath(box.adjusted(border, border, -border, -border), held - border);
-  // An opaque inside is laid over the whole box, so that no pale seam runs where the two soft edges meet.
   painter->fillPath(color.alpha() == 255 ? outside : outside.subtracted(inside), borderColor);
   painter->fillPath(inside, color);
 }

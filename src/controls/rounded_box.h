@@ -4,51 +4,39 @@
 #include <QPainterPath>
 #include <QQmlEngine>
 
-#include "controls/painted_item.h"
-#include "controls/theme.h"
+#include "controls/box.h"
 
 namespace kelvo {
 
-// A rounded box, filled and outlined, painted in one piece. The software painter builds a rectangle's round corners
-// from separate pieces, and where a scaled canvas puts their edges between pixels they part by a hairline. Tick
-// boxes, which stand at every fraction of a pixel in grids and scrolled lists, are painted with this instead.
-class RoundedBox : public PaintedItem {
+// A box with its outline given as two plain values, for tick boxes and the like, and the painting that every rounded
+// box shares: a rounded path, and a box filled and outlined in one piece.
+class RoundedBox : public Box {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(double radius READ Radius WRITE SetRadius NOTIFY lookChanged)
-  Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY lookChanged)
   // Inside the box, as a rectangle's border lies.
-  Q_PROPERTY(double borderWidth READ BorderWidth WRITE SetBorderWidth NOTIFY lookChanged)
-  Q_PROPERTY(QColor borderColor READ BorderColor WRITE SetBorderColor NOTIFY lookChanged)
+  Q_PROPERTY(double borderWidth READ BorderWidth WRITE SetBorderWidth NOTIFY borderChanged)
+  Q_PROPERTY(QColor borderColor READ BorderColor WRITE SetBorderColor NOTIFY borderChanged)
+  // A tick box's box is as much its drawing as the tick: the help overlay whitens it as a stroke, not as ground.
+  Q_PROPERTY(bool drawing READ Drawing CONSTANT)
 
  public:
   explicit RoundedBox(QQuickItem* parent = nullptr);
 
-  double Radius() const { return m_radius; }
-  void SetRadius(double radius);
-  QColor Color() const { return m_color; }
-  void SetColor(const QColor& color);
-  double BorderWidth() const { return m_borderWidth; }
-  void SetBorderWidth(double width);
-  QColor BorderColor() const { return m_borderColor; }
-  void SetBorderColor(const QColor& color);
-
-  void paint(QPainter* painter) override;
+  double BorderWidth() const { return Border()->Width(); }
+  void SetBorderWidth(double width) { Border()->SetWidth(width); }
+  QColor BorderColor() const { return Border()->Color(); }
+  void SetBorderColor(const QColor& color) { Border()->SetColor(color); }
+  static bool Drawing() { return true; }
 
   // `rect` with round corners of `radius`, which is held to half its shorter side.
   static QPainterPath RoundedPath(const QRectF& rect, double radius);
-  // Fills `box` with `color`, its corners round by `radius`, with an outline `border` wide inside its edge.
+  // Fills `box` with `color`, its corners round by `radius`, with an outline `border` wide inside its edge. An opaque
+  // inside is laid over the whole box, so that no pale seam runs where the two soft edges meet.
   static void Paint(QPainter* painter, const QRectF& box, double radius, double border, const QColor& color,
                     const QColor& borderColor);
 
  signals:
-  void lookChanged();
-
- private:
-  double m_radius = 0;
-  QColor m_color = Theme::Clear;
-  double m_borderWidth = 0;
-  QColor m_borderColor = Theme::Clear;
+  void borderChanged();
 };
 
 }  // namespace kelvo

@@ -3,9 +3,13 @@
 #include <QPainter>
 #include <cmath>
 
+#include "controls/rounded_box.h"
+
 namespace kelvo {
 
-ChoreChartBoxFace::ChoreChartBoxFace(QQuickItem* parent) : RoundedBox(parent) {}
+ChoreChartBoxFace::ChoreChartBoxFace(QQuickItem* parent) : PaintedItem(parent) {
+  connect(this, &ChoreChartBoxFace::lookChanged, this, [this] { update(); });
+}
 
 std::vector<QRectF> ChoreChartBoxFace::Slots() const {
   std::vector<QRectF> shown;
@@ -16,8 +20,9 @@ std::vector<QRectF> ChoreChartBoxFace::Slots() const {
 }
 
 void ChoreChartBoxFace::paint(QPainter* painter) {
-  RoundedBox::paint(painter);
-  for (const QRectF& slot : Slots()) painter->fillPath(RoundedPath(slot, m_slotRadius), m_slotColor);
+  RoundedBox::Paint(painter, boundingRect(), m_radius, m_borderColor.alpha() > 0 ? m_borderWidth : 0, m_color,
+                    m_borderColor);
+  for (const QRectF& slot : Slots()) painter->fillPath(RoundedBox::RoundedPath(slot, m_slotRadius), m_slotColor);
 }
 
 }  // namespace kelvo
