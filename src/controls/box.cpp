@@ -65,7 +65,7 @@ class Pictures {
   }
 
  private:
-  static constexpr qsizetype kMaxBytes = 16 << 20;
+  static constexpr qsizetype kMaxBytes = 4 << 20;
 
   QMutex m_mutex;
   QCache<PictureKey, QImage> m_kept{kMaxBytes};

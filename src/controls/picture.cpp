@@ -1,5 +1,6 @@
 #include "controls/picture.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -24,16 +25,15 @@ QImage Drawing(const QString& source, QSize pixels, Qt::AspectRatioMode mode) {
 }
 
 // A photo is scaled down once for each size it is shown at: a screen that shows it again needs no pass over the whole
-// photo to draw it.
+// photo to draw it. The photos are kept apart from the drawings, which are many and small, so as not to push them out,
+// and only the last few megabytes of them.
 QImage Scaled(const QImage& photo, QSize pixels, Qt::AspectRatioMode mode) {
-  const QString key =
-      QString("photo %1 %2x%3 %4").arg(photo.cacheKey()).arg(pixels.width()).arg(pixels.height()).arg(mode);
-  QPixmap pixmap;
-  if (!QPixmapCache::find(key, &pixmap)) {
-    pixmap = QPixmap::fromImage(photo.scaled(pixels, mode, Qt::SmoothTransformation));
-    QPixmapCache::insert(key, pixmap);
-  }
-  return pixmap.toImage();
+  static QCache<QString, QImage> kept(4 << 20);
+  const QString key = QString("%1 %2x%3 %4").arg(photo.cacheKey()).arg(pixels.width()).arg(pixels.height()).arg(mode);
+  if (const QImage* found = kept.object(key)) return *found;
+  QImage scaled = photo.scaled(pixels, mode, Qt::SmoothTransformation);
+  kept.insert(key, new QImage(scaled), static_cast<qsizetype>(scaled.sizeInBytes()));
+  return scaled;
 }
 
 }  // namespace
