@@ -1,6 +1,7 @@
 #include "screens/chore_editor/multi_chore_assign_item.h"
 
 #include "controls/more_extension_methods.h"
+#include "controls/set_property.h"
 #include "controls/templates.h"
 #include "controls/tq_tween.h"
 #include "controls/ui_set_extensions.h"
@@ -74,15 +75,11 @@ MultiChoreAssignInfo* MultiChoreAssignItem::Info() const {
 }
 
 void MultiChoreAssignItem::SetStripWidth(double width) {
-  if (width == m_stripWidth) return;
-  m_stripWidth = width;
-  emit stripWidthChanged();
+  SetProperty(this, m_stripWidth, width, &MultiChoreAssignItem::stripWidthChanged);
 }
 
 void MultiChoreAssignItem::SetDetailsHeight(double height) {
-  if (height == m_detailsHeight) return;
-  m_detailsHeight = height;
-  emit detailsHeightChanged();
+  SetProperty(this, m_detailsHeight, height, &MultiChoreAssignItem::detailsHeightChanged);
 }
 
 void MultiChoreAssignItem::DoClear() {
@@ -147,16 +144,10 @@ void MultiChoreAssignItem::ShowDescription() {
 void MultiChoreAssignItem::SetPausedShown(bool shown) {
   // It goes after the name, in the column of the words.
   if (shown && !Paused) Paused = Templates::Make<QQuickItem>(PausedTemplate, Name->parentItem());
-  if (shown == m_pausedShown) return;
-  m_pausedShown = shown;
-  emit pausedShownChanged();
+  SetProperty(this, m_pausedShown, shown, &MultiChoreAssignItem::pausedShownChanged);
 }
 
-void MultiChoreAssignItem::SetKind(Kind kind) {
-  if (kind == m_kind) return;
-  m_kind = kind;
-  emit kindChanged();
-}
+void MultiChoreAssignItem::SetKind(Kind kind) { SetProperty(this, m_kind, kind, &MultiChoreAssignItem::kindChanged); }
 
 void MultiChoreAssignItem::UpdateItemState() {
   const MultiChoreAssignInfo* info = Info();
