@@ -121,14 +121,22 @@ void DrawInPixels(QPainter* painter, const QRect& box, const Box::Look& look) {
   }
 }
 
+// The whole pixels that a box covering `onScreen`, in the window's units, stands on.
+QRect PixelsOf(const QRectF& onScreen, double ratio) {
+  const QPoint topLeft(qRound(onScreen.left() * ratio), qRound(onScreen.top() * ratio));
+  const QPoint bottomRight(qRound(onScreen.right() * ratio), qRound(onScreen.bottom() * ratio));
+  return {topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())};
+}
+
 // A box on the software painter: drawn straight onto the window's picture, in its pixels.
 class PaintedBoxNode : public QSGRenderNode {
  public:
   explicit PaintedBoxNode(QQuickWindow* window) : m_window(window) {}
 
-  void Take(const Box& box) {
+  void Take(const Box& box, std::vector<Box::Inlay> inlays) {
     m_size = box.size();
     m_look = box.Units();
+    m_inlays = std::move(inlays);
   }
 
   void render(const RenderState* state) override {
@@ -144,21 +152,24 @@ class PaintedBoxNode : public QSGRenderNode {
     const QTransform toWindow = matrix()->toTransform();
     const double ratio = painter->device()->devicePixelRatioF();
     if (toWindow.type() > QTransform::TxScale) {
-      // Turned: drawn as a shape, as it stands.
-      const Box::Look look = Box::InPixels(m_look, 1, m_size.toSize());
+      // Turned: drawn as shapes, as they stand.
       painter->setTransform(toWindow);
       painter->setRenderHint(QPainter::Antialiasing);
+      const Box::Look look = Box::InPixels(m_look, 1, m_size.toSize());
       RoundedBox::Paint(painter, rect(), look.radius, look.border, look.color, look.borderColor);
-    } else {
-      const QRectF onScreen = toWindow.mapRect(rect());
-      const QPoint topLeft(qRound(onScreen.left() * ratio), qRound(onScreen.top() * ratio));
-      const QPoint bottomRight(qRound(onScreen.right() * ratio), qRound(onScreen.bottom() * ratio));
-      const QRect pixels(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
-      if (!pixels.isEmpty()) {
-        const double scale = std::min(std::abs(toWindow.m11()), std::abs(toWindow.m22())) * ratio;
-        painter->setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-        DrawInPixels(painter, pixels, Box::InPixels(m_look, scale, pixels.size()));
+      for (const Box::Inlay& inlay : m_inlays) {
+        const Box::Look own = Box::InPixels(inlay.look, 1, inlay.rect.size().toSize());
+        RoundedBox::Paint(painter, inlay.rect, own.radius, own.border, own.color, own.borderColor);
       }
+    } else {
+      const double scale = std::min(std::abs(toWindow.m11()), std::abs(toWindow.m22())) * ratio;
+      painter->setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+      const auto draw = [&](const QRectF& box, const Box::Look& look) {
+        const QRect pixels = PixelsOf(toWindow.mapRect(box), ratio);
+        if (!pixels.isEmpty()) DrawInPixels(painter, pixels, Box::InPixels(look, scale, pixels.size()));
+      };
+      draw(rect(), m_look);
+      for (const Box::Inlay& inlay : m_inlays) draw(inlay.rect, inlay.look);
     }
     painter->restore();
   }
@@ -171,6 +182,7 @@ class PaintedBoxNode : public QSGRenderNode {
   QQuickWindow* m_window;
   QSizeF m_size;
   Box::Look m_look;
+  std::vector<Box::Inlay> m_inlays;
 };
 
 }  // namespace
@@ -213,29 +225,46 @@ void Box::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
 }
 
 QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  if (width() <= 0 || height() <= 0 || (m_color.alpha() == 0 && m_border.Shown() <= 0)) {
+  std::vector<Inlay> inlays = Inlays();
+  if (width() <= 0 || height() <= 0 || (m_color.alpha() == 0 && m_border.Shown() <= 0 && inlays.empty())) {
     delete old;
     return nullptr;
   }
   if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
     auto* node = static_cast<PaintedBoxNode*>(old);
     if (!node) node = new PaintedBoxNode(window());
-    node->Take(*this);
+    node->Take(*this, std::move(inlays));
     node->markDirty(QSGNode::DirtyMaterial);
     return node;
   }
-  // On the graphics card the whole box is one picture, made in the screen's pixels.
-  auto* node = static_cast<QSGImageNode*>(old);
-  if (!node) {
-    node = window()->createImageNode();
-    node->setOwnsTexture(true);
-    node->setFiltering(QSGTexture::Linear);
-  }
+  // On the graphics card the whole box is one picture, made in the screen's pixels, and so is each inlay.
   const QRectF onScreen = mapRectToScene(boundingRect());
   const double scale = onScreen.width() / width() * window()->effectiveDevicePixelRatio();
-  const QSize pixels(std::max(1, qRound(width() * scale)), std::max(1, qRound(height() * scale)));
-  node->setTexture(window()->createTextureFromImage(Pictures::Instance().Of(pixels, InPixels(Units(), scale, pixels))));
-  node->setRect(boundingRect());
+  const auto picture = [this, scale](QSGImageNode* node, const QRectF& box, const Look& look) {
+    const QSize pixels(std::max(1, qRound(box.width() * scale)), std::max(1, qRound(box.height() * scale)));
+    node->setTexture(window()->createTextureFromImage(Pictures::Instance().Of(pixels, InPixels(look, scale, pixels))));
+    node->setRect(box);
+  };
+  const auto newNode = [this] {
+    QSGImageNode* node = window()->createImageNode();
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    return node;
+  };
+  auto* node = static_cast<QSGImageNode*>(old);
+  if (!node) node = newNode();
+  picture(node, boundingRect(), Units());
+  while (node->childCount() > static_cast<int>(inlays.size())) {
+    QSGNode* last = node->lastChild();
+    node->removeChildNode(last);
+    delete last;
+  }
+  while (node->childCount() < static_cast<int>(inlays.size())) node->appendChildNode(newNode());
+  QSGNode* child = node->firstChild();
+  for (const Inlay& inlay : inlays) {
+    picture(static_cast<QSGImageNode*>(child), inlay.rect, inlay.look);
+    child = child->nextSibling();
+  }
   return node;
 }
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <vector>
 
 namespace kelvo {
 
@@ -65,12 +66,20 @@ class Box : public QQuickItem {
   // `units` at `scale` pixels to the unit on a box of `pixels`: radius and outline held to half its shorter side,
   // an outline of at least one whole pixel.
   static Look InPixels(const Look& units, double scale, QSize pixels);
+  // A smaller box drawn over this one, in its units and of its own look: the slots of a chart's box, say.
+  struct Inlay {
+    QRectF rect;
+    Look look;
+  };
 
  signals:
   void colorChanged();
   void radiusChanged();
 
  protected:
+  // The inlays, asked for as the box is drawn again; update() asks for that.
+  virtual std::vector<Inlay> Inlays() const { return {}; }
+
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 

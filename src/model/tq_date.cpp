@@ -62,7 +62,17 @@ int TQDate::DayOfWeek() const { return ToQDate().dayOfWeek() % 7; }
 
 int TQDate::WireWeekday() const { return ToQDate().dayOfWeek() - 1; }
 
-QString TQDate::ToIsoDateString() const { return ToQDate().toString(Qt::ISODate); }
+// Written out digit by digit: the culture's formatter costs as much as the rest of assembling the chore chart.
+QString TQDate::ToIsoDateString() const {
+  QString iso(10, u'-');
+  const auto put = [&iso](qsizetype at, int value, int places) {
+    for (qsizetype place = at + places - 1; place >= at; --place, value /= 10) iso[place] = QChar(u'0' + value % 10);
+  };
+  put(0, m_year, 4);
+  put(5, m_month, 2);
+  put(8, m_day, 2);
+  return iso;
+}
 
 QDateTime TQDate::ToDateTime() const { return ToQDate().startOfDay(Qt::UTC); }
 

@@ -233,6 +233,27 @@ TEST_F(ChoreChartTicks, ABoxOverSeveralDaysHasASlotInEachDayAndItsTickOnOne) {
     EXPECT_TRUE(inside.contains(drawn)) << "the tick stays off the edge";
     EXPECT_EQ(drawn, tick) << "the tick is drawn 6 inside the box, where it is placed";
   }
+  // And that is what shows: each slot in sight in the tint, the face between them.
+  const QImage picture = app.finger.Picture();
+  const double ratio = picture.width() / static_cast<double>(app.window.width());
+  QQuickItem* view = cell->parentItem();
+  while (view && !view->clip()) view = view->parentItem();
+  ASSERT_TRUE(view);
+  const QRectF inSight = view->mapRectToScene(view->boundingRect());
+  const auto shown = [&](QPointF inCell) {
+    const QPointF scene = cell->mapToScene(inCell) * ratio;
+    return QColor(picture.pixel(scene.toPoint()));
+  };
+  int seen = 0;
+  for (int day = 0; day < days; ++day) {
+    if (!inSight.contains(cell->mapRectToScene(dayBoxes[day]))) continue;
+    EXPECT_EQ(shown(dayBoxes[day].center()), QColor(Theme::Tint)) << "slot " << day;
+    if (seen++ > 0) {
+      const QPointF gap((dayBoxes[day - 1].right() + dayBoxes[day].left()) / 2, dayBoxes[day].center().y());
+      EXPECT_EQ(shown(gap), QColor(Theme::Field)) << "between slots " << day - 1 << " and " << day;
+    }
+  }
+  EXPECT_GE(seen, 2);
 }
 
 // Two children go for the car: the first to tick it gets it, and the other's box is dimmed and refused.

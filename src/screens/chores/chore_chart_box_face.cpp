@@ -1,14 +1,11 @@
 #include "screens/chores/chore_chart_box_face.h"
 
-#include <QPainter>
 #include <cmath>
-
-#include "controls/rounded_box.h"
 
 namespace kelvo {
 
-ChoreChartBoxFace::ChoreChartBoxFace(QQuickItem* parent) : PaintedItem(parent) {
-  connect(this, &ChoreChartBoxFace::lookChanged, this, [this] { update(); });
+ChoreChartBoxFace::ChoreChartBoxFace(QQuickItem* parent) : RoundedBox(parent) {
+  connect(this, &ChoreChartBoxFace::slotsChanged, this, &QQuickItem::update);
 }
 
 std::vector<QRectF> ChoreChartBoxFace::Slots() const {
@@ -19,10 +16,11 @@ std::vector<QRectF> ChoreChartBoxFace::Slots() const {
   return shown;
 }
 
-void ChoreChartBoxFace::paint(QPainter* painter) {
-  RoundedBox::Paint(painter, boundingRect(), m_radius, m_borderColor.alpha() > 0 ? m_borderWidth : 0, m_color,
-                    m_borderColor);
-  for (const QRectF& slot : Slots()) painter->fillPath(RoundedBox::RoundedPath(slot, m_slotRadius), m_slotColor);
+std::vector<Box::Inlay> ChoreChartBoxFace::Inlays() const {
+  std::vector<Inlay> inlays;
+  if (m_slotColor.alpha() == 0) return inlays;
+  for (const QRectF& slot : Slots()) inlays.push_back({slot, {m_slotColor, Theme::Clear, m_slotRadius, 0}});
+  return inlays;
 }
 
 }  // namespace kelvo

@@ -5,48 +5,36 @@
 #include <QRectF>
 #include <vector>
 
-#include "controls/painted_item.h"
+#include "controls/rounded_box.h"
 #include "controls/theme.h"
 
 namespace kelvo {
 
 // A chart box's face over the days it lasts: the rounded box with its edge, and a soft slot in each day's column,
-// painted in one piece. A box of a week would otherwise be a painted item for each of its days, each with its own
-// texture, and a chart shows dozens of boxes as it opens.
-class ChoreChartBoxFace : public PaintedItem {
+// drawn in one piece. A box of a week would otherwise be an item for each of its days, and a chart shows dozens of
+// boxes as it opens; the slots are boxes of one look, whose corners every face shares.
+class ChoreChartBoxFace : public RoundedBox {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(double radius MEMBER m_radius NOTIFY lookChanged)
-  Q_PROPERTY(QColor color MEMBER m_color NOTIFY lookChanged)
-  // Inside the box, as a rectangle's border lies.
-  Q_PROPERTY(double borderWidth MEMBER m_borderWidth NOTIFY lookChanged)
-  Q_PROPERTY(QColor borderColor MEMBER m_borderColor NOTIFY lookChanged)
   // The first day's slot, within the box; the others stand a day's width apart. Set from the template only.
-  Q_PROPERTY(QRectF slot MEMBER m_slot NOTIFY lookChanged)
-  Q_PROPERTY(double dayWidth MEMBER m_dayWidth NOTIFY lookChanged)
-  Q_PROPERTY(double slotRadius MEMBER m_slotRadius NOTIFY lookChanged)
-  Q_PROPERTY(QColor slotColor MEMBER m_slotColor NOTIFY lookChanged)
+  Q_PROPERTY(QRectF slot MEMBER m_slot NOTIFY slotsChanged)
+  Q_PROPERTY(double dayWidth MEMBER m_dayWidth NOTIFY slotsChanged)
+  Q_PROPERTY(double slotRadius MEMBER m_slotRadius NOTIFY slotsChanged)
+  Q_PROPERTY(QColor slotColor MEMBER m_slotColor NOTIFY slotsChanged)
 
  public:
   explicit ChoreChartBoxFace(QQuickItem* parent = nullptr);
 
-  double Radius() const { return m_radius; }
-  QColor Color() const { return m_color; }
-  double BorderWidth() const { return m_borderWidth; }
-  QColor BorderColor() const { return m_borderColor; }
   // Where the slots stand, a day each, in the face's own units.
   std::vector<QRectF> Slots() const;
 
-  void paint(QPainter* painter) override;
-
  signals:
-  void lookChanged();
+  void slotsChanged();
+
+ protected:
+  std::vector<Inlay> Inlays() const override;
 
  private:
-  double m_radius = 0;
-  QColor m_color = Theme::Clear;
-  double m_borderWidth = 0;
-  QColor m_borderColor = Theme::Clear;
   QRectF m_slot;
   double m_dayWidth = 0;
   double m_slotRadius = 0;
