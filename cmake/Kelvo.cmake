@@ -60,11 +60,11 @@ function(kelvo_library name)
     set_source_files_properties(${template} PROPERTIES QT_RESOURCE_ALIAS ${file})
   endforeach()
 
-  # Templates are compiled ahead of time for release only; elsewhere that would double the build time.
+  # Templates are compiled ahead of time for release only, their bindings to C++ wherever the types are known, which
+  # makes a screen's items much cheaper to make; elsewhere that would double the build time.
   if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
     set(no_cachegen NO_CACHEGEN)
   endif()
-  set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
   string(REPLACE "." "/" module_path ${arg_QML_MODULE})
   qt_add_qml_module(${target} URI ${arg_QML_MODULE} VERSION 1.0 RESOURCE_PREFIX /qml
     OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${module_path} QML_FILES ${templates} NO_LINT ${no_cachegen})
