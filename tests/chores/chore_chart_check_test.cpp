@@ -256,6 +256,39 @@ TEST_F(ChoreChartTicks, ABoxOverSeveralDaysHasASlotInEachDayAndItsTickOnOne) {
   EXPECT_GE(seen, 2);
 }
 
+// A box that was never ticked has no tick mark and no camera; ticking it makes the mark, grown to its full size on
+// the tick, and a photo sent with the chore brings the camera.
+TEST_F(ChoreChartTicks, TheTicksMarkAndTheCameraShowOnceTheyAreCalledFor) {
+  ChoreChartCheckBox* cell = Cell("Make your bed", "Leo", today);
+  ASSERT_TRUE(cell);
+  ASSERT_FALSE(cell->IsChecked());
+  EXPECT_FALSE(cell->Mark);
+  EXPECT_FALSE(cell->Camera);
+  app.finger.Tap(cell);
+  app.Settle();
+  cell = Cell("Make your bed", "Leo", today);
+  ASSERT_TRUE(cell && cell->IsChecked());
+  ASSERT_TRUE(cell->Mark);
+  EXPECT_TRUE(cell->Mark->isVisible());
+  EXPECT_DOUBLE_EQ(cell->Mark->scale(), 1);
+  const QRectF tick = cell->Background->mapRectToItem(cell, cell->Background->boundingRect());
+  EXPECT_EQ(cell->Mark->mapRectToItem(cell, cell->Mark->boundingRect()).center(), tick.center());
+  EXPECT_FALSE(cell->Camera && cell->Camera->opacity() > 0) << "no photo was taken";
+
+  Profile().chorephotos = ChorePhotoType::ALLOW_PHOTOS;
+  QImage photo(64, 48, QImage::Format_RGB32);
+  photo.fill(Qt::darkCyan);
+  cell->SetChoreEvent(true, QString("bed.jpg"), photo);
+  app.Settle();
+  cell = Cell("Make your bed", "Leo", today);
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(cell->Camera);
+  EXPECT_DOUBLE_EQ(cell->Camera->opacity(), 1);
+  EXPECT_TRUE(QRectF(0, 0, cell->width(), cell->height())
+                  .contains(cell->Camera->mapRectToItem(cell, cell->Camera->boundingRect())))
+      << "the camera stands in the box";
+}
+
 // Two children go for the car: the first to tick it gets it, and the other's box is dimmed and refused.
 TEST_F(ChoreChartTicks, TheFirstChildToTickAnUpForGrabsChoreGetsIt) {
   ChoreChartCheckBox* maya = Cell("Wash the car", "Maya", today);

@@ -3,15 +3,34 @@ import Kelvo.Controls
 import Kelvo.Chores
 
 // A chore on the chart: a rounded box over the days it lasts, ticked on the day it was checked, with a camera when a
-// photo was taken.
+// photo was taken. The tick's mark and the camera are made when first shown: most boxes on a chart never show them.
 ChoreChartCheckBoxBase {
     id: cell
 
     checkBox: toggle
     background: tick
     fader: fade
-    backgroundFader: tickFade
-    camera: cameraMark
+    backgroundFader: tick
+    markTemplate: Component {
+        Icon {
+            anchors.centerIn: parent
+            visible: toggle.isOn
+            scale: toggle.travel
+            text: "check"
+            size: Math.min(tick.width, tick.height) * 0.8
+            color: Theme.textOnDark
+        }
+    }
+    cameraTemplate: Component {
+        Icon {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.spaceTiny
+            text: "photo_camera"
+            color: Theme.buttonNormal
+            size: Theme.captionSize
+        }
+    }
 
     Item {
         id: fade
@@ -40,51 +59,19 @@ ChoreChartCheckBoxBase {
                 borderColor: Theme.textNormal
                 slot: Qt.rect(6, tick.y, tick.width, tick.height)
                 dayWidth: cell.dayWidth
-                slotRadius: face.radius
+                slotRadius: tick.radius
                 slotColor: Theme.tint
             }
-            Item {
-                id: tickFade
+            // The tick's face is its place itself, 6 inside the box at the top and the bottom.
+            RoundedBox {
+                id: tick
 
-                anchors.fill: parent
-
-                Item {
-                    id: tick
-
-                    x: cell.tickX
-                    y: 6
-                    width: Math.max(0, cell.dayWidth - 2 * 6 - 2 * Theme.spaceTiny)
-                    height: parent.height - 2 * 6
-
-                    RoundedBox {
-                        id: face
-
-                        // The tick's face is its place itself, 6 inside the box at the top and the bottom.
-                        anchors.fill: parent
-                        radius: Theme.radiusTiny
-                        color: toggle.isOn ? Theme.buttonNormal : Theme.tint
-
-                        Icon {
-                            anchors.centerIn: parent
-                            visible: toggle.isOn
-                            scale: toggle.travel
-                            text: "check"
-                            size: Math.min(parent.width, parent.height) * 0.8
-                            color: Theme.textOnDark
-                        }
-                    }
-                }
-            }
-            Icon {
-                id: cameraMark
-
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: Theme.spaceTiny
-                text: "photo_camera"
-                color: Theme.buttonNormal
-                size: Theme.captionSize
-                opacity: 0
+                x: cell.tickX
+                y: 6
+                width: Math.max(0, cell.dayWidth - 2 * 6 - 2 * Theme.spaceTiny)
+                height: parent.height - 2 * 6
+                radius: Theme.radiusTiny
+                color: toggle.isOn ? Theme.buttonNormal : Theme.tint
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "controls/lists/pool.h"
+#include "controls/templates.h"
 #include "controls/tq_tween.h"
 #include "controls/ui_set_extensions.h"
 #include "core/allowances_manager.h"
@@ -30,6 +31,16 @@ std::optional<QColor> ChoreChartColors::ColumnShade(int distance) {
 }
 
 ChoreChartCheckBox::ChoreChartCheckBox(QQuickItem* parent) : ComponentExt(parent) {}
+
+void ChoreChartCheckBox::componentComplete() {
+  ComponentExt::componentComplete();
+  connect(CheckBox, &Toggle::isOnChanged, this, &ChoreChartCheckBox::MakeMark);
+  MakeMark();
+}
+
+void ChoreChartCheckBox::MakeMark() {
+  if (!Mark && CheckBox->IsOn()) Mark = Templates::Make<QQuickItem>(MarkTemplate, Background);
+}
 
 void ChoreChartCheckBox::setData(const ChoreEventInfoPtr& data, const TQDate& start, double columnWidth) {
   if (m_listener) disconnect(m_listener);
@@ -57,7 +68,11 @@ void ChoreChartCheckBox::Clear() {
 
 void ChoreChartCheckBox::SetChecked(bool done) { UISetExtensions::Set(CheckBox, done); }
 
-void ChoreChartCheckBox::SetCameraShown(bool shown) { Camera->setOpacity(shown ? 1 : 0); }
+void ChoreChartCheckBox::SetCameraShown(bool shown) {
+  if (!Camera && !shown) return;
+  if (!Camera) Camera = Templates::Make<QQuickItem>(CameraTemplate, CheckBox);
+  Camera->setOpacity(shown ? 1 : 0);
+}
 
 void ChoreChartShade::SetColor(const QColor& color) {
   if (std::exchange(m_color, color) != color) emit colorChanged();

@@ -42,7 +42,10 @@ class ChoreChartCheckBox : public ComponentExt, public ChoreCheckView {
   Q_PROPERTY(QQuickItem* background MEMBER Background REQUIRED)
   Q_PROPERTY(QQuickItem* fader MEMBER Fader REQUIRED)
   Q_PROPERTY(QQuickItem* backgroundFader MEMBER BackgroundFader REQUIRED)
-  Q_PROPERTY(QQuickItem* camera MEMBER Camera REQUIRED)
+  // The tick's mark, made in the background when the box is first ticked, and the camera, made in the box when first
+  // shown.
+  Q_PROPERTY(QQmlComponent* markTemplate MEMBER MarkTemplate REQUIRED)
+  Q_PROPERTY(QQmlComponent* cameraTemplate MEMBER CameraTemplate REQUIRED)
   // Where the tick stands, from the cell's left edge, and how wide one day is.
   Q_PROPERTY(double tickX READ TickX NOTIFY tickChanged)
   Q_PROPERTY(double dayWidth READ DayWidth NOTIFY tickChanged)
@@ -75,12 +78,21 @@ class ChoreChartCheckBox : public ComponentExt, public ChoreCheckView {
   QQuickItem* Background = nullptr;
   QQuickItem* Fader = nullptr;
   QQuickItem* BackgroundFader = nullptr;
+  QQmlComponent* MarkTemplate = nullptr;
+  QQmlComponent* CameraTemplate = nullptr;
+  // Null until first shown.
+  QQuickItem* Mark = nullptr;
   QQuickItem* Camera = nullptr;
 
  signals:
   void tickChanged();
 
+ protected:
+  void componentComplete() override;
+
  private:
+  void MakeMark();
+
   ChoreEventInfoPtr m_data;
   ChoreCheckOff m_checkOff{*this, ChoreCheckOff::Kind::ChartCell};
   QMetaObject::Connection m_listener;
