@@ -12,15 +12,21 @@ namespace kelvo {
 namespace {
 
 // The app's font at `pixels`, bold or not, drawn with the shapes of its design rather than hinted to the pixel grid.
-QFont FontAt(int pixels, bool bold) {
-  QFont font(bold ? QString(Theme::BoldFont) : QString(Theme::Font));
-  font.setPixelSize(std::max(1, pixels));
-  font.setBold(bold);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
+// Kept for each size and weight, as are its measures: every label asks for a few, each time it is fitted.
+const QFont& FontAt(int pixels, bool bold) {
+  static QHash<int, QFont> kept;
+  const int key = std::max(1, pixels) * 2 + (bold ? 1 : 0);
+  auto found = kept.find(key);
+  if (found == kept.end()) {
+    QFont font(bold ? QString(Theme::BoldFont) : QString(Theme::Font));
+    font.setPixelSize(std::max(1, pixels));
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    found = kept.insert(key, font);
+  }
+  return *found;
 }
 
-// Measures of the app's font, kept for each size and weight: every label asks for a few.
 const QFontMetricsF& MetricsAt(int pixels, bool bold) {
   static QHash<int, QFontMetricsF> kept;
   const int key = std::max(1, pixels) * 2 + (bold ? 1 : 0);
@@ -196,9 +202,10 @@ void TextLabel::Refit() {
   m_ascent = metrics.ascent();
   if (m_glyphs) {
     const Glyphs& glyphs = Glyphs::Of(*m_glyphs);
-    // The strike through is the template's own to set, on the font it was given.
-    font.setStrikeOut(glyphs.font.read(m_glyphs).value<QFont>().strikeOut());
+    // The strike through is the template's own to set, on the font it was given: it is read when a new font is given.
+    font.setStrikeOut(m_font.strikeOut());
     if (font != m_font) {
+      font.setStrikeOut(glyphs.font.read(m_glyphs).value<QFont>().strikeOut());
       m_font = font;
       Give(glyphs.font, font);
     }

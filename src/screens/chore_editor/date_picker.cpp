@@ -28,24 +28,38 @@ void DatePicker::MakeCellsOnceShown() {
 }
 
 void DatePicker::SetSelectedDate(const TQDate& date) {
+  const TQDate month(date.Year(), date.Month(), 1);
+  if (date == m_selected && month == m_month) return;
   m_selected = date;
   ShowMonth(date);
 }
 
 void DatePicker::SetToday(const TQDate& today) {
+  if (today == m_today) return;
   m_today = today;
   emit shownChanged();
 }
 
 void DatePicker::ShowMonth(const TQDate& anyDay) {
   m_month = TQDate(anyDay.Year(), anyDay.Month(), 1);
-  emit shownChanged();
+  FillCells();
 }
 
 void DatePicker::SetFirstWeekday(int weekday) {
   weekday = ((weekday % 7) + 7) % 7;
   if (weekday == m_firstWeekday) return;
   m_firstWeekday = weekday;
+  FillCells();
+}
+
+// Every cell's template reads the list, so it is worked out once for each month shown.
+void DatePicker::FillCells() {
+  m_cells.clear();
+  const TQDate first = FirstCell();
+  for (int i = 0; i < kCells; ++i) {
+    const TQDate day = first.AddDays(i);
+    m_cells << (day.Month() == m_month.Month() ? QString::number(day.Day()) : QString());
+  }
   emit shownChanged();
 }
 
@@ -66,16 +80,6 @@ QStringList DatePicker::WeekdayNames() const {
 int DatePicker::Lead() const { return (m_month.WireWeekday() - m_firstWeekday + 7) % 7; }
 
 TQDate DatePicker::FirstCell() const { return m_month.AddDays(-Lead()); }
-
-QStringList DatePicker::Cells() const {
-  QStringList cells;
-  const TQDate first = FirstCell();
-  for (int i = 0; i < kCells; ++i) {
-    const TQDate day = first.AddDays(i);
-    cells << (day.Month() == m_month.Month() ? QString::number(day.Day()) : QString());
-  }
-  return cells;
-}
 
 int DatePicker::CellOf(const TQDate& date) const {
   if (date.Year() != m_month.Year() || date.Month() != m_month.Month()) return -1;

@@ -32,7 +32,7 @@ class DatePicker : public QQuickItem {
 
   QString MonthTitle() const;
   QStringList WeekdayNames() const;
-  QStringList Cells() const;
+  QStringList Cells() const { return m_cells; }
   int SelectedCell() const { return CellOf(m_selected); }
   int TodayCell() const { return CellOf(m_today); }
   int CellCount() const { return m_hasCells ? kCells : 0; }
@@ -56,6 +56,7 @@ class DatePicker : public QQuickItem {
 
   void MakeCellsOnceShown();
   void ShowMonth(const TQDate& anyDay);
+  void FillCells();
   int Lead() const;
   TQDate FirstCell() const;
   int CellOf(const TQDate& date) const;
@@ -65,6 +66,7 @@ class DatePicker : public QQuickItem {
   TQDate m_selected;
   TQDate m_today;
   int m_firstWeekday = 0;
+  QStringList m_cells;
   bool m_hasCells = false;
   Routine m_firstLook;
 };
