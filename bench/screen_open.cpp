@@ -256,9 +256,12 @@ double SlowestScreenOpenFrames() {
   if (screens.empty()) return std::numeric_limits<double>::infinity();
   std::ranges::sort(screens, std::ranges::greater{}, [](const Opened& opened) { return opened.cost.own; });
   screens.resize(std::min<size_t>(screens.size(), kCandidates));
-  for (Opened& opened : screens) {
-    const OpenCost more = sample.LeastCostToOpen(opened.type, kMoreRuns);
-    if (more.own < opened.cost.own) opened.cost = more;
+  // In turns, so that a busy stretch of the machine falls on a few openings of each rather than on all of one's.
+  for (int run = 0; run < kMoreRuns; ++run) {
+    for (Opened& opened : screens) {
+      const OpenCost more = sample.LeastCostToOpen(opened.type, 1);
+      if (more.own < opened.cost.own) opened.cost = more;
+    }
   }
   const Opened& slowest = *std::ranges::max_element(screens, {}, [](const Opened& opened) { return opened.cost.own; });
   const double frame = SecondsPerCall([&sample] { sample.DrawHomeFrame(); });
