@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <cmath>
 
+#include "controls/canvas_utility.h"
 #include "controls/set_property.h"
 #include "controls/theme.h"
 
@@ -103,6 +104,8 @@ Icon::Icon(QQuickItem* parent) : Label(parent) {
   SetSize(Theme::IconSize);
   connect(this, &Label::colorChanged, this, &QQuickItem::update);
   connect(this, &Label::shownTextChanged, this, &QQuickItem::update);
+  // The graphics card's picture of the glyphs is made for the canvas's scale.
+  if (CanvasUtility::HasInstance()) connect(&CanvasUtility::Instance(), &QQuickItem::scaleChanged, this, &Icon::update);
 }
 
 void Icon::SetSize(int size) {
@@ -152,8 +155,11 @@ QSGNode* Icon::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   }
   const std::shared_ptr<const Glyphs> glyphs = GlyphsOf(ShownText(), m_size);
   const QRectF area = (boundingRect() | glyphs->inked.translated(Origin())).toAlignedRect();
-  const QRectF onScreen = mapRectToScene(area);
-  const double scale = area.width() > 0 ? onScreen.width() / area.width() * window()->effectiveDevicePixelRatio() : 1;
+  // In the pixels of the icon at its full size: one that grows in from nothing is drawn at the size it grows to.
+  const QQuickItem* frame = parentItem() ? parentItem() : this;
+  const double ratio = window()->effectiveDevicePixelRatio();
+  const double framed = frame->mapRectToScene(QRectF(0, 0, 1, 1)).width() * ratio;
+  const double scale = framed > 0 ? framed : ratio;
   QImage picture(std::max(1, qRound(area.width() * scale)), std::max(1, qRound(area.height() * scale)),
                  QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
