@@ -470,13 +470,14 @@ TEST_F(ChoreChart, APausedGroupIsDimmedAndARowOpensOnATap) {
   ChoreChartChoreItem* paused = Row("Feed the cat");
   ASSERT_TRUE(paused);
   EXPECT_DOUBLE_EQ(paused->MainFader->opacity(), 0.65);
+  ASSERT_TRUE(paused->Paused);
   EXPECT_TRUE(paused->Paused->isVisible());
   EXPECT_EQ(paused->Status->Text(), Tr("COMMON_PAUSED"));
 
   ChoreChartChoreItem* row = Row("Make your bed");
   ASSERT_TRUE(row);
   EXPECT_DOUBLE_EQ(row->MainFader->opacity(), 1);
-  EXPECT_FALSE(row->Paused->isVisible());
+  EXPECT_TRUE(!row->Paused || !row->Paused->isVisible());
   EXPECT_DOUBLE_EQ(row->LinesHeight(), 3 * Screen()->RowHeight() + 20);
   EXPECT_DOUBLE_EQ(row->height(), row->TopPanel->height() + row->LinesHeight());
   app.finger.Tap(row->Name);

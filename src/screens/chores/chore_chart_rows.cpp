@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "controls/lists/pool.h"
+#include "controls/set_property.h"
 #include "controls/templates.h"
 #include "controls/tq_tween.h"
 #include "controls/ui_set_extensions.h"
@@ -308,9 +309,15 @@ void ChoreChartChoreItem::DoSetupContent() {
   const ChoreChartChoreInfo* info = Info();
   if (!info) return;
   if (const ChoreAssignment* first = info->FirstAssignment()) {
+    if (info->IsExpanded()) ShowDescription();
     Summary().Show(*first, info->Status(), info->Schedule(), info->IsExpanded());
+    const int type = static_cast<int>(first->choretype);
+    SetKind(type >= static_cast<int>(Kind::Required) && type <= static_cast<int>(Kind::UpForGrabs)
+                ? static_cast<Kind>(type)
+                : Kind::None);
   } else {
     Summary().Clear();
+    SetKind(Kind::None);
   }
   SetExpansion(info->IsExpanded() ? 1 : 0);
 
@@ -326,7 +333,7 @@ void ChoreChartChoreItem::DoSetupContent() {
 
   EditButton->setEnabled(true);
   MainFader->setOpacity(info->isPaused() ? 0.65 : 1);
-  Paused->setVisible(info->isPaused());
+  SetPausedShown(info->isPaused());
 }
 
 void ChoreChartChoreItem::DoClear() {
@@ -334,7 +341,8 @@ void ChoreChartChoreItem::DoClear() {
   Summary().Clear();
   SetExpansion(0);
   MainFader->setOpacity(1);
-  Paused->setVisible(false);
+  SetKind(Kind::None);
+  SetPausedShown(false);
   ClearStrip();
 }
 
@@ -368,6 +376,7 @@ void ChoreChartChoreItem::OnExpandClicked() {
   if (!info) return;
   const bool open = !info->IsExpanded();
   info->SetIsExpanded(open);
+  if (open) ShowDescription();
   Summary().Unfold(this, open, m_expansion, open ? 1 : 0, [this](double expansion) { SetExpansion(expansion); });
 }
 
@@ -377,6 +386,25 @@ void ChoreChartChoreItem::OnPictureClick() {
 
 void ChoreChartChoreItem::SetExpansion(double expansion) {
   if (std::exchange(m_expansion, expansion) != expansion) emit expansionChanged();
+}
+
+void ChoreChartChoreItem::ShowDescription() {
+  const ChoreChartChoreInfo* info = Info();
+  const ChoreAssignment* first = info ? info->FirstAssignment() : nullptr;
+  if (!first) return;
+  if (!Description) {
+    Description = Templates::Make<Label>(DescriptionTemplate, Name->parentItem());
+    emit descriptionChanged();
+  }
+  Description->SetText(first->choredesc);
+}
+
+void ChoreChartChoreItem::SetKind(Kind kind) { SetProperty(this, m_kind, kind, &ChoreChartChoreItem::kindChanged); }
+
+void ChoreChartChoreItem::SetPausedShown(bool shown) {
+  // It goes after the name, in the column of the words.
+  if (shown && !Paused) Paused = Templates::Make<QQuickItem>(PausedTemplate, Name->parentItem());
+  SetProperty(this, m_pausedShown, shown, &ChoreChartChoreItem::pausedShownChanged);
 }
 
 void ChoreChartChildItem::DoSetupContent() {
