@@ -486,6 +486,29 @@ TEST_F(ChoreChart, APausedGroupIsDimmedAndARowOpensOnATap) {
   EXPECT_TRUE(row->Info()->IsExpanded());
 }
 
+// A row marks its chore's kind with one icon, and shows its description once it is opened.
+TEST_F(ChoreChart, ARowMarksItsKindAndShowsItsDescriptionOnceOpened) {
+  using Kind = ChoreChartChoreItem::Kind;
+  for (const auto& [name, kind] :
+       std::initializer_list<std::pair<QString, Kind>>{{"Do your homework", Kind::Required},
+                                                       {"Empty the dishwasher", Kind::Reward},
+                                                       {"Wash the car", Kind::UpForGrabs}}) {
+    ChoreChartChoreItem* row = Row(name);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->CurrentKind(), kind) << name.toStdString();
+  }
+  const QString description = "One scoop for Biscuit, and fresh water.";
+  ChoreChartChoreItem* row = Row("Feed the cat");
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(app.finger.Texts(row).contains(description));
+  app.finger.Tap(row->Name);
+  app.device.Advance(1);
+  EXPECT_TRUE(app.finger.Texts(row).contains(description));
+  app.finger.Tap(row->Name);
+  app.device.Advance(1);
+  EXPECT_FALSE(app.finger.Texts(row).contains(description));
+}
+
 // A group's picture that arrives after its row has moved on to show something else is dropped.
 TEST_F(ChoreChart, APictureThatArrivesLateIsDropped) {
   ScriptedServer pictures;

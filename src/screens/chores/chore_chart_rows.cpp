@@ -308,18 +308,20 @@ void ChoreChartChoreItem::componentComplete() {
 void ChoreChartChoreItem::DoSetupContent() {
   const ChoreChartChoreInfo* info = Info();
   if (!info) return;
-  if (const ChoreAssignment* first = info->FirstAssignment()) {
+  const ChoreAssignment* first = info->FirstAssignment();
+  const int type = first ? static_cast<int>(first->choretype) : 0;
+  // The marks and the openness first: they set the room of the words, which then take their texts once.
+  SetKind(type >= static_cast<int>(Kind::Required) && type <= static_cast<int>(Kind::UpForGrabs)
+              ? static_cast<Kind>(type)
+              : Kind::None);
+  SetPausedShown(info->isPaused());
+  SetExpansion(info->IsExpanded() ? 1 : 0);
+  if (first) {
     if (info->IsExpanded()) ShowDescription();
     Summary().Show(*first, info->Status(), info->Schedule(), info->IsExpanded());
-    const int type = static_cast<int>(first->choretype);
-    SetKind(type >= static_cast<int>(Kind::Required) && type <= static_cast<int>(Kind::UpForGrabs)
-                ? static_cast<Kind>(type)
-                : Kind::None);
   } else {
     Summary().Clear();
-    SetKind(Kind::None);
   }
-  SetExpansion(info->IsExpanded() ? 1 : 0);
 
   const std::vector<ChoreAssignment>& assignments = info->ChoreAssignments();
   SetFrame(info->Frame(), static_cast<int>(assignments.size()));
@@ -333,7 +335,6 @@ void ChoreChartChoreItem::DoSetupContent() {
 
   EditButton->setEnabled(true);
   MainFader->setOpacity(info->isPaused() ? 0.65 : 1);
-  SetPausedShown(info->isPaused());
 }
 
 void ChoreChartChoreItem::DoClear() {
