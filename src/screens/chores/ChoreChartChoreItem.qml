@@ -25,6 +25,7 @@ ChoreChartChoreItemBase {
     thumb: thumbPicture
     picture: photo
     name: nameLabel
+    // Made when the row first opens; it unfolds under the schedule as the row opens.
     descriptionTemplate: Component {
         Label {
             y: texts.descriptionY
@@ -38,6 +39,7 @@ ChoreChartChoreItemBase {
     }
     status: statusLabel
     schedule: scheduleLabel
+    // Made the first time the view shows a paused group; it follows the name.
     pausedTemplate: Component {
         Icon {
             x: nameLabel.width + Theme.spaceTiny
