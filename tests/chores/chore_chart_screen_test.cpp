@@ -10,6 +10,7 @@
 #include "model/model_delegate.h"
 #include "model/user_profile.h"
 #include "platform/text_table.h"
+#include "robot/pictures/image_screen.h"
 #include "screens/chores/chore_chart_screen.h"
 #include "screens/framework/alert_screen.h"
 #include "screens/framework/help_ghost_pixels.h"
@@ -507,6 +508,40 @@ TEST_F(ChoreChart, ARowMarksItsKindAndShowsItsDescriptionOnceOpened) {
   app.finger.Tap(row->Name);
   app.device.Advance(1);
   EXPECT_FALSE(app.finger.Texts(row).contains(description));
+}
+
+// A group's photo grows on the right as its row opens, and a tap on it shows it over the screen.
+TEST_F(ChoreChart, AnOpenedRowShowsItsPhotoWhichATapEnlarges) {
+  ScriptedServer pictures;
+  QImage cat(64, 64, QImage::Format_RGB32);
+  cat.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  cat.save(&buffer, "PNG");
+  pictures.Script("/cat.png", {ScriptedAnswer::Content("image/png", png)});
+  for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
+    for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments) {
+      if (assignment->chorename == "Feed the cat") assignment->image = pictures.Url("/cat.png");
+    }
+  }
+  emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+  app.device.Advance(0.1);
+  ASSERT_TRUE(Row("Feed the cat"));
+  app.device.WaitForAnswers();
+  app.device.Advance(0.1);
+  ChoreChartChoreItem* row = Row("Feed the cat");
+  ASSERT_TRUE(row && row->GotPicture());
+  EXPECT_FALSE(row->Picture->isVisible());
+  app.finger.Tap(row->Name);
+  app.device.Advance(1);
+  app.finger.LayOut();
+  ASSERT_TRUE(row->Picture->isVisible());
+  EXPECT_DOUBLE_EQ(row->Picture->width(), Theme::TileSize);
+  EXPECT_LT(row->Name->x() + row->Name->width(), row->Picture->mapToItem(row->Name->parentItem(), {}).x());
+  app.finger.Tap(row->Picture);
+  app.Settle();
+  EXPECT_TRUE(dynamic_cast<ImageScreen*>(app.screens->ContentNavigationPanel->CurrentPanel()));
 }
 
 // A group's picture that arrives after its row has moved on to show something else is dropped.

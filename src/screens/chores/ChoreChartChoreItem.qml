@@ -11,7 +11,7 @@ ChoreChartChoreItemBase {
 
     readonly property real pictureSide: Theme.tileSize
     // The photo grows on the right as the row opens, and the words give it room.
-    readonly property bool photoShown: photo.hasPhoto && row.expansion > 0
+    readonly property bool photoShown: !!row.picture && row.picture.hasPhoto && row.expansion > 0
     readonly property real photoSide: row.pictureSide * Math.max(0, row.expansion)
 
     topPanel: top
@@ -23,7 +23,29 @@ ChoreChartChoreItemBase {
     shadeTemplate: Component { ChoreChartShade {} }
     expander: dots
     thumb: thumbPicture
-    picture: photo
+    // Made the first time the view shows a group with a photo; the words end on a whole unit, and it stands a space
+    // after them.
+    pictureTemplate: Component {
+        RemotePicture {
+            x: texts.x + texts.width + Theme.space
+            y: Theme.spaceSmall
+            width: row.photoSide
+            height: width
+            visible: row.photoShown
+            opacity: Math.min(1, row.expansion)
+            radius: Theme.radiusSmall
+            crop: true
+            Component.onCompleted: photoButton.Clicked.connect(row.OnPictureClick)
+
+            ButtonBase {
+                id: photoButton
+
+                width: parent.width
+                height: parent.height
+                textKey: "CHORE_ITEM_PICTURE"
+            }
+        }
+    }
     name: nameLabel
     // Made when the row first opens; it unfolds under the schedule as the row opens.
     descriptionTemplate: Component {
@@ -54,10 +76,7 @@ ChoreChartChoreItemBase {
     mainFader: fader
     implicitHeight: top.height + row.linesHeight
     height: implicitHeight
-    Component.onCompleted: {
-        expandTap.Clicked.connect(row.OnExpandClicked)
-        photoButton.Clicked.connect(row.OnPictureClick)
-    }
+    Component.onCompleted: expandTap.Clicked.connect(row.OnExpandClicked)
 
     Rectangle {
         width: parent.width
@@ -94,7 +113,7 @@ ChoreChartChoreItemBase {
                                                + dots.height
 
             width: parent.width
-            height: Math.ceil(Math.max(leftHeight, texts.height, row.photoShown ? photoButton.height : 0, edit.height))
+            height: Math.ceil(Math.max(leftHeight, texts.height, row.photoShown ? row.photoSide : 0, edit.height))
                     + 2 * Theme.spaceSmall
 
             Picture {
@@ -168,27 +187,6 @@ ChoreChartChoreItemBase {
                     size: Theme.captionSize
                     color: Theme.textMuted
                     wrap: row.expansion > 0
-                }
-            }
-            // The words end on a whole unit, and the photo stands a space after them.
-            ButtonBase {
-                id: photoButton
-
-                x: texts.x + texts.width + Theme.space
-                y: Theme.spaceSmall
-                width: row.photoSide
-                height: width
-                visible: row.photoShown
-                opacity: Math.min(1, row.expansion)
-                textKey: "CHORE_ITEM_PICTURE"
-
-                RemotePicture {
-                    id: photo
-
-                    width: parent.width
-                    height: parent.height
-                    radius: Theme.radiusSmall
-                    crop: true
                 }
             }
             IconButton {

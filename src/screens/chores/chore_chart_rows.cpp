@@ -317,6 +317,7 @@ void ChoreChartChoreItem::DoSetupContent() {
   SetPausedShown(info->isPaused());
   SetExpansion(info->IsExpanded() ? 1 : 0);
   if (first) {
+    MakePicture(*first);
     if (info->IsExpanded()) ShowDescription();
     Summary().Show(*first, info->Status(), info->Schedule(), info->IsExpanded());
   } else {
@@ -387,6 +388,12 @@ void ChoreChartChoreItem::OnPictureClick() {
 
 void ChoreChartChoreItem::SetExpansion(double expansion) {
   if (std::exchange(m_expansion, expansion) != expansion) emit expansionChanged();
+}
+
+void ChoreChartChoreItem::MakePicture(const ChoreAssignment& chore) {
+  if (Picture || chore.image.isEmpty()) return;
+  Picture = Templates::Make<RemotePicture>(PictureTemplate, TopPanel);
+  emit pictureChanged();
 }
 
 void ChoreChartChoreItem::ShowDescription() {

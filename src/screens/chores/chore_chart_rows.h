@@ -254,14 +254,16 @@ class ChoreChartRow : public BaseScrollItem {
 };
 
 // The row of one chore group: its picture, name, status and schedule, a menu to edit it, and a line for each child.
-// The chart makes a view for every row in sight, so the mark of a paused group and the description, which most rows
-// never show, are made when first needed.
+// The chart makes a view for every row in sight, so the photo, the mark of a paused group and the description, which
+// most rows never show, are made when first needed.
 class ChoreChartChoreItem : public ChoreChartRow {
   Q_OBJECT
   QML_NAMED_ELEMENT(ChoreChartChoreItemBase)
   Q_PROPERTY(kelvo::ExpanderDots* expander MEMBER Expander REQUIRED)
   Q_PROPERTY(kelvo::Picture* thumb MEMBER Thumb REQUIRED)
-  Q_PROPERTY(kelvo::RemotePicture* picture MEMBER Picture REQUIRED)
+  // The photo, made the first time the view shows a group that has one.
+  Q_PROPERTY(QQmlComponent* pictureTemplate MEMBER PictureTemplate REQUIRED)
+  Q_PROPERTY(kelvo::RemotePicture* picture READ PictureItem NOTIFY pictureChanged)
   Q_PROPERTY(kelvo::Label* name MEMBER Name REQUIRED)
   // The description shows only in an open row, so it is made when the view first opens one.
   Q_PROPERTY(QQmlComponent* descriptionTemplate MEMBER DescriptionTemplate REQUIRED)
@@ -297,12 +299,15 @@ class ChoreChartChoreItem : public ChoreChartRow {
   ChoreSummaryView Summary() const {
     return {Expander, Thumb, Picture, Name, Description, Status, Schedule, nullptr, nullptr, nullptr};
   }
+  RemotePicture* PictureItem() const { return Picture; }
   Label* DescriptionLabel() const { return Description; }
   Kind CurrentKind() const { return m_kind; }
   bool PausedShown() const { return m_pausedShown; }
 
   ExpanderDots* Expander = nullptr;
   kelvo::Picture* Thumb = nullptr;
+  QQmlComponent* PictureTemplate = nullptr;
+  // Null until the view first shows a group with a photo.
   RemotePicture* Picture = nullptr;
   Label* Name = nullptr;
   QQmlComponent* DescriptionTemplate = nullptr;
@@ -318,6 +323,7 @@ class ChoreChartChoreItem : public ChoreChartRow {
 
  signals:
   void expansionChanged();
+  void pictureChanged();
   void descriptionChanged();
   void kindChanged();
   void pausedShownChanged();
@@ -333,6 +339,8 @@ class ChoreChartChoreItem : public ChoreChartRow {
 
  private:
   void SetExpansion(double expansion);
+  // Makes the photo the first time the row shows a group that has one.
+  void MakePicture(const ChoreAssignment& chore);
   // Makes the description the first time the row is open, and gives it the group's.
   void ShowDescription();
   void SetKind(Kind kind);
