@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <QBuffer>
 #include <QJsonArray>
 
 #include "controls/canvas_utility.h"
@@ -16,6 +15,7 @@
 #include "screens/framework/help_ghost_pixels.h"
 #include "screens/framework/help_ghost_view.h"
 #include "screens/framework/help_screen.h"
+#include "support/fake_camera_and_gallery.h"
 #include "support/running_app.h"
 #include "support/scripted_server.h"
 
@@ -61,6 +61,20 @@ struct ChoreChart : testing::Test {
       }
     }
     return done;
+  }
+  // Gives the cat's group the photo at `address`, as a refresh from the service would.
+  void GiveTheCatAPhoto(const QString& address) {
+    for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
+      for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments) {
+        if (assignment->chorename == "Feed the cat") assignment->image = address;
+      }
+    }
+    emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+  }
+  static QByteArray CatPng() {
+    QImage cat(64, 64, QImage::Format_RGB32);
+    cat.fill(Qt::red);
+    return PngBytes(cat);
   }
   void Answer(const QString& button) {
     app.Settle();
@@ -513,19 +527,8 @@ TEST_F(ChoreChart, ARowMarksItsKindAndShowsItsDescriptionOnceOpened) {
 // A group's photo grows on the right as its row opens, and a tap on it shows it over the screen.
 TEST_F(ChoreChart, AnOpenedRowShowsItsPhotoWhichATapEnlarges) {
   ScriptedServer pictures;
-  QImage cat(64, 64, QImage::Format_RGB32);
-  cat.fill(Qt::red);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  cat.save(&buffer, "PNG");
-  pictures.Script("/cat.png", {ScriptedAnswer::Content("image/png", png)});
-  for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
-    for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments) {
-      if (assignment->chorename == "Feed the cat") assignment->image = pictures.Url("/cat.png");
-    }
-  }
-  emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+  pictures.Script("/cat.png", {ScriptedAnswer::Content("image/png", CatPng())});
+  GiveTheCatAPhoto(pictures.Url("/cat.png"));
   app.device.Advance(0.1);
   ASSERT_TRUE(Row("Feed the cat"));
   app.device.WaitForAnswers();
@@ -548,27 +551,13 @@ TEST_F(ChoreChart, AnOpenedRowShowsItsPhotoWhichATapEnlarges) {
 TEST_F(ChoreChart, APictureThatArrivesLateIsDropped) {
   ScriptedServer pictures;
   pictures.Script("/cat.png", {ScriptedAnswer::Hold()});
-  const auto picture = [](const QString& address) {
-    for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
-      for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments) {
-        if (assignment->chorename == "Feed the cat") assignment->image = address;
-      }
-    }
-    emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
-  };
-  picture(pictures.Url("/cat.png"));
+  GiveTheCatAPhoto(pictures.Url("/cat.png"));
   app.device.Advance(0.1);
   ASSERT_TRUE(Row("Feed the cat"));
   ASSERT_TRUE(app.device.WaitUntil([&] { return pictures.HeldCount() > 0; }));
-  picture({});
+  GiveTheCatAPhoto({});
   app.device.Advance(0.1);
-  QImage cat(64, 64, QImage::Format_RGB32);
-  cat.fill(Qt::red);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  cat.save(&buffer, "PNG");
-  pictures.Release(ScriptedAnswer::Content("image/png", png));
+  pictures.Release(ScriptedAnswer::Content("image/png", CatPng()));
   app.device.WaitForAnswers();
   app.device.Advance(0.1);
   ChoreChartChoreItem* row = Row("Feed the cat");
