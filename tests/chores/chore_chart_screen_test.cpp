@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <QBuffer>
 #include <QJsonArray>
 
 #include "controls/canvas_utility.h"
@@ -10,11 +9,13 @@
 #include "model/model_delegate.h"
 #include "model/user_profile.h"
 #include "platform/text_table.h"
+#include "robot/pictures/image_screen.h"
 #include "screens/chores/chore_chart_screen.h"
 #include "screens/framework/alert_screen.h"
 #include "screens/framework/help_ghost_pixels.h"
 #include "screens/framework/help_ghost_view.h"
 #include "screens/framework/help_screen.h"
+#include "support/fake_camera_and_gallery.h"
 #include "support/running_app.h"
 #include "support/scripted_server.h"
 
@@ -60,6 +61,20 @@ struct ChoreChart : testing::Test {
       }
     }
     return done;
+  }
+  // Gives the cat's group the photo at `address`, as a refresh from the service would.
+  void GiveTheCatAPhoto(const QString& address) {
+    for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
+      for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments) {
+        if (assignment->chorename == "Feed the cat") assignment->image = address;
+      }
+    }
+    emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
+  }
+  static QByteArray CatPng() {
+    QImage cat(64, 64, QImage::Format_RGB32);
+    cat.fill(Qt::red);
+    return PngBytes(cat);
   }
   void Answer(const QString& button) {
     app.Settle();
@@ -470,13 +485,14 @@ TEST_F(ChoreChart, APausedGroupIsDimmedAndARowOpensOnATap) {
   ChoreChartChoreItem* paused = Row("Feed the cat");
   ASSERT_TRUE(paused);
   EXPECT_DOUBLE_EQ(paused->MainFader->opacity(), 0.65);
+  ASSERT_TRUE(paused->Paused);
   EXPECT_TRUE(paused->Paused->isVisible());
   EXPECT_EQ(paused->Status->Text(), Tr("COMMON_PAUSED"));
 
   ChoreChartChoreItem* row = Row("Make your bed");
   ASSERT_TRUE(row);
   EXPECT_DOUBLE_EQ(row->MainFader->opacity(), 1);
-  EXPECT_FALSE(row->Paused->isVisible());
+  EXPECT_TRUE(!row->Paused || !row->Paused->isVisible());
   EXPECT_DOUBLE_EQ(row->LinesHeight(), 3 * Screen()->RowHeight() + 20);
   EXPECT_DOUBLE_EQ(row->height(), row->TopPanel->height() + row->LinesHeight());
   app.finger.Tap(row->Name);
@@ -485,31 +501,63 @@ TEST_F(ChoreChart, APausedGroupIsDimmedAndARowOpensOnATap) {
   EXPECT_TRUE(row->Info()->IsExpanded());
 }
 
+// A row marks its chore's kind with one icon, and shows its description once it is opened.
+TEST_F(ChoreChart, ARowMarksItsKindAndShowsItsDescriptionOnceOpened) {
+  using Kind = ChoreChartChoreItem::Kind;
+  for (const auto& [name, kind] :
+       std::initializer_list<std::pair<QString, Kind>>{{"Do your homework", Kind::Required},
+                                                       {"Empty the dishwasher", Kind::Reward},
+                                                       {"Wash the car", Kind::UpForGrabs}}) {
+    ChoreChartChoreItem* row = Row(name);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->CurrentKind(), kind) << name.toStdString();
+  }
+  const QString description = "One scoop for Biscuit, and fresh water.";
+  ChoreChartChoreItem* row = Row("Feed the cat");
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(app.finger.Texts(row).contains(description));
+  app.finger.Tap(row->Name);
+  app.device.Advance(1);
+  EXPECT_TRUE(app.finger.Texts(row).contains(description));
+  app.finger.Tap(row->Name);
+  app.device.Advance(1);
+  EXPECT_FALSE(app.finger.Texts(row).contains(description));
+}
+
+// A group's photo grows on the right as its row opens, and a tap on it shows it over the screen.
+TEST_F(ChoreChart, AnOpenedRowShowsItsPhotoWhichATapEnlarges) {
+  ScriptedServer pictures;
+  pictures.Script("/cat.png", {ScriptedAnswer::Content("image/png", CatPng())});
+  GiveTheCatAPhoto(pictures.Url("/cat.png"));
+  app.device.Advance(0.1);
+  ASSERT_TRUE(Row("Feed the cat"));
+  app.device.WaitForAnswers();
+  app.device.Advance(0.1);
+  ChoreChartChoreItem* row = Row("Feed the cat");
+  ASSERT_TRUE(row && row->GotPicture());
+  EXPECT_FALSE(row->Picture->isVisible());
+  app.finger.Tap(row->Name);
+  app.device.Advance(1);
+  app.finger.LayOut();
+  ASSERT_TRUE(row->Picture->isVisible());
+  EXPECT_DOUBLE_EQ(row->Picture->width(), Theme::TileSize);
+  EXPECT_LT(row->Name->x() + row->Name->width(), row->Picture->mapToItem(row->Name->parentItem(), {}).x());
+  app.finger.Tap(row->Picture);
+  app.Settle();
+  EXPECT_TRUE(dynamic_cast<ImageScreen*>(app.screens->ContentNavigationPanel->CurrentPanel()));
+}
+
 // A group's picture that arrives after its row has moved on to show something else is dropped.
 TEST_F(ChoreChart, APictureThatArrivesLateIsDropped) {
   ScriptedServer pictures;
   pictures.Script("/cat.png", {ScriptedAnswer::Hold()});
-  const auto picture = [](const QString& address) {
-    for (const AllowancePtr& child : AllowancesManager::Instance().Allowances()) {
-      for (const ChoreAssignmentPtr& assignment : child->ChoreAssignments) {
-        if (assignment->chorename == "Feed the cat") assignment->image = address;
-      }
-    }
-    emit AllowancesManager::Instance().AssignmentsRefreshed(AllowancesManager::Instance().AllowancePKs().front());
-  };
-  picture(pictures.Url("/cat.png"));
+  GiveTheCatAPhoto(pictures.Url("/cat.png"));
   app.device.Advance(0.1);
   ASSERT_TRUE(Row("Feed the cat"));
   ASSERT_TRUE(app.device.WaitUntil([&] { return pictures.HeldCount() > 0; }));
-  picture({});
+  GiveTheCatAPhoto({});
   app.device.Advance(0.1);
-  QImage cat(64, 64, QImage::Format_RGB32);
-  cat.fill(Qt::red);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  cat.save(&buffer, "PNG");
-  pictures.Release(ScriptedAnswer::Content("image/png", png));
+  pictures.Release(ScriptedAnswer::Content("image/png", CatPng()));
   app.device.WaitForAnswers();
   app.device.Advance(0.1);
   ChoreChartChoreItem* row = Row("Feed the cat");

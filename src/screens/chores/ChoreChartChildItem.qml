@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Layouts
 import Kelvo.Controls
 import Kelvo.Robot
 import Kelvo.Chores
 
 // A child on the chart: the child's picture and name, and below a line for each of the child's chores with its boxes
-// on the days.
+// on the days. The pieces stand at places worked out from fixed sizes and their own heights, without layouts.
 ChoreChartChildItemBase {
     id: row
 
@@ -22,75 +21,68 @@ ChoreChartChildItemBase {
     height: implicitHeight
 
     Rectangle {
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
         color: Theme.backgroundLight
     }
     Rectangle {
-        anchors.bottom: parent.bottom
+        y: parent.height - height
         width: parent.width
         height: Theme.lineWidth
         color: Theme.line
     }
+    // The picture, and beside it the name, centred on it.
     Item {
         id: top
 
         width: parent.width
-        height: panel.implicitHeight + 2 * Theme.spaceSmall
+        height: Math.max(childPicture.height, nameLabel.height) + 2 * Theme.spaceSmall
 
-        RowLayout {
-            id: panel
+        ChildPicture {
+            id: childPicture
 
             x: Theme.margin
-            y: Theme.spaceSmall
-            width: parent.width - 2 * Theme.margin
-            spacing: Theme.space
+            y: (top.height - height) / 2
+            width: Theme.touchSize
+            height: Theme.touchSize
+        }
+        Label {
+            id: nameLabel
 
-            ChildPicture {
-                id: childPicture
-
-                Layout.preferredWidth: Theme.touchSize
-                Layout.preferredHeight: Theme.touchSize
-            }
-            Label {
-                id: nameLabel
-
-                Layout.fillWidth: true
-                size: Theme.headingSize
-                bold: true
-            }
+            x: childPicture.x + childPicture.width + Theme.space
+            y: (top.height - height) / 2
+            width: top.width - Theme.margin - x
+            size: Theme.headingSize
+            bold: true
         }
     }
     Item {
+        id: names
+
         y: top.height
-        width: parent.width
+        width: row.leftSideWidth
         height: row.linesHeight
+    }
+    Item {
+        x: row.leftSideWidth
+        y: top.height
+        width: parent.width - x
+        height: row.linesHeight - Theme.spaceTiny
+        clip: true
 
         Item {
-            id: names
+            id: shades
 
-            width: row.leftSideWidth
+            x: row.stripOffset
+            width: row.stripWidth
             height: parent.height
         }
         Item {
-            x: row.leftSideWidth
-            width: parent.width - x
-            height: parent.height - Theme.spaceTiny
-            clip: true
+            id: cells
 
-            Item {
-                id: shades
-
-                x: row.stripOffset
-                width: row.stripWidth
-                height: parent.height
-            }
-            Item {
-                id: cells
-
-                x: row.stripOffset
-                width: row.stripWidth
-                height: parent.height
-            }
+            x: row.stripOffset
+            width: row.stripWidth
+            height: parent.height
         }
     }
 }

@@ -6,7 +6,8 @@ ChoreChartShadeBase {
     id: shade
 
     Rectangle {
-        anchors.fill: parent
+        width: shade.width
+        height: shade.height
         color: shade.color
     }
 }

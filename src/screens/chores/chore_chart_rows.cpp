@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "controls/lists/pool.h"
+#include "controls/set_property.h"
 #include "controls/templates.h"
 #include "controls/tq_tween.h"
 #include "controls/ui_set_extensions.h"
@@ -307,12 +308,21 @@ void ChoreChartChoreItem::componentComplete() {
 void ChoreChartChoreItem::DoSetupContent() {
   const ChoreChartChoreInfo* info = Info();
   if (!info) return;
-  if (const ChoreAssignment* first = info->FirstAssignment()) {
+  const ChoreAssignment* first = info->FirstAssignment();
+  const int type = first ? static_cast<int>(first->choretype) : 0;
+  // The marks and the openness first: they set the room of the words, which then take their texts once.
+  SetKind(type >= static_cast<int>(Kind::Required) && type <= static_cast<int>(Kind::UpForGrabs)
+              ? static_cast<Kind>(type)
+              : Kind::None);
+  SetPausedShown(info->isPaused());
+  SetExpansion(info->IsExpanded() ? 1 : 0);
+  if (first) {
+    MakePicture(*first);
+    if (info->IsExpanded()) ShowDescription();
     Summary().Show(*first, info->Status(), info->Schedule(), info->IsExpanded());
   } else {
     Summary().Clear();
   }
-  SetExpansion(info->IsExpanded() ? 1 : 0);
 
   const std::vector<ChoreAssignment>& assignments = info->ChoreAssignments();
   SetFrame(info->Frame(), static_cast<int>(assignments.size()));
@@ -326,7 +336,6 @@ void ChoreChartChoreItem::DoSetupContent() {
 
   EditButton->setEnabled(true);
   MainFader->setOpacity(info->isPaused() ? 0.65 : 1);
-  Paused->setVisible(info->isPaused());
 }
 
 void ChoreChartChoreItem::DoClear() {
@@ -334,7 +343,8 @@ void ChoreChartChoreItem::DoClear() {
   Summary().Clear();
   SetExpansion(0);
   MainFader->setOpacity(1);
-  Paused->setVisible(false);
+  SetKind(Kind::None);
+  SetPausedShown(false);
   ClearStrip();
 }
 
@@ -368,6 +378,7 @@ void ChoreChartChoreItem::OnExpandClicked() {
   if (!info) return;
   const bool open = !info->IsExpanded();
   info->SetIsExpanded(open);
+  if (open) ShowDescription();
   Summary().Unfold(this, open, m_expansion, open ? 1 : 0, [this](double expansion) { SetExpansion(expansion); });
 }
 
@@ -377,6 +388,31 @@ void ChoreChartChoreItem::OnPictureClick() {
 
 void ChoreChartChoreItem::SetExpansion(double expansion) {
   if (std::exchange(m_expansion, expansion) != expansion) emit expansionChanged();
+}
+
+void ChoreChartChoreItem::MakePicture(const ChoreAssignment& chore) {
+  if (Picture || chore.image.isEmpty()) return;
+  Picture = Templates::Make<RemotePicture>(PictureTemplate, TopPanel);
+  emit pictureChanged();
+}
+
+void ChoreChartChoreItem::ShowDescription() {
+  const ChoreChartChoreInfo* info = Info();
+  const ChoreAssignment* first = info ? info->FirstAssignment() : nullptr;
+  if (!first) return;
+  if (!Description) {
+    Description = Templates::Make<Label>(DescriptionTemplate, Name->parentItem());
+    emit descriptionChanged();
+  }
+  Description->SetText(first->choredesc);
+}
+
+void ChoreChartChoreItem::SetKind(Kind kind) { SetProperty(this, m_kind, kind, &ChoreChartChoreItem::kindChanged); }
+
+void ChoreChartChoreItem::SetPausedShown(bool shown) {
+  // It goes after the name, in the column of the words.
+  if (shown && !Paused) Paused = Templates::Make<QQuickItem>(PausedTemplate, Name->parentItem());
+  SetProperty(this, m_pausedShown, shown, &ChoreChartChoreItem::pausedShownChanged);
 }
 
 void ChoreChartChildItem::DoSetupContent() {

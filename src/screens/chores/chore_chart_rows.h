@@ -254,26 +254,37 @@ class ChoreChartRow : public BaseScrollItem {
 };
 
 // The row of one chore group: its picture, name, status and schedule, a menu to edit it, and a line for each child.
+// The chart makes a view for every row in sight, so the photo, the mark of a paused group and the description, which
+// most rows never show, are made when first needed.
 class ChoreChartChoreItem : public ChoreChartRow {
   Q_OBJECT
   QML_NAMED_ELEMENT(ChoreChartChoreItemBase)
   Q_PROPERTY(kelvo::ExpanderDots* expander MEMBER Expander REQUIRED)
   Q_PROPERTY(kelvo::Picture* thumb MEMBER Thumb REQUIRED)
-  Q_PROPERTY(kelvo::RemotePicture* picture MEMBER Picture REQUIRED)
+  // The photo, made the first time the view shows a group that has one.
+  Q_PROPERTY(QQmlComponent* pictureTemplate MEMBER PictureTemplate REQUIRED)
+  Q_PROPERTY(kelvo::RemotePicture* picture READ PictureItem NOTIFY pictureChanged)
   Q_PROPERTY(kelvo::Label* name MEMBER Name REQUIRED)
-  Q_PROPERTY(kelvo::Label* description MEMBER Description REQUIRED)
+  // The description shows only in an open row, so it is made when the view first opens one.
+  Q_PROPERTY(QQmlComponent* descriptionTemplate MEMBER DescriptionTemplate REQUIRED)
+  Q_PROPERTY(kelvo::Label* description READ DescriptionLabel NOTIFY descriptionChanged)
   Q_PROPERTY(kelvo::Label* status MEMBER Status REQUIRED)
   Q_PROPERTY(kelvo::Label* schedule MEMBER Schedule REQUIRED)
-  Q_PROPERTY(QQuickItem* iconRequired MEMBER IconRequired REQUIRED)
-  Q_PROPERTY(QQuickItem* iconReward MEMBER IconReward REQUIRED)
-  Q_PROPERTY(QQuickItem* iconUpForGrabs MEMBER IconUpForGrabs REQUIRED)
-  Q_PROPERTY(QQuickItem* paused MEMBER Paused REQUIRED)
+  // The chore's kind, which one icon before the status marks.
+  Q_PROPERTY(Kind kind READ CurrentKind NOTIFY kindChanged)
+  // The mark after a paused group's name, made the first time the view shows one.
+  Q_PROPERTY(QQmlComponent* pausedTemplate MEMBER PausedTemplate REQUIRED)
+  Q_PROPERTY(bool pausedShown READ PausedShown NOTIFY pausedShownChanged)
   Q_PROPERTY(kelvo::Button* editButton MEMBER EditButton REQUIRED)
   Q_PROPERTY(QQuickItem* mainFader MEMBER MainFader REQUIRED)
   // 0 closed, 1 open; the details and the picture grow with it.
   Q_PROPERTY(double expansion READ Expansion NOTIFY expansionChanged)
 
  public:
+  // In the order of the chore types, so that a type is its kind.
+  enum class Kind { None, Required, Reward, UpForGrabs };
+  Q_ENUM(Kind)
+
   static constexpr double kPictureSize = 125;
 
   explicit ChoreChartChoreItem(QQuickItem* parent = nullptr);
@@ -286,25 +297,36 @@ class ChoreChartChoreItem : public ChoreChartRow {
   bool GotPicture() const { return Summary().GotPicture(); }
   double Expansion() const { return m_expansion; }
   ChoreSummaryView Summary() const {
-    return {Expander, Thumb, Picture, Name, Description, Status, Schedule, IconRequired, IconReward, IconUpForGrabs};
+    return {Expander, Thumb, Picture, Name, Description, Status, Schedule, nullptr, nullptr, nullptr};
   }
+  RemotePicture* PictureItem() const { return Picture; }
+  Label* DescriptionLabel() const { return Description; }
+  Kind CurrentKind() const { return m_kind; }
+  bool PausedShown() const { return m_pausedShown; }
 
   ExpanderDots* Expander = nullptr;
   kelvo::Picture* Thumb = nullptr;
+  QQmlComponent* PictureTemplate = nullptr;
+  // Null until the view first shows a group with a photo.
   RemotePicture* Picture = nullptr;
   Label* Name = nullptr;
+  QQmlComponent* DescriptionTemplate = nullptr;
+  // Null until the view first opens a row.
   Label* Description = nullptr;
   Label* Status = nullptr;
   Label* Schedule = nullptr;
-  QQuickItem* IconRequired = nullptr;
-  QQuickItem* IconReward = nullptr;
-  QQuickItem* IconUpForGrabs = nullptr;
+  QQmlComponent* PausedTemplate = nullptr;
+  // Null until the view first shows a paused group.
   QQuickItem* Paused = nullptr;
   Button* EditButton = nullptr;
   QQuickItem* MainFader = nullptr;
 
  signals:
   void expansionChanged();
+  void pictureChanged();
+  void descriptionChanged();
+  void kindChanged();
+  void pausedShownChanged();
 
  protected:
   void componentComplete() override;
@@ -317,8 +339,16 @@ class ChoreChartChoreItem : public ChoreChartRow {
 
  private:
   void SetExpansion(double expansion);
+  // Makes the photo the first time the row shows a group that has one.
+  void MakePicture(const ChoreAssignment& chore);
+  // Makes the description the first time the row is open, and gives it the group's.
+  void ShowDescription();
+  void SetKind(Kind kind);
+  void SetPausedShown(bool shown);
 
   double m_expansion = 0;
+  Kind m_kind = Kind::None;
+  bool m_pausedShown = false;
 };
 
 // The row of one child: the child's picture and name, and a line for each of the child's chores in the child's order.

@@ -15,7 +15,7 @@ void ChoreSummaryView::Show(const ChoreAssignment& chore, const QString& status,
   Name->SetText(chore.chorename);
   if (Description) Description->SetText(chore.choredesc);
   // A photo that comes after the row has been given another chore is dropped by the picture itself.
-  Picture->Show(chore.image);
+  if (Picture) Picture->Show(chore.image);
   Status->SetText(status);
   Schedule->SetText(schedule);
   if (IconRequired) IconRequired->setVisible(chore.choretype == ChoreTypes::Required);
@@ -28,7 +28,7 @@ void ChoreSummaryView::Clear() const {
   Thumb->setVisible(false);
   for (Label* label : {Name, Description, Status, Schedule})
     if (label) label->SetText({});
-  Picture->Clear();
+  if (Picture) Picture->Clear();
   Expander->Collapse(false);
 }
 

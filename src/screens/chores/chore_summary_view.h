@@ -21,6 +21,7 @@ struct ChoreSummaryView {
 
   ExpanderDots* Expander = nullptr;
   kelvo::Picture* Thumb = nullptr;
+  // Null in a row that makes its photo only for a chore that has one.
   RemotePicture* Picture = nullptr;
   Label* Name = nullptr;
   // Null in a row that makes its description only when it first opens, and fills it then.
