@@ -309,11 +309,12 @@ void ChoreChartChoreItem::DoSetupContent() {
   const ChoreChartChoreInfo* info = Info();
   if (!info) return;
   const ChoreAssignment* first = info->FirstAssignment();
-  const int type = first ? static_cast<int>(first->choretype) : 0;
   // The marks and the openness first: they set the room of the words, which then take their texts once.
-  SetKind(type >= static_cast<int>(Kind::Required) && type <= static_cast<int>(Kind::UpForGrabs)
-              ? static_cast<Kind>(type)
-              : Kind::None);
+  SetKind(!first                                       ? Kind::None
+          : first->choretype == ChoreTypes::Required   ? Kind::Required
+          : first->choretype == ChoreTypes::Reward     ? Kind::Reward
+          : first->choretype == ChoreTypes::UpForGrabs ? Kind::UpForGrabs
+                                                       : Kind::None);
   SetPausedShown(info->isPaused());
   SetExpansion(info->IsExpanded() ? 1 : 0);
   if (first) {

@@ -281,7 +281,6 @@ class ChoreChartChoreItem : public ChoreChartRow {
   Q_PROPERTY(double expansion READ Expansion NOTIFY expansionChanged)
 
  public:
-  // In the order of the chore types, so that a type is its kind.
   enum class Kind { None, Required, Reward, UpForGrabs };
   Q_ENUM(Kind)
 
