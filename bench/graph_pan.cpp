@@ -1,5 +1,7 @@
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <limits>
 
 #include "figure.h"
 #include "screens/ledger/graph_chart.h"
@@ -39,8 +41,17 @@ double PanSeconds(int days) {
   return seconds;
 }
 
-// Panning costs as much over ten years of days as over three months: only the days in view are worked on.
-const Figure kGraphPan("graph_pan_10y_vs_90d", 1.5, [] { return PanSeconds(3650) / PanSeconds(90); });
+// Panning costs as much over ten years of days as over three months: only the days in view are worked on. The two are
+// timed in turns, the least of each counting, so that a busy stretch of the machine can't fall on one of them alone.
+const Figure kGraphPan("graph_pan_10y_vs_90d", 1.5, [] {
+  double tenYears = std::numeric_limits<double>::infinity();
+  double threeMonths = tenYears;
+  for (int turn = 0; turn < 3; ++turn) {
+    tenYears = std::min(tenYears, PanSeconds(3650));
+    threeMonths = std::min(threeMonths, PanSeconds(90));
+  }
+  return tenYears / threeMonths;
+});
 
 }  // namespace
 }  // namespace kelvo::bench
