@@ -1,4 +1,7 @@
+#include <malloc.h>
+
 #include <QColor>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
@@ -11,6 +14,7 @@
 
 #include "app/app.h"
 #include "controls/canvas_window.h"
+#include "controls/templates.h"
 #include "core/allowances_manager.h"
 #include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
@@ -312,6 +316,10 @@ int ReopenScreens(const QString& host, const QString& caFile, const QStringList&
         if (!sample.Open(type).isEmpty()) sample.Close();
       }
     }
+    // What the rounds left alive, rather than what the script engine and the allocator have yet to give back.
+    Templates::Instance().Engine().collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    malloc_trim(0);
     std::printf("rss %ld\n", ResidentKilobytes());
     std::fflush(stdout);
   }
