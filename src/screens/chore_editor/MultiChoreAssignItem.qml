@@ -1,6 +1,7 @@
 import QtQuick
 import Kelvo.Controls
 import Kelvo.Robot
+import Kelvo.Chores
 import Kelvo.ChoreEditor
 
 // A chore group on a card: its theme, name, what it is worth and how often it comes, the menu button, and a box for
@@ -16,6 +17,7 @@ MultiChoreAssignItemBase {
     mainFader: fader
     editFader: editHolder
     expander: dots
+    kindMark: kindIcon
     picture: photo
     pausedTemplate: Component {
         Icon {
@@ -96,7 +98,7 @@ MultiChoreAssignItemBase {
             Item {
                 id: texts
 
-                readonly property bool marked: row.kind !== MultiChoreAssignItemBase.None
+                readonly property bool marked: kindIcon.kind !== ChoreKindMark.None
                 readonly property real statusY: nameLabel.height
                 readonly property real statusHeight: Math.max(statusLabel.height, marked ? Theme.iconSizeSmall : 0)
 
@@ -114,14 +116,10 @@ MultiChoreAssignItemBase {
                     maximumLineCount: 2
                 }
                 // The mark of the chore's kind, before the status.
-                Icon {
+                ChoreKindMark {
+                    id: kindIcon
+
                     y: texts.statusY + (texts.statusHeight - height) / 2
-                    visible: texts.marked
-                    text: row.kind === MultiChoreAssignItemBase.Reward ? "star"
-                          : row.kind === MultiChoreAssignItemBase.UpForGrabs ? "front_hand" : "task_alt"
-                    color: row.kind === MultiChoreAssignItemBase.Reward ? Theme.orange
-                           : row.kind === MultiChoreAssignItemBase.UpForGrabs ? Theme.coral : Theme.buttonNormal
-                    size: Theme.iconSizeSmall
                 }
                 Label {
                     id: statusLabel

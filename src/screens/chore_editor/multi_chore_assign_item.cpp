@@ -87,7 +87,7 @@ void MultiChoreAssignItem::DoClear() {
   TQTween::RemoveAll(this);
   Thumb->Clear();
   Summary().Clear();
-  SetKind(Kind::None);
+  KindMark->SetKind(Kind::None);
   SetPausedShown(false);
   SetDetailsHeight(0);
 }
@@ -101,10 +101,7 @@ void MultiChoreAssignItem::DoSetupContent() {
   if (info->IsExpanded()) ShowDescription();
   const ChoreSummaryView summary = Summary();
   summary.Show(*first, info->Status(), info->Schedule(), info->IsExpanded());
-  SetKind(first->choretype == ChoreTypes::Required     ? Kind::Required
-          : first->choretype == ChoreTypes::Reward     ? Kind::Reward
-          : first->choretype == ChoreTypes::UpForGrabs ? Kind::UpForGrabs
-                                                       : Kind::None);
+  KindMark->SetKind(ChoreKindMark::Of(first.get()));
   LayOutNow(DetailsPanel);
   SetDetailsHeight(info->IsExpanded() ? summary.OpenHeight(DetailsPanel) : 0);
 
@@ -146,8 +143,6 @@ void MultiChoreAssignItem::SetPausedShown(bool shown) {
   if (shown && !Paused) Paused = Templates::Make<QQuickItem>(PausedTemplate, Name->parentItem());
   SetProperty(this, m_pausedShown, shown, &MultiChoreAssignItem::pausedShownChanged);
 }
-
-void MultiChoreAssignItem::SetKind(Kind kind) { SetProperty(this, m_kind, kind, &MultiChoreAssignItem::kindChanged); }
 
 void MultiChoreAssignItem::UpdateItemState() {
   const MultiChoreAssignInfo* info = Info();

@@ -15,6 +15,7 @@
 #include "model/allowance.h"
 #include "robot/pictures/remote_picture.h"
 #include "screens/chore_editor/multi_chore_assign_info.h"
+#include "screens/chores/chore_kind_mark.h"
 #include "screens/chores/chore_summary_view.h"
 
 namespace kelvo {
@@ -111,8 +112,8 @@ class MultiChoreAssignItem : public BaseScrollItem {
   Q_PROPERTY(kelvo::Label* status MEMBER Status REQUIRED)
   Q_PROPERTY(kelvo::Label* schedule MEMBER Schedule REQUIRED)
   Q_PROPERTY(QQuickItem* detailsPanel MEMBER DetailsPanel REQUIRED)
-  // The chore's kind, which one icon before the status marks.
-  Q_PROPERTY(Kind kind READ CurrentKind NOTIFY kindChanged)
+  // The icon before the status that marks the chore's kind.
+  Q_PROPERTY(kelvo::ChoreKindMark* kindMark MEMBER KindMark REQUIRED)
   Q_PROPERTY(kelvo::Button* editButton MEMBER EditButton REQUIRED)
   Q_PROPERTY(QQuickItem* checkBoxesParent MEMBER CheckBoxesParent REQUIRED)
   Q_PROPERTY(QQmlComponent* checkBoxTemplate MEMBER checkBoxTemplate REQUIRED)
@@ -122,8 +123,7 @@ class MultiChoreAssignItem : public BaseScrollItem {
   Q_PROPERTY(double stripWidth READ StripWidth NOTIFY stripWidthChanged)
 
  public:
-  enum class Kind { None, Required, Reward, UpForGrabs };
-  Q_ENUM(Kind)
+  using Kind = ChoreKindMark::Kind;
 
   explicit MultiChoreAssignItem(QQuickItem* parent = nullptr);
 
@@ -146,7 +146,7 @@ class MultiChoreAssignItem : public BaseScrollItem {
 
   Label* DescriptionLabel() const { return Description; }
   bool PausedShown() const { return m_pausedShown; }
-  Kind CurrentKind() const { return m_kind; }
+  Kind CurrentKind() const { return KindMark->CurrentKind(); }
   double DetailsHeight() const { return m_detailsHeight; }
   double StripWidth() const { return m_stripWidth; }
   void SetStripWidth(double width);
@@ -154,6 +154,7 @@ class MultiChoreAssignItem : public BaseScrollItem {
   QQuickItem* MainFader = nullptr;
   QQuickItem* EditFader = nullptr;
   ExpanderDots* Expander = nullptr;
+  ChoreKindMark* KindMark = nullptr;
   RemotePicture* Picture = nullptr;
   QQmlComponent* PausedTemplate = nullptr;
   // Null until the view first shows a paused chore.
@@ -175,7 +176,6 @@ class MultiChoreAssignItem : public BaseScrollItem {
   void stripWidthChanged();
   void descriptionChanged();
   void pausedShownChanged();
-  void kindChanged();
 
  protected:
   void componentComplete() override;
@@ -190,13 +190,11 @@ class MultiChoreAssignItem : public BaseScrollItem {
   // Makes the description the first time the row is open, and gives it the chore's.
   void ShowDescription();
   void SetPausedShown(bool shown);
-  void SetKind(Kind kind);
 
   double m_horizOffset = 0;
   double m_detailsHeight = 0;
   double m_stripWidth = 0;
   bool m_pausedShown = false;
-  Kind m_kind = Kind::None;
   std::vector<QPointer<MultiChoreColumnCheckBox>> m_listCheckBoxes;
   QMetaObject::Connection m_editListener;
 };

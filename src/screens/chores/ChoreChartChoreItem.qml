@@ -22,6 +22,7 @@ ChoreChartChoreItemBase {
     checkBoxTemplate: Component { ChoreChartCheckBox {} }
     shadeTemplate: Component { ChoreChartShade {} }
     expander: dots
+    kindMark: kindIcon
     thumb: thumbPicture
     // Made the first time the view shows a group with a photo; the words end on a whole unit, and it stands a space
     // after them.
@@ -138,7 +139,7 @@ ChoreChartChoreItemBase {
                 id: texts
 
                 readonly property real nameHeight: Math.max(nameLabel.height, row.pausedShown ? Theme.iconSizeSmall : 0)
-                readonly property bool marked: row.kind !== ChoreChartChoreItemBase.None
+                readonly property bool marked: kindIcon.kind !== ChoreKindMark.None
                 readonly property real statusY: nameHeight + Theme.spaceTiny
                 readonly property real statusHeight: Math.max(statusLabel.height, marked ? Theme.iconSizeSmall : 0)
                 readonly property real scheduleY: statusY + statusHeight + Theme.spaceTiny
@@ -161,14 +162,10 @@ ChoreChartChoreItemBase {
                     wrap: row.expansion > 0
                 }
                 // The mark of the chore's kind, before the status.
-                Icon {
+                ChoreKindMark {
+                    id: kindIcon
+
                     y: texts.statusY + (texts.statusHeight - height) / 2
-                    visible: texts.marked
-                    text: row.kind === ChoreChartChoreItemBase.Reward ? "star"
-                          : row.kind === ChoreChartChoreItemBase.UpForGrabs ? "front_hand" : "task_alt"
-                    color: row.kind === ChoreChartChoreItemBase.Reward ? Theme.orange
-                           : row.kind === ChoreChartChoreItemBase.UpForGrabs ? Theme.coral : Theme.buttonNormal
-                    size: Theme.iconSizeSmall
                 }
                 Label {
                     id: statusLabel

@@ -310,11 +310,7 @@ void ChoreChartChoreItem::DoSetupContent() {
   if (!info) return;
   const ChoreAssignment* first = info->FirstAssignment();
   // The marks and the openness first: they set the room of the words, which then take their texts once.
-  SetKind(!first                                       ? Kind::None
-          : first->choretype == ChoreTypes::Required   ? Kind::Required
-          : first->choretype == ChoreTypes::Reward     ? Kind::Reward
-          : first->choretype == ChoreTypes::UpForGrabs ? Kind::UpForGrabs
-                                                       : Kind::None);
+  KindMark->SetKind(ChoreKindMark::Of(first));
   SetPausedShown(info->isPaused());
   SetExpansion(info->IsExpanded() ? 1 : 0);
   if (first) {
@@ -344,7 +340,7 @@ void ChoreChartChoreItem::DoClear() {
   Summary().Clear();
   SetExpansion(0);
   MainFader->setOpacity(1);
-  SetKind(Kind::None);
+  KindMark->SetKind(Kind::None);
   SetPausedShown(false);
   ClearStrip();
 }
@@ -407,8 +403,6 @@ void ChoreChartChoreItem::ShowDescription() {
   }
   Description->SetText(first->choredesc);
 }
-
-void ChoreChartChoreItem::SetKind(Kind kind) { SetProperty(this, m_kind, kind, &ChoreChartChoreItem::kindChanged); }
 
 void ChoreChartChoreItem::SetPausedShown(bool shown) {
   // It goes after the name, in the column of the words.

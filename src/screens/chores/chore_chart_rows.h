@@ -14,6 +14,7 @@
 #include "robot/pictures/remote_picture.h"
 #include "screens/chores/chore_chart_data.h"
 #include "screens/chores/chore_check_off.h"
+#include "screens/chores/chore_kind_mark.h"
 #include "screens/chores/chore_summary_view.h"
 
 class QQmlComponent;
@@ -270,8 +271,8 @@ class ChoreChartChoreItem : public ChoreChartRow {
   Q_PROPERTY(kelvo::Label* description READ DescriptionLabel NOTIFY descriptionChanged)
   Q_PROPERTY(kelvo::Label* status MEMBER Status REQUIRED)
   Q_PROPERTY(kelvo::Label* schedule MEMBER Schedule REQUIRED)
-  // The chore's kind, which one icon before the status marks.
-  Q_PROPERTY(Kind kind READ CurrentKind NOTIFY kindChanged)
+  // The icon before the status that marks the chore's kind.
+  Q_PROPERTY(kelvo::ChoreKindMark* kindMark MEMBER KindMark REQUIRED)
   // The mark after a paused group's name, made the first time the view shows one.
   Q_PROPERTY(QQmlComponent* pausedTemplate MEMBER PausedTemplate REQUIRED)
   Q_PROPERTY(bool pausedShown READ PausedShown NOTIFY pausedShownChanged)
@@ -281,8 +282,7 @@ class ChoreChartChoreItem : public ChoreChartRow {
   Q_PROPERTY(double expansion READ Expansion NOTIFY expansionChanged)
 
  public:
-  enum class Kind { None, Required, Reward, UpForGrabs };
-  Q_ENUM(Kind)
+  using Kind = ChoreKindMark::Kind;
 
   static constexpr double kPictureSize = 125;
 
@@ -300,10 +300,11 @@ class ChoreChartChoreItem : public ChoreChartRow {
   }
   RemotePicture* PictureItem() const { return Picture; }
   Label* DescriptionLabel() const { return Description; }
-  Kind CurrentKind() const { return m_kind; }
+  Kind CurrentKind() const { return KindMark->CurrentKind(); }
   bool PausedShown() const { return m_pausedShown; }
 
   ExpanderDots* Expander = nullptr;
+  ChoreKindMark* KindMark = nullptr;
   kelvo::Picture* Thumb = nullptr;
   QQmlComponent* PictureTemplate = nullptr;
   // Null until the view first shows a group with a photo.
@@ -324,7 +325,6 @@ class ChoreChartChoreItem : public ChoreChartRow {
   void expansionChanged();
   void pictureChanged();
   void descriptionChanged();
-  void kindChanged();
   void pausedShownChanged();
 
  protected:
@@ -342,11 +342,9 @@ class ChoreChartChoreItem : public ChoreChartRow {
   void MakePicture(const ChoreAssignment& chore);
   // Makes the description the first time the row is open, and gives it the group's.
   void ShowDescription();
-  void SetKind(Kind kind);
   void SetPausedShown(bool shown);
 
   double m_expansion = 0;
-  Kind m_kind = Kind::None;
   bool m_pausedShown = false;
 };
 
