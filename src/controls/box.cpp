@@ -5,12 +5,12 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <algorithm>
 #include <cmath>
 
 #include "controls/canvas_utility.h"
+#include "controls/painter_node.h"
 #include "controls/rounded_box.h"
 #include "controls/set_property.h"
 
@@ -129,9 +129,9 @@ QRect PixelsOf(const QRectF& onScreen, double ratio) {
 }
 
 // A box on the software painter: drawn straight onto the window's picture, in its pixels.
-class PaintedBoxNode : public QSGRenderNode {
+class PaintedBoxNode : public PainterNode {
  public:
-  explicit PaintedBoxNode(QQuickWindow* window) : m_window(window) {}
+  using PainterNode::PainterNode;
 
   void Take(const Box& box, std::vector<Box::Inlay> inlays) {
     m_size = box.size();
@@ -139,17 +139,10 @@ class PaintedBoxNode : public QSGRenderNode {
     m_inlays = std::move(inlays);
   }
 
-  void render(const RenderState* state) override {
-    auto* painter = static_cast<QPainter*>(
-        m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
-    // The region given is what is to be drawn again, within any clip: nothing at all when it is empty.
-    const QRegion* region = state->clipRegion();
-    if (!painter || (region && region->isEmpty())) return;
-    painter->save();
-    painter->resetTransform();
-    if (region) painter->setClipRegion(*region, Qt::IntersectClip);
-    painter->setOpacity(inheritedOpacity());
-    const QTransform toWindow = matrix()->toTransform();
+  QRectF rect() const override { return QRectF(QPointF(), m_size); }
+
+ protected:
+  void Paint(QPainter* painter, const QTransform& toWindow) override {
     const double ratio = painter->device()->devicePixelRatioF();
     if (toWindow.type() > QTransform::TxScale) {
       // Turned: drawn as shapes, as they stand.
@@ -161,25 +154,19 @@ class PaintedBoxNode : public QSGRenderNode {
         const Box::Look own = Box::InPixels(inlay.look, 1, inlay.rect.size().toSize());
         RoundedBox::Paint(painter, inlay.rect, own.radius, own.border, own.color, own.borderColor);
       }
-    } else {
-      const double scale = std::min(std::abs(toWindow.m11()), std::abs(toWindow.m22())) * ratio;
-      painter->setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-      const auto draw = [&](const QRectF& box, const Box::Look& look) {
-        const QRect pixels = PixelsOf(toWindow.mapRect(box), ratio);
-        if (!pixels.isEmpty()) DrawInPixels(painter, pixels, Box::InPixels(look, scale, pixels.size()));
-      };
-      draw(rect(), m_look);
-      for (const Box::Inlay& inlay : m_inlays) draw(inlay.rect, inlay.look);
+      return;
     }
-    painter->restore();
+    const double scale = std::min(std::abs(toWindow.m11()), std::abs(toWindow.m22())) * ratio;
+    painter->setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const auto draw = [&](const QRectF& box, const Box::Look& look) {
+      const QRect pixels = PixelsOf(toWindow.mapRect(box), ratio);
+      if (!pixels.isEmpty()) DrawInPixels(painter, pixels, Box::InPixels(look, scale, pixels.size()));
+    };
+    draw(rect(), m_look);
+    for (const Box::Inlay& inlay : m_inlays) draw(inlay.rect, inlay.look);
   }
 
-  StateFlags changedStates() const override { return {}; }
-  RenderingFlags flags() const override { return BoundedRectRendering; }
-  QRectF rect() const override { return QRectF(QPointF(), m_size); }
-
  private:
-  QQuickWindow* m_window;
   QSizeF m_size;
   Box::Look m_look;
   std::vector<Box::Inlay> m_inlays;

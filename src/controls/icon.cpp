@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <QTextLayout>
 #include <cmath>
 
 #include "controls/canvas_utility.h"
+#include "controls/painter_node.h"
 #include "controls/set_property.h"
 #include "controls/theme.h"
 
@@ -57,9 +57,9 @@ void DrawGlyphs(QPainter* painter, const Icon::Glyphs& glyphs, QPointF origin, c
 }
 
 // An icon on the software painter, drawn straight onto the window's picture as a text item's glyphs are.
-class PaintedIconNode : public QSGRenderNode {
+class PaintedIconNode : public PainterNode {
  public:
-  explicit PaintedIconNode(QQuickWindow* window) : m_window(window) {}
+  using PainterNode::PainterNode;
 
   void Take(const Icon& icon) {
     m_glyphs = Icon::GlyphsOf(icon.ShownText(), icon.Size());
@@ -68,27 +68,16 @@ class PaintedIconNode : public QSGRenderNode {
     m_rect = icon.boundingRect() | m_glyphs->inked.translated(m_origin);
   }
 
-  void render(const RenderState* state) override {
-    auto* painter = static_cast<QPainter*>(
-        m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
-    // The region given is what is to be drawn again, within any clip: nothing at all when it is empty.
-    const QRegion* region = state->clipRegion();
-    if (!painter || !m_glyphs || (region && region->isEmpty())) return;
-    painter->save();
-    painter->resetTransform();
-    if (region) painter->setClipRegion(*region, Qt::IntersectClip);
-    painter->setOpacity(inheritedOpacity());
-    painter->setTransform(matrix()->toTransform());
-    DrawGlyphs(painter, *m_glyphs, m_origin, m_color);
-    painter->restore();
-  }
-
-  StateFlags changedStates() const override { return {}; }
-  RenderingFlags flags() const override { return BoundedRectRendering; }
   QRectF rect() const override { return m_rect; }
 
+ protected:
+  void Paint(QPainter* painter, const QTransform& toWindow) override {
+    if (!m_glyphs) return;
+    painter->setTransform(toWindow);
+    DrawGlyphs(painter, *m_glyphs, m_origin, m_color);
+  }
+
  private:
-  QQuickWindow* m_window;
   std::shared_ptr<const Icon::Glyphs> m_glyphs;
   QPointF m_origin;
   QColor m_color;
