@@ -70,17 +70,32 @@ struct FamilyChoices : testing::Test {
   }
   // The family's settings, reached from the settings tab.
   AccountSettingsScreen* Settings() {
-    if (auto* open = Main<AccountSettingsScreen>()) return open;
-    ToTab(Tr("BOTTOM_PANEL_SETTINGS"));
-    if (auto* open = Main<AccountSettingsScreen>()) return open;
-    Tap(Tr("SEETINGS_SCREEN_ACCOUNT_SETTINGS"));
-    return Main<AccountSettingsScreen>();
+    AccountSettingsScreen* open = Main<AccountSettingsScreen>();
+    if (!open) {
+      ToTab(Tr("BOTTOM_PANEL_SETTINGS"));
+      open = Main<AccountSettingsScreen>();
+    }
+    if (!open) {
+      Tap(Tr("SEETINGS_SCREEN_ACCOUNT_SETTINGS"));
+      open = Main<AccountSettingsScreen>();
+    }
+    // Scrolled down, as the lower cards are made only then.
+    if (open) app.finger.ScrollThroughParts(open);
+    return open;
   }
   // One switch or option of the family's settings tapped; whatever it says afterwards is read and closed.
   void Choose(Toggle* AccountSettingsScreen::*control) {
     AccountSettingsScreen* settings = Settings();
     ASSERT_TRUE(settings);
     Tap(settings->*control);
+    CloseAlert();
+  }
+  // The same for a switch of one of the cards further down.
+  template <typename Part>
+  void Choose(QPointer<Part> AccountSettingsScreen::*part, Toggle* Part::*control) {
+    AccountSettingsScreen* settings = Settings();
+    ASSERT_TRUE(settings && settings->*part);
+    Tap((settings->*part)->*control);
     CloseAlert();
   }
   // The text of the alert on top, which its first button then closes; empty without one.
@@ -168,19 +183,19 @@ TEST_F(FamilyChoices, TheHomeListShowsTheMoneyAndTheOrderThatTheFamilyChose) {
   ASSERT_THAT(totals(), Not(Contains(QString())));
   ASSERT_EQ(ribbons(), 1);
 
-  Choose(&AccountSettingsScreen::ShowSavings);
+  Choose(&AccountSettingsScreen::Account, &AccountSettingsAccount::ShowSavings);
   EXPECT_EQ(Held()["showsavings"].toInt(), 0);
   EXPECT_EQ(totals(), QStringList(3, QString())) << "no money on the list";
-  Choose(&AccountSettingsScreen::ShowRibbon);
+  Choose(&AccountSettingsScreen::Account, &AccountSettingsAccount::ShowRibbon);
   EXPECT_EQ(ribbons(), 0);
-  Choose(&AccountSettingsScreen::ShowSavings);
-  Choose(&AccountSettingsScreen::ShowRibbon);
+  Choose(&AccountSettingsScreen::Account, &AccountSettingsAccount::ShowSavings);
+  Choose(&AccountSettingsScreen::Account, &AccountSettingsAccount::ShowRibbon);
   EXPECT_THAT(totals(), Not(Contains(QString())));
   EXPECT_EQ(ribbons(), 1);
 
   // Another currency: every balance on the list is written in it at once.
   AccountSettingsScreen* settings = Settings();
-  Tap(settings->CurrencyButton);
+  Tap(settings->Account->CurrencyButton);
   auto* picker = Main<CurrencyPickerScreen>();
   ASSERT_TRUE(picker);
   const QString code = picker->Rows().at(1)->key;
@@ -197,7 +212,7 @@ TEST_F(FamilyChoices, TheHomeListShowsTheMoneyAndTheOrderThatTheFamilyChose) {
 
   // The children by name, Z to A, then by their money.
   settings = Settings();
-  Tap(settings->ChildOrderButton);
+  Tap(settings->Account->ChildOrderButton);
   auto* order = Content<ChildOrderScreen>() ? Content<ChildOrderScreen>() : Main<ChildOrderScreen>();
   ASSERT_TRUE(order);
   Tap(order->NameDescending);
@@ -207,7 +222,7 @@ TEST_F(FamilyChoices, TheHomeListShowsTheMoneyAndTheOrderThatTheFamilyChose) {
   for (const AllowanceItemView* row : HomeRows()) names << row->Name->Text();
   EXPECT_EQ(names, QStringList({"Nora", "Maya", "Leo"}));
   settings = Settings();
-  Tap(settings->ChildOrderButton);
+  Tap(settings->Account->ChildOrderButton);
   order = Content<ChildOrderScreen>() ? Content<ChildOrderScreen>() : Main<ChildOrderScreen>();
   ASSERT_TRUE(order);
   Tap(order->TotalHighestFirst);
@@ -235,7 +250,7 @@ TEST_F(FamilyChoices, TheChoreRulesHoldOnAChildsDays) {
   EXPECT_THAT(CloseAlert().toStdString(), HasSubstr(Tr("CHORES_FUTURE_NOT_ALLOWED").toStdString()));
   EXPECT_FALSE(StoredDone("Maya", bed, today + 1));
   ProfileManager::Instance().Unlock(QString("1234"));
-  Choose(&AccountSettingsScreen::CheckFutureChores);
+  Choose(&AccountSettingsScreen::Chores, &AccountSettingsChores::CheckFutureChores);
   ProfileManager::Instance().Lock();
   chores = ChoresOn("Maya", today + 1);
   Tap(Row(chores, bed)->Done);
@@ -244,7 +259,7 @@ TEST_F(FamilyChoices, TheChoreRulesHoldOnAChildsDays) {
 
   // Days gone by likewise.
   ProfileManager::Instance().Unlock(QString("1234"));
-  Choose(&AccountSettingsScreen::CheckPastChores);
+  Choose(&AccountSettingsScreen::Chores, &AccountSettingsChores::CheckPastChores);
   ProfileManager::Instance().Lock();
   chores = ChoresOn("Maya", today);
   const std::optional<TQDate> before = OpenDayOf(chores, bed, today - 1, -1);
@@ -253,22 +268,22 @@ TEST_F(FamilyChoices, TheChoreRulesHoldOnAChildsDays) {
   EXPECT_THAT(CloseAlert().toStdString(), HasSubstr(Tr("CHORES_PAST_NOT_ALLOWED").toStdString()));
   EXPECT_FALSE(StoredDone("Maya", bed, *before));
   ProfileManager::Instance().Unlock(QString("1234"));
-  Choose(&AccountSettingsScreen::CheckPastChores);
+  Choose(&AccountSettingsScreen::Chores, &AccountSettingsChores::CheckPastChores);
 
   // The dishwasher is a reward chore of Leo's today: first it waits for today's required chores, then it hides until
   // they are done, then it may be done in any order.
   const QString dishes = "Empty the dishwasher";
-  Choose(&AccountSettingsScreen::CheckRequiredChoresFirst);
+  Choose(&AccountSettingsScreen::Chores, &AccountSettingsChores::CheckRequiredChoresFirst);
   chores = ChoresOn("Leo", today);
   ASSERT_TRUE(Row(chores, dishes));
   Tap(Row(chores, dishes)->Done);
   EXPECT_THAT(CloseAlert().toStdString(), HasSubstr(Tr("CHORES_MUST_DO_REQUIRED_FIRST").toStdString()));
   EXPECT_FALSE(StoredDone("Leo", dishes, today));
-  Choose(&AccountSettingsScreen::CheckHideRewardChoresUntilRequiredDone);
+  Choose(&AccountSettingsScreen::Chores, &AccountSettingsChores::CheckHideRewardChoresUntilRequiredDone);
   chores = ChoresOn("Leo", today);
   EXPECT_THAT(Shown(chores), Not(Contains(dishes)));
   EXPECT_THAT(Shown(chores), Contains(bed));
-  Choose(&AccountSettingsScreen::CheckChoresAnyOrder);
+  Choose(&AccountSettingsScreen::Chores, &AccountSettingsChores::CheckChoresAnyOrder);
   chores = ChoresOn("Leo", today);
   ASSERT_TRUE(Row(chores, dishes));
   Tap(Row(chores, dishes)->Done);
@@ -276,7 +291,7 @@ TEST_F(FamilyChoices, TheChoreRulesHoldOnAChildsDays) {
   EXPECT_TRUE(StoredDone("Leo", dishes, today));
 
   // With photos on, a tick goes by the photo check first.
-  Choose(&AccountSettingsScreen::CheckAllowChorePhotos);
+  Choose(&AccountSettingsScreen::Chores, &AccountSettingsChores::CheckAllowChorePhotos);
   chores = ChoresOn("Leo", today);
   ASSERT_TRUE(Row(chores, bed));
   ASSERT_FALSE(Row(chores, bed)->IsChecked());
@@ -286,10 +301,10 @@ TEST_F(FamilyChoices, TheChoreRulesHoldOnAChildsDays) {
   EXPECT_FALSE(StoredDone("Leo", bed, today)) << "nothing before Apply";
   Tap(check->ApplyButton);
   EXPECT_TRUE(StoredDone("Leo", bed, today));
-  Choose(&AccountSettingsScreen::CheckNoChorePhotos);
+  Choose(&AccountSettingsScreen::Chores, &AccountSettingsChores::CheckNoChorePhotos);
 
   // Only parents tick: a locked tick asks for the passcode.
-  Choose(&AccountSettingsScreen::CheckParentCheckChores);
+  Choose(&AccountSettingsScreen::Chores, &AccountSettingsChores::CheckParentCheckChores);
   ProfileManager::Instance().Lock();
   chores = ChoresOn("Leo", today);
   const QString dog = "Walk the dog";
@@ -356,7 +371,7 @@ TEST_F(FamilyChoices, ThePayDayMovesTheChartsPeriodAndTheTimeZoneMovesToday) {
 
   // A zone fourteen hours ahead of the family's: it is tomorrow there, and a child's chores open on that day.
   settings = Settings();
-  Tap(settings->TimeZoneButton);
+  Tap(settings->Account->TimeZoneButton);
   CloseAlert();
   auto* zones = Main<TimeZonePickerScreen>();
   ASSERT_TRUE(zones);

@@ -21,6 +21,7 @@ struct AccountScreens : SettingsTest {
     Tap(Tr("SEETINGS_SCREEN_ACCOUNT_SETTINGS"));
     app.Settle();
     family = Main<AccountSettingsScreen>();
+    if (family) app.finger.ScrollThroughParts(family);
   }
   void SetUp() override { ASSERT_TRUE(family); }
 
@@ -35,7 +36,7 @@ struct AccountScreens : SettingsTest {
 };
 
 TEST_F(AccountScreens, ACurrencyTappedIsTheFamilysAtOnce) {
-  Tap(family->CurrencyButton);
+  Tap(family->Account->CurrencyButton);
   app.Settle();
   auto* picker = Main<CurrencyPickerScreen>();
   ASSERT_TRUE(picker);
@@ -53,11 +54,12 @@ TEST_F(AccountScreens, ACurrencyTappedIsTheFamilysAtOnce) {
   EXPECT_EQ(Main<AccountSettingsScreen>(), family) << "the picker closed";
   const ProfileLocale::Currency* chosen = ProfileLocale::GetCurrencyForCode(code);
   ASSERT_TRUE(chosen);
-  EXPECT_EQ(family->CurrencyButton->Text(), Tr("ACCOUNT_SETTINGS_SCREEN_CURRENCY", chosen->symbol, chosen->plural()));
+  EXPECT_EQ(family->Account->CurrencyButton->Text(),
+            Tr("ACCOUNT_SETTINGS_SCREEN_CURRENCY", chosen->symbol, chosen->plural()));
 }
 
 TEST_F(AccountScreens, ACurrencyThatCantBeSavedLeavesThePickerOnTheFamilysOwn) {
-  Tap(family->CurrencyButton);
+  Tap(family->Account->CurrencyButton);
   app.Settle();
   auto* picker = Main<CurrencyPickerScreen>();
   ASSERT_TRUE(picker);
@@ -92,7 +94,7 @@ TEST(TimezoneRows, LeaveOutWhatCantBeReadAndSortByOffsetOrByName) {
 }
 
 TEST_F(AccountScreens, AZoneIsAskedForAtEveryOpeningAndSavedByATap) {
-  Tap(family->TimeZoneButton);
+  Tap(family->Account->TimeZoneButton);
   app.Settle();
   EXPECT_TRUE(Shows(Tr("TIMEZONE_PICKER_SCREEN_CHANGE_WARNING_TEXT")));
   Tap(Tr("ALERT_SCREEN_OK"));
@@ -111,19 +113,19 @@ TEST_F(AccountScreens, AZoneIsAskedForAtEveryOpeningAndSavedByATap) {
   Tap(row);
   app.Settle();
   EXPECT_EQ(HeldText("timezone"), zone);
-  EXPECT_EQ(family->TimeZoneButton->Text(), Tr("ACCOUNT_SETTINGS_SCREEN_TIMEZONE", zone));
+  EXPECT_EQ(family->Account->TimeZoneButton->Text(), Tr("ACCOUNT_SETTINGS_SCREEN_TIMEZONE", zone));
   EXPECT_FALSE(ProfileManager::Instance().TimeZonesDatas()) << "let go of with the picker";
 
   // Once silenced, the warning stays away.
   LocalDataKeeper::Instance().SetDontShowKey(static_cast<int>(DontShowAgainKey::CHANGE_TIMEZONE_WARNING));
-  Tap(family->TimeZoneButton);
+  Tap(family->Account->TimeZoneButton);
   app.Settle();
   EXPECT_FALSE(Shows(Tr("TIMEZONE_PICKER_SCREEN_CHANGE_WARNING_TEXT")));
   EXPECT_EQ(app.service.Requests("/gettimezones").size(), 2U);
 }
 
 TEST_F(AccountScreens, ThePasswordIsCheckedHereChangedOnTheServiceAndKeptForTheNextStart) {
-  Tap(family->Password);
+  Tap(family->Account->Password);
   app.Settle();
   auto* screen = Main<ChangePasswordScreen>();
   ASSERT_TRUE(screen);
@@ -168,7 +170,7 @@ TEST_F(AccountScreens, ThePasswordIsCheckedHereChangedOnTheServiceAndKeptForTheN
 }
 
 TEST_F(AccountScreens, ANewParentalPasscodeIsSetWithTheKeypad) {
-  Tap(family->Passcode);
+  Tap(family->Account->Passcode);
   app.Settle();
   ASSERT_EQ(app.Top(), PanelScreens::PasscodeEntry);
   EnterPasscode("5678");
@@ -191,7 +193,7 @@ TEST_F(AccountScreens, TheAccountGoesWithTheMailedCodeAndTheDeviceEndsAtTheSignI
   const std::vector<int> children = AllowancesManager::Instance().AllowancePKs();
   for (const int key : children) LocalDataKeeper::Instance().SetVisibilityChild(key, false);
   const auto askForCode = [this] {
-    Tap(family->DeleteAccount);
+    Tap(family->Account->DeleteAccount);
     app.Settle();
     const QRegularExpressionMatch code = QRegularExpression(R"(\b(\d{6})\b)").match(app.service.LastMail());
     EXPECT_TRUE(code.hasMatch()) << app.service.LastMail().toStdString();

@@ -16,6 +16,7 @@ struct FamilySettings : SettingsTest {
     Tap(Tr("SEETINGS_SCREEN_ACCOUNT_SETTINGS"));
     app.Settle();
     screen = Main<AccountSettingsScreen>();
+    if (screen) app.finger.ScrollThroughParts(screen);
   }
   void SetUp() override { ASSERT_TRUE(screen) << app.device.LogLines().join("\n").toStdString(); }
 
@@ -33,38 +34,38 @@ struct FamilySettings : SettingsTest {
 TEST_F(FamilySettings, EveryControlSendsItsOwnChangeAndTheServiceKeepsIt) {
   struct Case {
     const char* what;
-    Toggle* AccountSettingsScreen::*control;
+    Toggle* control;
     std::map<QString, int> held;
   };
   // A switch turns its flag around; an option of a group is chosen.
   const auto flip = [this](const QString& field) { return std::map<QString, int>{{field, 1 - HeldNumber(field)}}; };
   const Case cases[] = {
-      {"past chores", &AccountSettingsScreen::CheckPastChores, flip("allowpastchores")},
-      {"future chores", &AccountSettingsScreen::CheckFutureChores, flip("allowfuturechores")},
-      {"parents untick", &AccountSettingsScreen::CheckParentUncheckChores, flip("parentuncheckchores")},
-      {"parents tick", &AccountSettingsScreen::CheckParentCheckChores, flip("parentcheckchores")},
-      {"child picture", &AccountSettingsScreen::ChildPasscodeAvatar, flip("childpass_avatar")},
-      {"child search", &AccountSettingsScreen::ChildPasscodeImageSearch, flip("childpass_imagesearch")},
-      {"child screen", &AccountSettingsScreen::ChildPasscodeChildScreen, flip("childpass_childscreen")},
-      {"child chores", &AccountSettingsScreen::ChildPasscodeChores, flip("childpass_chores")},
-      {"child spend", &AccountSettingsScreen::ChildPasscodeSpend, flip("childpass_spend")},
-      {"child transfer", &AccountSettingsScreen::ChildPasscodeTransfer, flip("childpass_transfer")},
-      {"child accounts", &AccountSettingsScreen::ChildPasscodeEditAccounts, flip("childpass_editaccounts")},
-      {"savings", &AccountSettingsScreen::ShowSavings, flip("showsavings")},
-      {"ribbon", &AccountSettingsScreen::ShowRibbon, flip("showribbon")},
-      {"photos allowed", &AccountSettingsScreen::CheckAllowChorePhotos, {{"chorephotos", 1}}},
-      {"photos required", &AccountSettingsScreen::CheckRequireChorePhotos, {{"chorephotos", 2}}},
+      {"past chores", screen->Chores->CheckPastChores, flip("allowpastchores")},
+      {"future chores", screen->Chores->CheckFutureChores, flip("allowfuturechores")},
+      {"parents untick", screen->Chores->CheckParentUncheckChores, flip("parentuncheckchores")},
+      {"parents tick", screen->Chores->CheckParentCheckChores, flip("parentcheckchores")},
+      {"child picture", screen->Passcodes->ChildPasscodeAvatar, flip("childpass_avatar")},
+      {"child search", screen->Passcodes->ChildPasscodeImageSearch, flip("childpass_imagesearch")},
+      {"child screen", screen->Passcodes->ChildPasscodeChildScreen, flip("childpass_childscreen")},
+      {"child chores", screen->Passcodes->ChildPasscodeChores, flip("childpass_chores")},
+      {"child spend", screen->Passcodes->ChildPasscodeSpend, flip("childpass_spend")},
+      {"child transfer", screen->Passcodes->ChildPasscodeTransfer, flip("childpass_transfer")},
+      {"child accounts", screen->Passcodes->ChildPasscodeEditAccounts, flip("childpass_editaccounts")},
+      {"savings", screen->Account->ShowSavings, flip("showsavings")},
+      {"ribbon", screen->Account->ShowRibbon, flip("showribbon")},
+      {"photos allowed", screen->Chores->CheckAllowChorePhotos, {{"chorephotos", 1}}},
+      {"photos required", screen->Chores->CheckRequireChorePhotos, {{"chorephotos", 2}}},
       {"rewards hidden",
-       &AccountSettingsScreen::CheckHideRewardChoresUntilRequiredDone,
+       screen->Chores->CheckHideRewardChoresUntilRequiredDone,
        {{"requiredchoresfirst", 0}, {"hiderewardchoresuntilrequireddone", 1}}},
       {"required first",
-       &AccountSettingsScreen::CheckRequiredChoresFirst,
+       screen->Chores->CheckRequiredChoresFirst,
        {{"requiredchoresfirst", 1}, {"hiderewardchoresuntilrequireddone", 0}}},
       {"any order",
-       &AccountSettingsScreen::CheckChoresAnyOrder,
+       screen->Chores->CheckChoresAnyOrder,
        {{"requiredchoresfirst", 0}, {"hiderewardchoresuntilrequireddone", 0}}},
-      {"paid always", &AccountSettingsScreen::Auto, {{"autoapprove", 1}}},
-      {"chores paid at once", &AccountSettingsScreen::AutoChores, {{"autoapprovechores", 1}}},
+      {"paid always", screen->Auto, {{"autoapprove", 1}}},
+      {"chores paid at once", screen->AutoChores, {{"autoapprovechores", 1}}},
   };
   const QStringList family{
       "allowpastchores",  "allowfuturechores",     "parentuncheckchores",    "parentcheckchores",
@@ -75,7 +76,7 @@ TEST_F(FamilySettings, EveryControlSendsItsOwnChangeAndTheServiceKeepsIt) {
       "timezone"};
   for (const Case& c : cases) {
     const size_t before = Sent().size();
-    Choose(screen->*c.control);
+    Choose(c.control);
     ASSERT_EQ(Sent().size(), before + 1) << c.what;
     for (const QString& field : family) {
       EXPECT_EQ(Sent().back().contains(field), c.held.contains(field)) << c.what << ": " << field.toStdString();
@@ -86,8 +87,7 @@ TEST_F(FamilySettings, EveryControlSendsItsOwnChangeAndTheServiceKeepsIt) {
     }
     const bool isSwitch = c.held.size() == 1 && c.held.begin()->first != "chorephotos" &&
                           !c.held.begin()->first.startsWith("autoapprove");
-    EXPECT_EQ((screen->*c.control)->IsOn(), !isSwitch || c.held.begin()->second == 1)
-        << c.what << ": drawn again from the answer";
+    EXPECT_EQ(c.control->IsOn(), !isSwitch || c.held.begin()->second == 1) << c.what << ": drawn again from the answer";
   }
   EXPECT_EQ(Profile().IsShowRibbon(), HeldNumber("showribbon") == 1) << "the other screens read the new profile";
 }
@@ -96,41 +96,41 @@ TEST_F(FamilySettings, OnlyAChangeIsSentExceptThatAGroupOfChoicesAlwaysSends) {
   Choose(screen->Manual);
   Choose(screen->ManualChores);
   EXPECT_THAT(Sent(), testing::IsEmpty()) << "the approvals in force";
-  Choose(screen->CheckChoresAnyOrder);
+  Choose(screen->Chores->CheckChoresAnyOrder);
   EXPECT_EQ(Sent().size(), 1U) << "the chore order says what it is each time";
 }
 
 TEST_F(FamilySettings, AFailedSaveTellsWhyAndShowsWhatTheFamilyHas) {
   const bool savings = Profile().IsShowSavings();
   app.service.FailNext("/setuserdetails", devserver::Fault::HttpError, 3);
-  Choose(screen->ShowSavings);
+  Choose(screen->Account->ShowSavings);
   EXPECT_TRUE(Shows(Tr("COMMON_SAVING_CHANGES_FAILED")));
-  EXPECT_EQ(screen->ShowSavings->IsOn(), savings) << "the switch doesn't claim what was refused";
+  EXPECT_EQ(screen->Account->ShowSavings->IsOn(), savings) << "the switch doesn't claim what was refused";
   Tap(Tr("ALERT_SCREEN_OK"));
   EXPECT_EQ(HeldNumber("showsavings"), savings ? 1 : 0);
 }
 
 TEST_F(FamilySettings, AfterTheLockClosesAChangeWaitsForThePasscode) {
   Lock();
-  Choose(screen->CheckFutureChores);
+  Choose(screen->Chores->CheckFutureChores);
   EXPECT_EQ(app.Top(), PanelScreens::PasscodeEntry);
   EXPECT_THAT(Sent(), testing::IsEmpty());
   Tap(Tr("COMMON_CANCEL"));
   app.Settle();
-  EXPECT_FALSE(screen->CheckFutureChores->IsOn()) << "drawn again from the profile";
+  EXPECT_FALSE(screen->Chores->CheckFutureChores->IsOn()) << "drawn again from the profile";
   EXPECT_THAT(Sent(), testing::IsEmpty());
 
-  Choose(screen->CheckFutureChores);
+  Choose(screen->Chores->CheckFutureChores);
   EnterPasscode();
   EXPECT_EQ(HeldNumber("allowfuturechores"), 1);
-  EXPECT_TRUE(screen->CheckFutureChores->IsOn());
+  EXPECT_TRUE(screen->Chores->CheckFutureChores->IsOn());
 }
 
 TEST_F(FamilySettings, AChangeMadeOnAnotherDeviceIsDrawnWithoutATap) {
-  const bool ribbon = screen->ShowRibbon->IsOn();
+  const bool ribbon = screen->Account->ShowRibbon->IsOn();
   app.service.Do("/setuserdetails", {{"showribbon", ribbon ? "0" : "1"}, {"allowanceperiod", "0"}});
   app.Settle();
-  EXPECT_NE(screen->ShowRibbon->IsOn(), ribbon);
+  EXPECT_NE(screen->Account->ShowRibbon->IsOn(), ribbon);
   EXPECT_TRUE(screen->Daily->IsOn());
   EXPECT_EQ(app.Top(), PanelScreens::Unknown) << "no picker and no question";
   EXPECT_TRUE(screen->PeriodOptionsReact());
@@ -140,18 +140,18 @@ TEST_F(FamilySettings, TheButtonsNameWhatIsInForceAndShowNamesAsTheyAre) {
   Profile().childsort = 2;
   Profile().timezone = "<b>Far</b> <a href='x'>away</a>";
   emit ProfileManager::Instance().RefreshedProfile();
-  EXPECT_EQ(screen->ChildOrderButton->Text(),
+  EXPECT_EQ(screen->Account->ChildOrderButton->Text(),
             Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_ORDER") + ": " + Tr("CHILD_ORDER_SCREEN_NAME_ASCENDING"));
-  EXPECT_EQ(screen->TimeZoneButton->Text(), Tr("ACCOUNT_SETTINGS_SCREEN_TIMEZONE", Profile().timezone));
-  const std::vector<Label*> labels = app.finger.All<Label>(screen->TimeZoneButton);
+  EXPECT_EQ(screen->Account->TimeZoneButton->Text(), Tr("ACCOUNT_SETTINGS_SCREEN_TIMEZONE", Profile().timezone));
+  const std::vector<Label*> labels = app.finger.All<Label>(screen->Account->TimeZoneButton);
   ASSERT_TRUE(std::ranges::any_of(labels, [](const Label* label) { return label->Text().contains("<b>Far</b>"); }));
   for (const Label* label : labels) EXPECT_FALSE(label->HasMarkup()) << "shown as plain text";
-  EXPECT_THAT(screen->CurrencyButton->Text().toStdString(), testing::HasSubstr("$"));
+  EXPECT_THAT(screen->Account->CurrencyButton->Text().toStdString(), testing::HasSubstr("$"));
 
   // A sort that this version doesn't know.
   Profile().childsort = 7;
   emit ProfileManager::Instance().RefreshedProfile();
-  EXPECT_EQ(screen->ChildOrderButton->Text(), Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_ORDER"));
+  EXPECT_EQ(screen->Account->ChildOrderButton->Text(), Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_ORDER"));
 }
 
 TEST_F(FamilySettings, ThePayPeriodIsConfirmedPickedSentAndAnnounced) {
@@ -242,7 +242,7 @@ TEST_F(FamilySettings, ADismissedPickerSendsNothingAndTheOptionsTakeTapsAgain) {
   EXPECT_TRUE(screen->PeriodOptionsReact());
 
   // Covered by a screen it opened and uncovered again.
-  Tap(screen->CurrencyButton);
+  Tap(screen->Account->CurrencyButton);
   app.Settle();
   EXPECT_FALSE(screen->PeriodOptionsReact());
   app.screens->MainNavigationPanel->popPanel(app.screens->MainNavigationPanel->CurrentPanel(), false);
@@ -255,6 +255,43 @@ TEST_F(FamilySettings, PaymentsByTheShareOfChoresDoneAreExplained) {
   Choose(screen->Percentage);
   EXPECT_EQ(HeldNumber("autoapprove"), 3);
   EXPECT_TRUE(Shows(Tr("ACCOUNT_SETTINGS_SCREEN_PERCENTAGE_CONFIRM_INFO")));
+}
+
+// On a phone the page opens with the cards that fill the screen. The rest are made as the page is scrolled to them,
+// named and set from the family's profile as it is by then.
+TEST_F(SettingsTest, FamilySettingsMakeTheLowerCardsOnceScrolledToWithTheFamilysValues) {
+  Tap(Tr("SEETINGS_SCREEN_ACCOUNT_SETTINGS"));
+  app.Settle();
+  auto* screen = Main<AccountSettingsScreen>();
+  ASSERT_TRUE(screen);
+  for (const DeferredPart* part : {screen->ChoresPart, screen->PasscodesPart, screen->AccountPart})
+    EXPECT_EQ(part->Item(), nullptr);
+  EXPECT_EQ(screen->Chores, nullptr);
+
+  UserProfile& profile = *ProfileManager::Instance().CurrentUser();
+  profile.allowpastchores = 1;
+  profile.chorephotos = ChorePhotoType::REQUIRE_PHOTOS;
+  profile.childpass_spend = 1;
+  profile.showribbon = 1;
+  profile.timezone = "Pacific/Auckland";
+  emit ProfileManager::Instance().RefreshedProfile();
+  app.finger.ScrollThroughParts(screen);
+
+  ASSERT_TRUE(screen->Chores && screen->Passcodes && screen->Account);
+  EXPECT_TRUE(screen->Chores->CheckPastChores->IsOn());
+  EXPECT_TRUE(screen->Chores->CheckRequireChorePhotos->IsOn());
+  EXPECT_FALSE(screen->Chores->CheckNoChorePhotos->IsOn());
+  EXPECT_TRUE(screen->Passcodes->ChildPasscodeSpend->IsOn());
+  EXPECT_TRUE(screen->Account->ShowRibbon->IsOn());
+  EXPECT_EQ(screen->Chores->CheckPastChores->Text(), Tr("ACCOUNT_SETTINGS_SCREEN_PAST_CHORES"));
+  EXPECT_EQ(screen->Passcodes->ChildPasscodeNote->Text(), Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_NOTE"));
+  EXPECT_EQ(screen->Account->TimeZoneButton->Text(), Tr("ACCOUNT_SETTINGS_SCREEN_TIMEZONE", "Pacific/Auckland"));
+
+  // A card made later takes taps as the first ones do.
+  Tap(screen->Account->ShowRibbon);
+  app.Settle();
+  ASSERT_EQ(Sent().size(), 1U);
+  EXPECT_EQ(Sent().back().at("showribbon"), "0");
 }
 
 // Captions that join a name to a value are the language's own, the joining words and marks included.
@@ -273,10 +310,11 @@ TEST(FamilySettingsCaptions, JoinNamesToValuesInTheLanguageShown) {
     SettingsTab tab;
     tab.Tap(Tr("SEETINGS_SCREEN_ACCOUNT_SETTINGS"));
     tab.app.Settle();
-    const auto* screen = tab.Main<AccountSettingsScreen>();
+    auto* screen = tab.Main<AccountSettingsScreen>();
     ASSERT_TRUE(screen) << want.language;
+    tab.app.finger.ScrollThroughParts(screen);
     EXPECT_EQ(screen->Weekly->Text(), want.weekly) << want.language;
-    EXPECT_EQ(screen->ChildOrderButton->Text(), want.childOrder) << want.language;
+    EXPECT_EQ(screen->Account->ChildOrderButton->Text(), want.childOrder) << want.language;
   }
 }
 

@@ -30,6 +30,7 @@ struct Guarded {
 void OpenFamily(SettingsTab& tab) {
   tab.Tap(Tr("SEETINGS_SCREEN_ACCOUNT_SETTINGS"));
   tab.app.Settle();
+  if (auto* family = tab.Main<AccountSettingsScreen>()) tab.app.finger.ScrollThroughParts(family);
 }
 
 void OpenDevice(SettingsTab& tab) {
@@ -59,7 +60,7 @@ const Guarded kChanges[] = {
     {"currency",
      [](SettingsTab& tab) {
        OpenFamily(tab);
-       tab.Tap(tab.Main<AccountSettingsScreen>()->CurrencyButton);
+       tab.Tap(tab.Main<AccountSettingsScreen>()->Account->CurrencyButton);
        tab.app.Settle();
      },
      [](SettingsTab& tab) { tab.Tap(Row(tab.Main<CurrencyPickerScreen>()->ScrollCurrencies, 1)); },
@@ -71,7 +72,7 @@ const Guarded kChanges[] = {
     {"time zone",
      [](SettingsTab& tab) {
        OpenFamily(tab);
-       tab.Tap(tab.Main<AccountSettingsScreen>()->TimeZoneButton);
+       tab.Tap(tab.Main<AccountSettingsScreen>()->Account->TimeZoneButton);
        tab.app.Settle();
        tab.Tap(Tr("ALERT_SCREEN_OK"));
      },
@@ -106,7 +107,7 @@ const Guarded kChanges[] = {
     {"password",
      [](SettingsTab& tab) {
        OpenFamily(tab);
-       tab.Tap(tab.Main<AccountSettingsScreen>()->Password);
+       tab.Tap(tab.Main<AccountSettingsScreen>()->Account->Password);
        tab.app.Settle();
      },
      [](SettingsTab& tab) {

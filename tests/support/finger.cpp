@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "controls/canvas_utility.h"
+#include "controls/deferred_part.h"
 #include "controls/label.h"
 #include "controls/tq_2d_scroll_rect.h"
 #include "controls/tq_tween.h"
@@ -99,6 +100,11 @@ void Finger::Tap(QQuickItem* item) {
 
 void Finger::Tap(const QString& text) {
   QQuickItem* item = Find(text);
+  // As a person would, scrolling down a page whose lower parts aren't made yet.
+  if (!item) {
+    ScrollThroughParts(m_window.contentItem());
+    item = Find(text);
+  }
   ASSERT_NE(item, nullptr) << "No \"" << text << "\" among: " << Texts().join(" | ");
   Tap(item);
 }
@@ -129,6 +135,16 @@ void Finger::ScrollTo(QQuickItem* item) {
     if (view->Viewport()->boundingRect().adjusted(kEdge, kEdge, -kEdge, -kEdge).contains(middle)) continue;
     view->ScrollIntoView(item);
     m_device.RunFrames();
+  }
+}
+
+void Finger::ScrollThroughParts(QQuickItem* root) {
+  ASSERT_NE(root, nullptr);
+  for (DeferredPart* part : root->findChildren<DeferredPart*>()) {
+    if (part->Item()) continue;
+    ScrollTo(part);
+    LayOut();
+    ASSERT_NE(part->Item(), nullptr) << "a part in sight wasn't made";
   }
 }
 

@@ -27,7 +27,8 @@ class Finger {
   void Tap(QPointF point);
   // Taps the middle of an item, scrolling to it first. The test fails if that is hidden or outside the window.
   void Tap(QQuickItem* item);
-  // Taps the topmost item that shows exactly this text, or has it as its accessible name.
+  // Taps the topmost item that shows exactly this text, or has it as its accessible name, scrolling through the parts
+  // of the pages that aren't made yet when none does.
   void Tap(const QString& text);
   // Presses, moves by `distance` over `seconds`, and lets go at once.
   void Drag(QPointF from, QPointF distance, double seconds = 0.3);
@@ -35,6 +36,8 @@ class Finger {
   void Wheel(QPointF point, double notches);
   // Scrolls the views around `item` until its middle can be seen.
   void ScrollTo(QQuickItem* item);
+  // Scrolls to each part of a page under `root` that is made once it comes into sight, in turn, until all are made.
+  void ScrollThroughParts(QQuickItem* root);
   void Type(const QString& text);
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   void Resize(QSize pixels);

@@ -38,7 +38,10 @@ TEST_P(Tour, AccountSettings) {
 TEST_P(Tour, AccountSettingsSecurity) {
   SettingsTour tour(GetParam());
   tour.Open(PanelScreens::AccountSettings, ShowType::Below);
-  tour.app.finger.ScrollTo(tour.app.finger.Find(Tr("ACCOUNT_SETTINGS_SCREEN_DELETE_ACCOUNT")));
+  // Down to the end of the page, as far as the wheel goes.
+  QQuickItem* screen = tour.app.screens->MainNavigationPanel->CurrentPanel();
+  tour.app.finger.ScrollThroughParts(screen);
+  tour.app.finger.Wheel(Finger::Middle(screen), -100);
   tour.app.Settle();
   Save(tour.app.finger, "AccountSettingsSecurity");
 }

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Kelvo.Controls
 import Kelvo.Settings
 
-// The family's settings: a column of titled cards, from the pay period down to the account's security.
+// The family's settings: a column of titled cards, from the pay period down to the account's security. The first
+// three fill a phone's screen; the rest are made as the page is scrolled to them.
 AccountSettingsScreenBase {
     id: screen
 
@@ -21,38 +22,9 @@ AccountSettingsScreenBase {
     manualChores: manualChoresRow
     dayOfWeekTemplate: Component { DayOfWeekSelector {} }
     daysOfMonthTemplate: Component { DaysOfMonthSelector {} }
-    chorePhotosTitle: photosSection.titleLabel
-    checkNoChorePhotos: noPhotosRow
-    checkAllowChorePhotos: allowPhotosRow
-    checkRequireChorePhotos: requirePhotosRow
-    choreOrderTitle: orderSection.titleLabel
-    checkChoresAnyOrder: anyOrderRow
-    checkRequiredChoresFirst: requiredFirstRow
-    checkHideRewardChoresUntilRequiredDone: hideRewardsRow
-    moreChoreOptionsTitle: moreSection.titleLabel
-    checkPastChores: pastRow
-    checkFutureChores: futureRow
-    checkParentUncheckChores: parentUncheckRow
-    checkParentCheckChores: parentCheckRow
-    childPasscodeTitle: childPasscodeSection.titleLabel
-    childPasscodeNote: childPasscodeSection.noteLabel
-    childPasscodeAvatar: passAvatarRow
-    childPasscodeImageSearch: passSearchRow
-    childPasscodeChildScreen: passScreenRow
-    childPasscodeChores: passChoresRow
-    childPasscodeSpend: passSpendRow
-    childPasscodeTransfer: passTransferRow
-    childPasscodeEditAccounts: passAccountsRow
-    optionsTitle: optionsSection.titleLabel
-    childOrderButton: childOrderRow
-    currencyButton: currencyRow
-    timeZoneButton: timeZoneRow
-    showSavings: savingsRow
-    showRibbon: ribbonRow
-    securityTitle: securitySection.titleLabel
-    password: passwordRow
-    passcode: passcodeRow
-    deleteAccount: deleteRow
+    choresPart: choresPart
+    passcodesPart: passcodesPart
+    accountPart: accountPart
 
     Rectangle {
         anchors.fill: parent
@@ -89,75 +61,27 @@ AccountSettingsScreenBase {
             Divider { Layout.fillWidth: true }
             RadioRow { id: manualChoresRow; glyph: "pan_tool" }
         }
-        SettingsSection {
-            id: photosSection
+        // Further down, made once the page is scrolled to them.
+        DeferredPart {
+            id: choresPart
 
-            RadioRow { id: noPhotosRow; glyph: "no_photography" }
-            Divider { Layout.fillWidth: true }
-            RadioRow { id: allowPhotosRow; glyph: "photo_camera" }
-            Divider { Layout.fillWidth: true }
-            RadioRow { id: requirePhotosRow; glyph: "add_a_photo" }
+            Layout.fillWidth: true
+
+            AccountSettingsChores {}
         }
-        SettingsSection {
-            id: orderSection
+        DeferredPart {
+            id: passcodesPart
 
-            RadioRow { id: anyOrderRow; glyph: "shuffle" }
-            Divider { Layout.fillWidth: true }
-            RadioRow { id: requiredFirstRow; glyph: "low_priority" }
-            Divider { Layout.fillWidth: true }
-            RadioRow { id: hideRewardsRow; glyph: "visibility_off" }
+            Layout.fillWidth: true
+
+            AccountSettingsPasscodes {}
         }
-        SettingsSection {
-            id: moreSection
+        DeferredPart {
+            id: accountPart
 
-            SwitchRow { id: pastRow; glyph: "history" }
-            Divider { Layout.fillWidth: true }
-            SwitchRow { id: futureRow; glyph: "update" }
-            Divider { Layout.fillWidth: true }
-            SwitchRow { id: parentUncheckRow; glyph: "remove_done" }
-            Divider { Layout.fillWidth: true }
-            SwitchRow { id: parentCheckRow; glyph: "task_alt" }
-        }
-        SettingsSection {
-            id: childPasscodeSection
+            Layout.fillWidth: true
 
-            hasNote: true
-
-            SwitchRow { id: passAvatarRow; glyph: "face" }
-            Divider { Layout.fillWidth: true }
-            SwitchRow { id: passSearchRow; glyph: "image_search" }
-            Divider { Layout.fillWidth: true }
-            SwitchRow { id: passScreenRow; glyph: "smartphone" }
-            Divider { Layout.fillWidth: true }
-            SwitchRow { id: passChoresRow; glyph: "checklist" }
-            Divider { Layout.fillWidth: true }
-            SwitchRow { id: passSpendRow; glyph: "shopping_cart" }
-            Divider { Layout.fillWidth: true }
-            SwitchRow { id: passTransferRow; glyph: "swap_horiz" }
-            Divider { Layout.fillWidth: true }
-            SwitchRow { id: passAccountsRow; glyph: "savings" }
-        }
-        SettingsSection {
-            id: optionsSection
-
-            RowButton { id: childOrderRow; glyph: "sort" }
-            Divider { Layout.fillWidth: true }
-            RowButton { id: currencyRow; glyph: "payments" }
-            Divider { Layout.fillWidth: true }
-            RowButton { id: timeZoneRow; glyph: "schedule" }
-            Divider { Layout.fillWidth: true }
-            SwitchRow { id: savingsRow; glyph: "account_balance_wallet" }
-            Divider { Layout.fillWidth: true }
-            SwitchRow { id: ribbonRow; glyph: "military_tech" }
-        }
-        SettingsSection {
-            id: securitySection
-
-            RowButton { id: passwordRow; glyph: "password" }
-            Divider { Layout.fillWidth: true }
-            RowButton { id: passcodeRow; glyph: "pin" }
-            Divider { Layout.fillWidth: true }
-            RowButton { id: deleteRow; glyph: "delete_forever"; color: Theme.danger }
+            AccountSettingsAccount {}
         }
     }
 }

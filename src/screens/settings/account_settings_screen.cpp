@@ -19,33 +19,43 @@ void AccountSettingsScreen::Init() {
 }
 
 std::vector<AccountSettingsScreen::FlagSwitch> AccountSettingsScreen::FlagSwitches() const {
-  return {
-      {CheckPastChores, &UserProfile::allowpastchores, &UserDetails::SetAllowPastChores},
-      {CheckFutureChores, &UserProfile::allowfuturechores, &UserDetails::SetAllowFutureChores},
-      {CheckParentUncheckChores, &UserProfile::parentuncheckchores, &UserDetails::SetParentUncheckChores},
-      {CheckParentCheckChores, &UserProfile::parentcheckchores, &UserDetails::SetParentCheckChores},
-      {ChildPasscodeAvatar, &UserProfile::childpass_avatar, &UserDetails::SetChildPassAvatar},
-      {ChildPasscodeImageSearch, &UserProfile::childpass_imagesearch, &UserDetails::SetChildPassImageSearch},
-      {ChildPasscodeChildScreen, &UserProfile::childpass_childscreen, &UserDetails::SetChildPassChildScreen},
-      {ChildPasscodeChores, &UserProfile::childpass_chores, &UserDetails::SetChildPassChores},
-      {ChildPasscodeSpend, &UserProfile::childpass_spend, &UserDetails::SetChildPassSpend},
-      {ChildPasscodeTransfer, &UserProfile::childpass_transfer, &UserDetails::SetChildPassTransfer},
-      {ChildPasscodeEditAccounts, &UserProfile::childpass_editaccounts, &UserDetails::SetChildPassEditAccounts},
-      {ShowSavings, &UserProfile::showsavings, &UserDetails::SetShowSavings},
-      {ShowRibbon, &UserProfile::showribbon, &UserDetails::SetShowRibbon},
-  };
+  std::vector<FlagSwitch> flags;
+  if (Chores) {
+    flags.insert(
+        flags.end(),
+        {
+            {Chores->CheckPastChores, &UserProfile::allowpastchores, &UserDetails::SetAllowPastChores},
+            {Chores->CheckFutureChores, &UserProfile::allowfuturechores, &UserDetails::SetAllowFutureChores},
+            {Chores->CheckParentUncheckChores, &UserProfile::parentuncheckchores, &UserDetails::SetParentUncheckChores},
+            {Chores->CheckParentCheckChores, &UserProfile::parentcheckchores, &UserDetails::SetParentCheckChores},
+        });
+  }
+  if (Passcodes) {
+    flags.insert(
+        flags.end(),
+        {
+            {Passcodes->ChildPasscodeAvatar, &UserProfile::childpass_avatar, &UserDetails::SetChildPassAvatar},
+            {Passcodes->ChildPasscodeImageSearch, &UserProfile::childpass_imagesearch,
+             &UserDetails::SetChildPassImageSearch},
+            {Passcodes->ChildPasscodeChildScreen, &UserProfile::childpass_childscreen,
+             &UserDetails::SetChildPassChildScreen},
+            {Passcodes->ChildPasscodeChores, &UserProfile::childpass_chores, &UserDetails::SetChildPassChores},
+            {Passcodes->ChildPasscodeSpend, &UserProfile::childpass_spend, &UserDetails::SetChildPassSpend},
+            {Passcodes->ChildPasscodeTransfer, &UserProfile::childpass_transfer, &UserDetails::SetChildPassTransfer},
+            {Passcodes->ChildPasscodeEditAccounts, &UserProfile::childpass_editaccounts,
+             &UserDetails::SetChildPassEditAccounts},
+        });
+  }
+  if (Account) {
+    flags.insert(flags.end(), {
+                                  {Account->ShowSavings, &UserProfile::showsavings, &UserDetails::SetShowSavings},
+                                  {Account->ShowRibbon, &UserProfile::showribbon, &UserDetails::SetShowRibbon},
+                              });
+  }
+  return flags;
 }
 
 void AccountSettingsScreen::OnStart() {
-  for (const FlagSwitch& flag : FlagSwitches()) {
-    connect(flag.toggle, &Toggle::onValueChanged, this, [this, flag](bool on) { OnFlagChanged(flag, on); });
-  }
-  for (Toggle* option : {CheckNoChorePhotos, CheckAllowChorePhotos, CheckRequireChorePhotos}) {
-    connect(option, &Toggle::onValueChanged, this, &AccountSettingsScreen::OnChorePhotosChanged);
-  }
-  for (Toggle* option : {CheckChoresAnyOrder, CheckRequiredChoresFirst, CheckHideRewardChoresUntilRequiredDone}) {
-    connect(option, &Toggle::onValueChanged, this, &AccountSettingsScreen::OnChoreOrderChanged);
-  }
   for (Toggle* option : {Manual, Auto, AllDone, Percentage}) {
     connect(option, &Toggle::onValueChanged, this, &AccountSettingsScreen::OnApprovalChanged);
   }
@@ -55,16 +65,64 @@ void AccountSettingsScreen::OnStart() {
   connect(Daily, &Button::Clicked, this, [this] { OnPeriodClicked(AllowanceRepeatTypes::Daily); });
   connect(Weekly, &Button::Clicked, this, [this] { OnPeriodClicked(AllowanceRepeatTypes::Weekly); });
   connect(ByDate, &Button::Clicked, this, [this] { OnPeriodClicked(AllowanceRepeatTypes::Monthly); });
+  WhenMade(ChoresPart, &AccountSettingsScreen::AdoptChores);
+  WhenMade(PasscodesPart, &AccountSettingsScreen::AdoptPasscodes);
+  WhenMade(AccountPart, &AccountSettingsScreen::AdoptAccount);
+}
 
+template <typename Part>
+void AccountSettingsScreen::WhenMade(DeferredPart* part, void (AccountSettingsScreen::*adopt)(Part*)) {
+  const auto take = [this, adopt](QQuickItem* item) {
+    if (auto* made = qobject_cast<Part*>(item)) (this->*adopt)(made);
+  };
+  connect(part, &DeferredPart::Made, this, take);
+  if (part->Item()) take(part->Item());
+}
+
+void AccountSettingsScreen::WireFlags(const QQuickItem& part) {
+  for (const FlagSwitch& flag : FlagSwitches()) {
+    if (part.isAncestorOf(flag.toggle))
+      connect(flag.toggle, &Toggle::onValueChanged, this, [this, flag](bool on) { OnFlagChanged(flag, on); });
+  }
+}
+
+void AccountSettingsScreen::AdoptChores(AccountSettingsChores* part) {
+  Chores = part;
+  for (Toggle* option : {part->CheckNoChorePhotos, part->CheckAllowChorePhotos, part->CheckRequireChorePhotos}) {
+    connect(option, &Toggle::onValueChanged, this, &AccountSettingsScreen::OnChorePhotosChanged);
+  }
+  for (Toggle* option :
+       {part->CheckChoresAnyOrder, part->CheckRequiredChoresFirst, part->CheckHideRewardChoresUntilRequiredDone}) {
+    connect(option, &Toggle::onValueChanged, this, &AccountSettingsScreen::OnChoreOrderChanged);
+  }
+  WireFlags(*part);
+  NameChores();
+  FillChores();
+  FillFlags();
+}
+
+void AccountSettingsScreen::AdoptPasscodes(AccountSettingsPasscodes* part) {
+  Passcodes = part;
+  WireFlags(*part);
+  NamePasscodes();
+  FillFlags();
+}
+
+void AccountSettingsScreen::AdoptAccount(AccountSettingsAccount* part) {
+  Account = part;
   const auto opener = [](PanelScreens type) {
     return [type] { Screens().ShowScreenOnMainPanel(type, ShowType::Right, true); };
   };
-  connect(ChildOrderButton, &Button::Clicked, this, opener(PanelScreens::ChildOrder));
-  connect(CurrencyButton, &Button::Clicked, this, opener(PanelScreens::CurrencyPicker));
-  connect(TimeZoneButton, &Button::Clicked, this, opener(PanelScreens::TimeZonePicker));
-  connect(Password, &Button::Clicked, this, opener(PanelScreens::ChangePassword));
-  connect(Passcode, &Button::Clicked, this, &AccountSettingsScreen::OnPasscodeClicked);
-  connect(DeleteAccount, &Button::Clicked, this, &AccountSettingsScreen::OnDeleteAccountClicked);
+  connect(part->ChildOrderButton, &Button::Clicked, this, opener(PanelScreens::ChildOrder));
+  connect(part->CurrencyButton, &Button::Clicked, this, opener(PanelScreens::CurrencyPicker));
+  connect(part->TimeZoneButton, &Button::Clicked, this, opener(PanelScreens::TimeZonePicker));
+  connect(part->Password, &Button::Clicked, this, opener(PanelScreens::ChangePassword));
+  connect(part->Passcode, &Button::Clicked, this, &AccountSettingsScreen::OnPasscodeClicked);
+  connect(part->DeleteAccount, &Button::Clicked, this, &AccountSettingsScreen::OnDeleteAccountClicked);
+  WireFlags(*part);
+  NameAccount();
+  FillFlags();
+  UpdateCaptions();
 }
 
 void AccountSettingsScreen::SubscribeEvents() {
@@ -88,44 +146,56 @@ void AccountSettingsScreen::SetLocalization() {
   SetToggleTitle(AutoChores, Tr("APPROVE_CHORES_SETUP_SCREEN_AUTOMATICALLY"));
   SetToggleTitle(ManualChores, Tr("APPROVE_CHORES_SETUP_SCREEN_MANUAL"));
 
-  ChorePhotosTitle->SetText(Tr("ACCOUNT_SETTINGS_CHORE_PHOTO_OPTIONS_TITLE"));
-  SetToggleTitle(CheckNoChorePhotos, Tr("ACCOUNT_SETTINGS_SCREEN_NO_CHORE_PHOTOS"));
-  SetToggleTitle(CheckAllowChorePhotos, Tr("ACCOUNT_SETTINGS_SCREEN_ALLOW_CHORE_PHOTOS"));
-  SetToggleTitle(CheckRequireChorePhotos, Tr("ACCOUNT_SETTINGS_SCREEN_REQUIRE_CHORE_PHOTOS"));
-  ChoreOrderTitle->SetText(Tr("ACCOUNT_SETTINGS_REQUIRED_CHORE_ORDER_OPTIONS_TITLE"));
-  SetToggleTitle(CheckChoresAnyOrder, Tr("ACCOUNT_SETTINGS_SCREEN_CHORES_ANY_ORDER"));
-  SetToggleTitle(CheckRequiredChoresFirst, Tr("ACCOUNT_SETTINGS_SCREEN_REQUIRED_CHORES_FIRST"));
-  SetToggleTitle(CheckHideRewardChoresUntilRequiredDone,
-                 Tr("ACCOUNT_SETTINGS_SCREEN_HIDE_REWARD_CHORES_UNTIL_REQUIRED_DONE"));
-  MoreChoreOptionsTitle->SetText(Tr("ACCOUNT_SETTINGS_SCREEN_MORE_CHORE_OPTIONS_TITLE"));
-  SetToggleTitle(CheckPastChores, Tr("ACCOUNT_SETTINGS_SCREEN_PAST_CHORES"));
-  SetToggleTitle(CheckFutureChores, Tr("ACCOUNT_SETTINGS_SCREEN_FUTURE_CHORES"));
-  SetToggleTitle(CheckParentUncheckChores, Tr("ACCOUNT_SETTINGS_SCREEN_PARENT_UNCHECK_CHORES"));
-  SetToggleTitle(CheckParentCheckChores, Tr("ACCOUNT_SETTINGS_SCREEN_PARENT_CHECK_CHORES"));
-
-  ChildPasscodeTitle->SetText(Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_OPTIONS"));
-  ChildPasscodeNote->SetText(Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_NOTE"));
-  SetToggleTitle(ChildPasscodeAvatar, Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_AVATAR"));
-  SetToggleTitle(ChildPasscodeImageSearch, Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_IMAGESEARCH"));
-  SetToggleTitle(ChildPasscodeChildScreen, Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_CHILD_SCREEN"));
-  SetToggleTitle(ChildPasscodeChores, Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_CHORES"));
-  SetToggleTitle(ChildPasscodeSpend, Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_SPEND"));
-  SetToggleTitle(ChildPasscodeTransfer, Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_TRANSFER"));
-  SetToggleTitle(ChildPasscodeEditAccounts, Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_EDITACCOUNTS"));
-
-  OptionsTitle->SetText(Tr("ACCOUNT_SETTINGS_SCREEN_OPTIONS_TITLE"));
-  SetToggleTitle(ShowSavings, Tr("ACCOUNT_SETTINGS_SCREEN_SHOW_SAVINGS"));
-  SetToggleTitle(ShowRibbon, Tr("ACCOUNT_SETTINGS_SCREEN_RIBBON"));
-  SecurityTitle->SetText(Tr("ACCOUNT_SETTINGS_SCREEN_SECURITY_TITLE"));
-  SetButtonTitle(Password, Tr("ACCOUNT_SETTINGS_SCREEN_PASSWORD"));
-  SetButtonTitle(Passcode, Tr("ACCOUNT_SETTINGS_SCREEN_PASSCODE"));
-  SetButtonTitle(DeleteAccount, Tr("ACCOUNT_SETTINGS_SCREEN_DELETE_ACCOUNT"));
-
   m_childOrderName = Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_ORDER");
   _sortName = {Tr("CHILD_ORDER_SCREEN_TOTAL_HIGHEST"), Tr("CHILD_ORDER_SCREEN_TOTAL_LOWEST"),
                Tr("CHILD_ORDER_SCREEN_NAME_ASCENDING"), Tr("CHILD_ORDER_SCREEN_NAME_DESCENDING"),
                Tr("CHILD_ORDER_SCREEN_CUSTOM_ORDER")};
+  NameChores();
+  NamePasscodes();
+  NameAccount();
   UpdateCaptions();
+}
+
+void AccountSettingsScreen::NameChores() {
+  if (!Chores) return;
+  Chores->ChorePhotosTitle->SetText(Tr("ACCOUNT_SETTINGS_CHORE_PHOTO_OPTIONS_TITLE"));
+  SetToggleTitle(Chores->CheckNoChorePhotos, Tr("ACCOUNT_SETTINGS_SCREEN_NO_CHORE_PHOTOS"));
+  SetToggleTitle(Chores->CheckAllowChorePhotos, Tr("ACCOUNT_SETTINGS_SCREEN_ALLOW_CHORE_PHOTOS"));
+  SetToggleTitle(Chores->CheckRequireChorePhotos, Tr("ACCOUNT_SETTINGS_SCREEN_REQUIRE_CHORE_PHOTOS"));
+  Chores->ChoreOrderTitle->SetText(Tr("ACCOUNT_SETTINGS_REQUIRED_CHORE_ORDER_OPTIONS_TITLE"));
+  SetToggleTitle(Chores->CheckChoresAnyOrder, Tr("ACCOUNT_SETTINGS_SCREEN_CHORES_ANY_ORDER"));
+  SetToggleTitle(Chores->CheckRequiredChoresFirst, Tr("ACCOUNT_SETTINGS_SCREEN_REQUIRED_CHORES_FIRST"));
+  SetToggleTitle(Chores->CheckHideRewardChoresUntilRequiredDone,
+                 Tr("ACCOUNT_SETTINGS_SCREEN_HIDE_REWARD_CHORES_UNTIL_REQUIRED_DONE"));
+  Chores->MoreChoreOptionsTitle->SetText(Tr("ACCOUNT_SETTINGS_SCREEN_MORE_CHORE_OPTIONS_TITLE"));
+  SetToggleTitle(Chores->CheckPastChores, Tr("ACCOUNT_SETTINGS_SCREEN_PAST_CHORES"));
+  SetToggleTitle(Chores->CheckFutureChores, Tr("ACCOUNT_SETTINGS_SCREEN_FUTURE_CHORES"));
+  SetToggleTitle(Chores->CheckParentUncheckChores, Tr("ACCOUNT_SETTINGS_SCREEN_PARENT_UNCHECK_CHORES"));
+  SetToggleTitle(Chores->CheckParentCheckChores, Tr("ACCOUNT_SETTINGS_SCREEN_PARENT_CHECK_CHORES"));
+}
+
+void AccountSettingsScreen::NamePasscodes() {
+  if (!Passcodes) return;
+  Passcodes->ChildPasscodeTitle->SetText(Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_OPTIONS"));
+  Passcodes->ChildPasscodeNote->SetText(Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_NOTE"));
+  SetToggleTitle(Passcodes->ChildPasscodeAvatar, Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_AVATAR"));
+  SetToggleTitle(Passcodes->ChildPasscodeImageSearch, Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_IMAGESEARCH"));
+  SetToggleTitle(Passcodes->ChildPasscodeChildScreen, Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_CHILD_SCREEN"));
+  SetToggleTitle(Passcodes->ChildPasscodeChores, Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_CHORES"));
+  SetToggleTitle(Passcodes->ChildPasscodeSpend, Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_SPEND"));
+  SetToggleTitle(Passcodes->ChildPasscodeTransfer, Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_TRANSFER"));
+  SetToggleTitle(Passcodes->ChildPasscodeEditAccounts, Tr("ACCOUNT_SETTINGS_SCREEN_CHILD_PASSCODE_EDITACCOUNTS"));
+}
+
+void AccountSettingsScreen::NameAccount() {
+  if (!Account) return;
+  Account->OptionsTitle->SetText(Tr("ACCOUNT_SETTINGS_SCREEN_OPTIONS_TITLE"));
+  SetToggleTitle(Account->ShowSavings, Tr("ACCOUNT_SETTINGS_SCREEN_SHOW_SAVINGS"));
+  SetToggleTitle(Account->ShowRibbon, Tr("ACCOUNT_SETTINGS_SCREEN_RIBBON"));
+  Account->SecurityTitle->SetText(Tr("ACCOUNT_SETTINGS_SCREEN_SECURITY_TITLE"));
+  SetButtonTitle(Account->Password, Tr("ACCOUNT_SETTINGS_SCREEN_PASSWORD"));
+  SetButtonTitle(Account->Passcode, Tr("ACCOUNT_SETTINGS_SCREEN_PASSCODE"));
+  SetButtonTitle(Account->DeleteAccount, Tr("ACCOUNT_SETTINGS_SCREEN_DELETE_ACCOUNT"));
 }
 
 void AccountSettingsScreen::CreateView() {
@@ -133,54 +203,63 @@ void AccountSettingsScreen::CreateView() {
   const UserProfilePtr profile = Profiles().CurrentUser();
   if (!profile) return;
   m_UserProfile = std::make_shared<UserProfile>(*profile);
-  const UserProfile& copy = *m_UserProfile;
-
   BuildPaySections();
-  for (const FlagSwitch& flag : FlagSwitches()) flag.toggle->Set(copy.*flag.field == 1, false);
+  FillChores();
+  FillFlags();
   UpdateCaptions();
-
-  CheckNoChorePhotos->Set(false, false);
-  CheckAllowChorePhotos->Set(false, false);
-  CheckRequireChorePhotos->Set(false, false);
-  if (copy.chorephotos == ChorePhotoType::REQUIRE_PHOTOS) {
-    CheckRequireChorePhotos->Set(true, false);
-  } else if (copy.chorephotos == ChorePhotoType::ALLOW_PHOTOS) {
-    CheckAllowChorePhotos->Set(true, false);
-  } else {
-    CheckNoChorePhotos->Set(true, false);
-  }
-
-  CheckChoresAnyOrder->Set(false, false);
-  CheckRequiredChoresFirst->Set(false, false);
-  CheckHideRewardChoresUntilRequiredDone->Set(false, false);
-  if (copy.IsRequiredChoresFirst()) {
-    CheckRequiredChoresFirst->Set(true, false);
-  } else if (copy.IsHideRewardChoresUntilRequiredDone()) {
-    CheckHideRewardChoresUntilRequiredDone->Set(true, false);
-  } else {
-    CheckChoresAnyOrder->Set(true, false);
-  }
 
   m_attached = true;
   m_periodChanging = false;
   m_periodReacts = m_shown;
 }
 
+void AccountSettingsScreen::FillFlags() {
+  if (!m_UserProfile) return;
+  for (const FlagSwitch& flag : FlagSwitches()) flag.toggle->Set(*m_UserProfile.*flag.field == 1, false);
+}
+
+void AccountSettingsScreen::FillChores() {
+  if (!m_UserProfile || !Chores) return;
+  const UserProfile& copy = *m_UserProfile;
+  Chores->CheckNoChorePhotos->Set(false, false);
+  Chores->CheckAllowChorePhotos->Set(false, false);
+  Chores->CheckRequireChorePhotos->Set(false, false);
+  if (copy.chorephotos == ChorePhotoType::REQUIRE_PHOTOS) {
+    Chores->CheckRequireChorePhotos->Set(true, false);
+  } else if (copy.chorephotos == ChorePhotoType::ALLOW_PHOTOS) {
+    Chores->CheckAllowChorePhotos->Set(true, false);
+  } else {
+    Chores->CheckNoChorePhotos->Set(true, false);
+  }
+
+  Chores->CheckChoresAnyOrder->Set(false, false);
+  Chores->CheckRequiredChoresFirst->Set(false, false);
+  Chores->CheckHideRewardChoresUntilRequiredDone->Set(false, false);
+  if (copy.IsRequiredChoresFirst()) {
+    Chores->CheckRequiredChoresFirst->Set(true, false);
+  } else if (copy.IsHideRewardChoresUntilRequiredDone()) {
+    Chores->CheckHideRewardChoresUntilRequiredDone->Set(true, false);
+  } else {
+    Chores->CheckChoresAnyOrder->Set(true, false);
+  }
+}
+
 void AccountSettingsScreen::UpdateCaptions() {
   if (!m_UserProfile) return;
+  UpdatePeriodCaptions();
+  if (!Account) return;
   const UserProfile& copy = *m_UserProfile;
   // A sort that this version doesn't know gets no name.
   const int sort = copy.ChildSort();
-  SetButtonTitle(ChildOrderButton, sort < static_cast<int>(_sortName.size())
-                                       ? Tr("COMMON_NAME_AND_VALUE", m_childOrderName, _sortName.at(sort))
-                                       : m_childOrderName);
+  SetButtonTitle(Account->ChildOrderButton, sort < static_cast<int>(_sortName.size())
+                                                ? Tr("COMMON_NAME_AND_VALUE", m_childOrderName, _sortName.at(sort))
+                                                : m_childOrderName);
   const ProfileLocale::Currency* currency = ProfileLocale::GetCurrency();
   const QString currencyTitle = currency ? Tr("ACCOUNT_SETTINGS_SCREEN_CURRENCY", currency->symbol, currency->plural())
                                          : Tr("ACCOUNT_SETTINGS_SCREEN_CURRENCY");
   TQNative::Log("CurrencyTitle " + currencyTitle);
-  SetButtonTitle(CurrencyButton, currencyTitle);
-  SetButtonTitle(TimeZoneButton, Tr("ACCOUNT_SETTINGS_SCREEN_TIMEZONE", copy.timezone));
-  UpdatePeriodCaptions();
+  SetButtonTitle(Account->CurrencyButton, currencyTitle);
+  SetButtonTitle(Account->TimeZoneButton, Tr("ACCOUNT_SETTINGS_SCREEN_TIMEZONE", copy.timezone));
 }
 
 void AccountSettingsScreen::DoPanelShowing() {
@@ -219,9 +298,9 @@ void AccountSettingsScreen::OnFlagChanged(const FlagSwitch& flag, bool on) {
 
 void AccountSettingsScreen::OnChorePhotosChanged(bool on) {
   if (!m_attached || !on) return;
-  const ChorePhotoType type = CheckAllowChorePhotos->IsOn()     ? ChorePhotoType::ALLOW_PHOTOS
-                              : CheckRequireChorePhotos->IsOn() ? ChorePhotoType::REQUIRE_PHOTOS
-                                                                : ChorePhotoType::NONE;
+  const ChorePhotoType type = Chores->CheckAllowChorePhotos->IsOn()     ? ChorePhotoType::ALLOW_PHOTOS
+                              : Chores->CheckRequireChorePhotos->IsOn() ? ChorePhotoType::REQUIRE_PHOTOS
+                                                                        : ChorePhotoType::NONE;
   Guarded([this, type] {
     UserDetails details;
     details.SetChorePhotos(type);
@@ -231,8 +310,8 @@ void AccountSettingsScreen::OnChorePhotosChanged(bool on) {
 
 void AccountSettingsScreen::OnChoreOrderChanged(bool on) {
   if (!m_attached || !on) return;
-  const bool first = CheckRequiredChoresFirst->IsOn();
-  const bool hide = CheckHideRewardChoresUntilRequiredDone->IsOn() && !first;
+  const bool first = Chores->CheckRequiredChoresFirst->IsOn();
+  const bool hide = Chores->CheckHideRewardChoresUntilRequiredDone->IsOn() && !first;
   Guarded([this, first, hide] {
     UserDetails details;
     details.SetRequiredChoresFirst(first);

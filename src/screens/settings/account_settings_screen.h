@@ -9,10 +9,12 @@
 #include "controls/button.h"
 #include "controls/day_of_week_selector.h"
 #include "controls/days_of_month_selector.h"
+#include "controls/deferred_part.h"
 #include "controls/label.h"
 #include "controls/toggles/toggle.h"
 #include "model/user_profile.h"
 #include "screens/framework/base_screen.h"
+#include "screens/settings/account_settings_parts.h"
 
 namespace kelvo {
 
@@ -39,42 +41,10 @@ class AccountSettingsScreen : public BaseScreen {
   Q_PROPERTY(kelvo::Toggle* manualChores MEMBER ManualChores REQUIRED)
   Q_PROPERTY(QQmlComponent* dayOfWeekTemplate MEMBER DayOfWeekTemplate REQUIRED)
   Q_PROPERTY(QQmlComponent* daysOfMonthTemplate MEMBER DaysOfMonthTemplate REQUIRED)
-  // Chores.
-  Q_PROPERTY(kelvo::Label* chorePhotosTitle MEMBER ChorePhotosTitle REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* checkNoChorePhotos MEMBER CheckNoChorePhotos REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* checkAllowChorePhotos MEMBER CheckAllowChorePhotos REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* checkRequireChorePhotos MEMBER CheckRequireChorePhotos REQUIRED)
-  Q_PROPERTY(kelvo::Label* choreOrderTitle MEMBER ChoreOrderTitle REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* checkChoresAnyOrder MEMBER CheckChoresAnyOrder REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* checkRequiredChoresFirst MEMBER CheckRequiredChoresFirst REQUIRED)
-  Q_PROPERTY(
-      kelvo::Toggle* checkHideRewardChoresUntilRequiredDone MEMBER CheckHideRewardChoresUntilRequiredDone REQUIRED)
-  Q_PROPERTY(kelvo::Label* moreChoreOptionsTitle MEMBER MoreChoreOptionsTitle REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* checkPastChores MEMBER CheckPastChores REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* checkFutureChores MEMBER CheckFutureChores REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* checkParentUncheckChores MEMBER CheckParentUncheckChores REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* checkParentCheckChores MEMBER CheckParentCheckChores REQUIRED)
-  // Child passcodes.
-  Q_PROPERTY(kelvo::Label* childPasscodeTitle MEMBER ChildPasscodeTitle REQUIRED)
-  Q_PROPERTY(kelvo::Label* childPasscodeNote MEMBER ChildPasscodeNote REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* childPasscodeAvatar MEMBER ChildPasscodeAvatar REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* childPasscodeImageSearch MEMBER ChildPasscodeImageSearch REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* childPasscodeChildScreen MEMBER ChildPasscodeChildScreen REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* childPasscodeChores MEMBER ChildPasscodeChores REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* childPasscodeSpend MEMBER ChildPasscodeSpend REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* childPasscodeTransfer MEMBER ChildPasscodeTransfer REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* childPasscodeEditAccounts MEMBER ChildPasscodeEditAccounts REQUIRED)
-  // Options and security.
-  Q_PROPERTY(kelvo::Label* optionsTitle MEMBER OptionsTitle REQUIRED)
-  Q_PROPERTY(kelvo::Button* childOrderButton MEMBER ChildOrderButton REQUIRED)
-  Q_PROPERTY(kelvo::Button* currencyButton MEMBER CurrencyButton REQUIRED)
-  Q_PROPERTY(kelvo::Button* timeZoneButton MEMBER TimeZoneButton REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* showSavings MEMBER ShowSavings REQUIRED)
-  Q_PROPERTY(kelvo::Toggle* showRibbon MEMBER ShowRibbon REQUIRED)
-  Q_PROPERTY(kelvo::Label* securityTitle MEMBER SecurityTitle REQUIRED)
-  Q_PROPERTY(kelvo::Button* password MEMBER Password REQUIRED)
-  Q_PROPERTY(kelvo::Button* passcode MEMBER Passcode REQUIRED)
-  Q_PROPERTY(kelvo::Button* deleteAccount MEMBER DeleteAccount REQUIRED)
+  // The cards further down, each made once the page is scrolled to it.
+  Q_PROPERTY(kelvo::DeferredPart* choresPart MEMBER ChoresPart REQUIRED)
+  Q_PROPERTY(kelvo::DeferredPart* passcodesPart MEMBER PasscodesPart REQUIRED)
+  Q_PROPERTY(kelvo::DeferredPart* accountPart MEMBER AccountPart REQUIRED)
 
  public:
   explicit AccountSettingsScreen(QQuickItem* parent = nullptr);
@@ -101,38 +71,13 @@ class AccountSettingsScreen : public BaseScreen {
   Toggle* ManualChores = nullptr;
   QQmlComponent* DayOfWeekTemplate = nullptr;
   QQmlComponent* DaysOfMonthTemplate = nullptr;
-  Label* ChorePhotosTitle = nullptr;
-  Toggle* CheckNoChorePhotos = nullptr;
-  Toggle* CheckAllowChorePhotos = nullptr;
-  Toggle* CheckRequireChorePhotos = nullptr;
-  Label* ChoreOrderTitle = nullptr;
-  Toggle* CheckChoresAnyOrder = nullptr;
-  Toggle* CheckRequiredChoresFirst = nullptr;
-  Toggle* CheckHideRewardChoresUntilRequiredDone = nullptr;
-  Label* MoreChoreOptionsTitle = nullptr;
-  Toggle* CheckPastChores = nullptr;
-  Toggle* CheckFutureChores = nullptr;
-  Toggle* CheckParentUncheckChores = nullptr;
-  Toggle* CheckParentCheckChores = nullptr;
-  Label* ChildPasscodeTitle = nullptr;
-  Label* ChildPasscodeNote = nullptr;
-  Toggle* ChildPasscodeAvatar = nullptr;
-  Toggle* ChildPasscodeImageSearch = nullptr;
-  Toggle* ChildPasscodeChildScreen = nullptr;
-  Toggle* ChildPasscodeChores = nullptr;
-  Toggle* ChildPasscodeSpend = nullptr;
-  Toggle* ChildPasscodeTransfer = nullptr;
-  Toggle* ChildPasscodeEditAccounts = nullptr;
-  Label* OptionsTitle = nullptr;
-  Button* ChildOrderButton = nullptr;
-  Button* CurrencyButton = nullptr;
-  Button* TimeZoneButton = nullptr;
-  Toggle* ShowSavings = nullptr;
-  Toggle* ShowRibbon = nullptr;
-  Label* SecurityTitle = nullptr;
-  Button* Password = nullptr;
-  Button* Passcode = nullptr;
-  Button* DeleteAccount = nullptr;
+  DeferredPart* ChoresPart = nullptr;
+  DeferredPart* PasscodesPart = nullptr;
+  DeferredPart* AccountPart = nullptr;
+  // The cards further down, null until made.
+  QPointer<AccountSettingsChores> Chores;
+  QPointer<AccountSettingsPasscodes> Passcodes;
+  QPointer<AccountSettingsAccount> Account;
   // Made when the period is first changed, and kept as long as the screen.
   QPointer<DayOfWeekSelector> DayOfWeek;
   QPointer<DaysOfMonthSelector> DaysOfMonth;
@@ -161,6 +106,20 @@ class AccountSettingsScreen : public BaseScreen {
   // Draws everything again from a fresh copy of the profile.
   void Rebuild() { CreateView(); }
   void UpdateCaptions();
+
+  // The cards further down: taking one over once it is made, and giving its controls their texts and values.
+  template <typename Part>
+  void WhenMade(DeferredPart* part, void (AccountSettingsScreen::*adopt)(Part*));
+  void AdoptChores(AccountSettingsChores* part);
+  void AdoptPasscodes(AccountSettingsPasscodes* part);
+  void AdoptAccount(AccountSettingsAccount* part);
+  // Connects the switches of the profile's flags that lie in `part`.
+  void WireFlags(const QQuickItem& part);
+  void NameChores();
+  void NamePasscodes();
+  void NameAccount();
+  void FillChores();
+  void FillFlags();
   // Runs `change` once the parental lock is open; when the passcode is not given, the view is drawn again.
   void Guarded(std::function<void()> change);
   // One request with the fields of `details`; `after` runs once the new profile is drawn.

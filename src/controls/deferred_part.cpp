@@ -1,0 +1,102 @@
+#include "controls/deferred_part.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <vector>
+
+#include "controls/templates.h"
+#include "controls/tq_2d_scroll_rect.h"
+
+namespace kelvo {
+
+DeferredPart::DeferredPart(QQuickItem* parent) : QQuickItem(parent) {
+  // Until it is made, the focus stops here on its way through the page, to make it and to go on into it.
+  setActiveFocusOnTab(true);
+}
+
+void DeferredPart::Make() {
+  if (m_item || !m_content) return;
+  m_item = Templates::Make(m_content, this);
+  // Focused, it hands its focus on first.
+  if (!hasActiveFocus()) setActiveFocusOnTab(false);
+  connect(m_item, &QQuickItem::implicitHeightChanged, this, &DeferredPart::FitItem);
+  FitItem();
+  QObject::disconnect(m_scrolled);
+  emit Made(m_item);
+}
+
+void DeferredPart::FitItem() {
+  if (!m_item) return;
+  m_item->setWidth(width());
+  m_item->setHeight(m_item->implicitHeight());
+  setImplicitHeight(m_item->implicitHeight());
+}
+
+void DeferredPart::componentComplete() {
+  QQuickItem::componentComplete();
+  Watch();
+}
+
+void DeferredPart::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemParentHasChanged || change == ItemSceneChange) Watch();
+  if (change == ItemVisibleHasChanged && value.boolValue) polish();
+}
+
+void DeferredPart::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  if (m_item && newGeometry.width() != oldGeometry.width()) m_item->setWidth(newGeometry.width());
+  if (!m_item) polish();
+}
+
+void DeferredPart::Watch() {
+  if (m_item || !isComponentComplete()) return;
+  TQ2DScrollRect* view = nullptr;
+  for (QQuickItem* above = parentItem(); above && !view; above = above->parentItem())
+    view = qobject_cast<TQ2DScrollRect*>(above);
+  if (view != m_view) {
+    QObject::disconnect(m_scrolled);
+    m_view = view;
+    if (view) m_scrolled = connect(view, &TQ2DScrollRect::ValueChanged, this, [this] { polish(); });
+  }
+  polish();
+}
+
+void DeferredPart::updatePolish() {
+  if (!m_item && InSight()) Make();
+}
+
+bool DeferredPart::InSight() {
+  if (!window()) return false;
+  if (!m_view || QAccessible::isActive()) return true;
+  const QQuickItem* viewport = m_view->Viewport();
+  setImplicitHeight(viewport->height());
+  if (!isVisible()) return false;
+  // Where the layouts above will place it this frame, rather than where they placed it in the last one.
+  std::vector<QQuickItem*> above;
+  for (QQuickItem* item = parentItem(); item && item != m_view; item = item->parentItem()) above.push_back(item);
+  for (auto item = above.rbegin(); item != above.rend(); ++item) (*item)->ensurePolished();
+  const QRectF shown(QPointF(), viewport->size());
+  return mapRectToItem(viewport, QRectF(QPointF(), size())).intersects(shown);
+}
+
+void DeferredPart::focusInEvent(QFocusEvent* event) {
+  QQuickItem::focusInEvent(event);
+  // Handing the focus on from within this event, it comes back here once more for another reason; it goes on the way
+  // that the key sent it.
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    m_backwards = event->reason() == Qt::BacktabFocusReason;
+  Make();
+  if (!m_item) return;
+  // The first control in it, or going backwards the last.
+  QQuickItem* target = nullptr;
+  for (QQuickItem* next = nextItemInFocusChain(true); next && next != this && m_item->isAncestorOf(next);
+       next = next->nextItemInFocusChain(true)) {
+    target = next;
+    if (!m_backwards) break;
+  }
+  if (target) target->forceActiveFocus(m_backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+  if (!hasActiveFocus()) setActiveFocusOnTab(false);
+}
+
+}  // namespace kelvo
