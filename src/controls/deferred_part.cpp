@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <vector>
 
+#include "controls/component_ext.h"
 #include "controls/templates.h"
 #include "controls/tq_2d_scroll_rect.h"
 
@@ -17,11 +18,15 @@ DeferredPart::DeferredPart(QQuickItem* parent) : QQuickItem(parent) {
 void DeferredPart::Make() {
   if (m_item || !m_content) return;
   m_item = Templates::Make(m_content, this);
+  m_item->setWidth(width());
+  // Its own height, rather than what its layouts have worked out so far, places the parts below it.
+  LayOutNow(m_item);
   // Focused, it hands its focus on first.
   if (!hasActiveFocus()) setActiveFocusOnTab(false);
   connect(m_item, &QQuickItem::implicitHeightChanged, this, &DeferredPart::FitItem);
   FitItem();
-  QObject::disconnect(m_scrolled);
+  for (const QMetaObject::Connection& connection : m_watching) QObject::disconnect(connection);
+  m_watching.clear();
   emit Made(m_item);
 }
 
@@ -55,11 +60,21 @@ void DeferredPart::Watch() {
   for (QQuickItem* above = parentItem(); above && !view; above = above->parentItem())
     view = qobject_cast<TQ2DScrollRect*>(above);
   if (view != m_view) {
-    QObject::disconnect(m_scrolled);
+    for (const QMetaObject::Connection& connection : m_watching) QObject::disconnect(connection);
+    m_watching.clear();
     m_view = view;
-    if (view) m_scrolled = connect(view, &TQ2DScrollRect::ValueChanged, this, [this] { polish(); });
+    if (view) {
+      m_watching = {connect(view, &TQ2DScrollRect::ValueChanged, this, [this] { polish(); }),
+                    connect(view->Viewport(), &QQuickItem::heightChanged, this, &DeferredPart::KeepPlace)};
+    }
   }
+  KeepPlace();
   polish();
+}
+
+// Every part keeps its place from the start, so that none of them stands where the next one will.
+void DeferredPart::KeepPlace() {
+  if (!m_item) setImplicitHeight(m_view ? m_view->Viewport()->height() : 0);
 }
 
 void DeferredPart::updatePolish() {
@@ -69,13 +84,12 @@ void DeferredPart::updatePolish() {
 bool DeferredPart::InSight() {
   if (!window()) return false;
   if (!m_view || QAccessible::isActive()) return true;
-  const QQuickItem* viewport = m_view->Viewport();
-  setImplicitHeight(viewport->height());
   if (!isVisible()) return false;
   // Where the layouts above will place it this frame, rather than where they placed it in the last one.
   std::vector<QQuickItem*> above;
   for (QQuickItem* item = parentItem(); item && item != m_view; item = item->parentItem()) above.push_back(item);
   for (auto item = above.rbegin(); item != above.rend(); ++item) (*item)->ensurePolished();
+  const QQuickItem* viewport = m_view->Viewport();
   const QRectF shown(QPointF(), viewport->size());
   return mapRectToItem(viewport, QRectF(QPointF(), size())).intersects(shown);
 }

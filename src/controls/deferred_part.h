@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <vector>
 
 namespace kelvo {
 
@@ -42,13 +43,14 @@ class DeferredPart : public QQuickItem {
  private:
   // Finds the scroll view that holds it, again whenever it moves to another parent or window.
   void Watch();
+  void KeepPlace();
   bool InSight();
   void FitItem();
 
   QQmlComponent* m_content = nullptr;
   QPointer<QQuickItem> m_item;
   QPointer<TQ2DScrollRect> m_view;
-  QMetaObject::Connection m_scrolled;
+  std::vector<QMetaObject::Connection> m_watching;
   bool m_backwards = false;
 };
 

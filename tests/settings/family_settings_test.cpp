@@ -294,6 +294,19 @@ TEST_F(SettingsTest, FamilySettingsMakeTheLowerCardsOnceScrolledToWithTheFamilys
   EXPECT_EQ(Sent().back().at("showribbon"), "0");
 }
 
+// Over the whole window the first of the lower cards begins above the foot and is made with the page; those below it
+// wait, however the layouts happen to be worked out.
+TEST_F(SettingsTest, FamilySettingsOverTheWholeWindowMakeOnlyTheCardThatBeginsInSight) {
+  auto* screen = qobject_cast<AccountSettingsScreen*>(
+      app.screens->ShowScreenFullScreen(PanelScreens::AccountSettings, ShowType::Over, false));
+  ASSERT_TRUE(screen);
+  app.Settle();
+  ASSERT_TRUE(screen->Chores);
+  EXPECT_TRUE(Finger::InSight(screen->Chores->ChorePhotosTitle)) << "made because it shows";
+  EXPECT_EQ(screen->Passcodes, nullptr);
+  EXPECT_EQ(screen->Account, nullptr);
+}
+
 // Captions that join a name to a value are the language's own, the joining words and marks included.
 TEST(FamilySettingsCaptions, JoinNamesToValuesInTheLanguageShown) {
   struct Case {
