@@ -152,6 +152,8 @@ struct OpenCost {
 class SampleApp {
  public:
   explicit SampleApp(const Options& options) : m_device(options) {
+    // Nothing here reads the fake phone's record of calls, which would grow with every screen opened.
+    m_device.Android().notesCalls = false;
     LocalDataKeeper& settings = LocalDataKeeper::Instance();
     settings.SetLogin(devserver::kSampleLogin);
     settings.SetPassword(LocalService::kPassword);

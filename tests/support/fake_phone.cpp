@@ -3,11 +3,13 @@
 namespace kelvo {
 
 AndroidValue FakeAndroid::Invoke(const AndroidCall& call) {
-  QStringList arguments;
-  for (const AndroidValue& argument : call.arguments) {
-    arguments << (argument.Object() ? argument.Object()->className : argument.ToString());
+  if (notesCalls) {
+    QStringList arguments;
+    for (const AndroidValue& argument : call.arguments) {
+      arguments << (argument.Object() ? argument.Object()->className : argument.ToString());
+    }
+    m_calls[call.member] << arguments.join('|');
   }
-  m_calls[call.member] << arguments.join('|');
 
   if (answers.contains(call.member)) return answers[call.member];
   if (call.member == "isBiometricAvailable") {
