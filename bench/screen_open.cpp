@@ -25,6 +25,7 @@
 #include "screens/framework/screen_manager.h"
 #include "screens/framework/screen_settings.h"
 #include "start_up.h"
+#include "support/fake_audio_player.h"
 #include "support/local_service.h"
 #include "support/test_device.h"
 
@@ -152,8 +153,9 @@ struct OpenCost {
 class SampleApp {
  public:
   explicit SampleApp(const Options& options) : m_device(options) {
-    // Nothing here reads the fake phone's record of calls, which would grow with every screen opened.
-    m_device.Android().notesCalls = false;
+    // Nothing here reads what the fake phone and speaker note, which would grow with every screen opened.
+    m_device.Android().notes = false;
+    m_device.Audio().notes = false;
     LocalDataKeeper& settings = LocalDataKeeper::Instance();
     settings.SetLogin(devserver::kSampleLogin);
     settings.SetPassword(LocalService::kPassword);

@@ -6,14 +6,18 @@
 
 namespace kelvo {
 
-// Notes what was played and stopped, in order.
+// Notes what was played and stopped, in order, unless told not to: a long run that never asks, such as the
+// benchmarks', would only keep every clip alive.
 class FakeAudioPlayer : public AudioPlayer {
  public:
   void Play(const AudioClipPtr& clip) override {
-    if (clip) played.push_back(clip);
+    if (clip && notes) played.push_back(clip);
   }
-  void Stop(const AudioClipPtr& clip) override { stopped.push_back(clip); }
+  void Stop(const AudioClipPtr& clip) override {
+    if (notes) stopped.push_back(clip);
+  }
 
+  bool notes = true;
   std::vector<AudioClipPtr> played;
   std::vector<AudioClipPtr> stopped;
 };

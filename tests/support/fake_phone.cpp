@@ -3,7 +3,7 @@
 namespace kelvo {
 
 AndroidValue FakeAndroid::Invoke(const AndroidCall& call) {
-  if (notesCalls) {
+  if (notes) {
     QStringList arguments;
     for (const AndroidValue& argument : call.arguments) {
       arguments << (argument.Object() ? argument.Object()->className : argument.ToString());

@@ -26,7 +26,7 @@ class FakeAndroid : public DesktopAndroid {
   // The arguments of each call of that method so far, joined by "|". Objects are shown by their class.
   QStringList Calls(const QString& member) const { return m_calls.value(member); }
   // Whether calls are noted at all: a long run that never asks, such as the benchmarks', would only pile them up.
-  bool notesCalls = true;
+  bool notes = true;
   // Answers an open biometric prompt.
   using DesktopAndroid::SendBiometricStatus;
 
