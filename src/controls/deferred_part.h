@@ -13,9 +13,8 @@ class TQ2DScrollRect;
 
 // A part of a long page that is made only once some of it comes into the sight of the scroll view that holds it, as a
 // list makes its rows; until then it keeps the place of one view's height, about what a part of a page takes. Once made
-// it stays.
-// It is made at once where no view scrolls it or an assistive technology reads the window, and when the keyboard's
-// focus reaches it, which then goes on to the first control in it (or the last, going backwards).
+// it stays. It is made at once where no view scrolls it or an assistive technology reads the window, and when the
+// keyboard's focus reaches it, which then goes on to the first control in it (or the last, going backwards).
 class DeferredPart : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
