@@ -25,6 +25,7 @@ void DatePicker::MakeCellsOnceShown() {
   if (m_hasCells || !isVisible()) return;
   m_hasCells = true;
   emit cellCountChanged();
+  emit shownChanged();
 }
 
 void DatePicker::SetSelectedDate(const TQDate& date) {
@@ -60,7 +61,8 @@ void DatePicker::FillCells() {
     const TQDate day = first.AddDays(i);
     m_cells << (day.Month() == m_month.Month() ? QString::number(day.Day()) : QString());
   }
-  emit shownChanged();
+  // Hidden, nothing reads it until the cells are made.
+  if (m_hasCells) emit shownChanged();
 }
 
 // As the culture writes a month of a year: "September 2024", "2024年9月".
@@ -71,6 +73,8 @@ QString DatePicker::MonthTitle() const {
 
 QStringList DatePicker::WeekdayNames() const {
   QStringList names;
+  // Their labels are made with the cells.
+  if (!m_hasCells) return names;
   // 3 January 2000 was a Monday.
   for (int i = 0; i < 7; ++i) names << TQDate(2000, 1, 3 + m_firstWeekday + i).AbbreviatedWeekdayName();
   return names;

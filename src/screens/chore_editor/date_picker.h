@@ -31,6 +31,7 @@ class DatePicker : public QQuickItem {
   void SetFirstWeekday(int weekday);
 
   QString MonthTitle() const;
+  // None until the picker has first been shown, as its cells.
   QStringList WeekdayNames() const;
   QStringList Cells() const { return m_cells; }
   int SelectedCell() const { return CellOf(m_selected); }
