@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <span>
 
 #include "app/app.h"
 #include "controls/canvas_window.h"
@@ -179,10 +180,12 @@ class SampleApp {
   // Makes the screen, lets it fill from the managers and the service, and draws it once. Gives its name, or nothing
   // for a kind that no screen has, and what it cost when `cost` is given.
   QByteArray Open(PanelScreens type, OpenCost* cost = nullptr) {
+    // What it is opened with is at hand before: the pictures of a phone's size are no work of the screen's.
+    const ScreenSettingsPtr settings = SettingsFor(type);
     Stopwatch own;
     Stopwatch waiting;
     BaseScreen* screen =
-        own.Time([&] { return m_app.Screens().ShowScreenFullScreen(type, ShowType::Over, false, SettingsFor(type)); });
+        own.Time([&] { return m_app.Screens().ShowScreenFullScreen(type, ShowType::Over, false, settings); });
     if (!screen) return {};
     QByteArray name = NameOf(*screen);
     // Filled means no request in flight and every picture it asked for decoded.
@@ -243,15 +246,17 @@ struct Opened {
   PanelScreens type;
   QByteArray name;
   OpenCost cost;
+  int runs;
 };
 
 // Each screen is opened once to compile its template and to fetch what it shows, and then a few times more, the least
-// disturbed opening counting. The few slowest are opened many times more, so that a busy moment of the machine can
-// neither make one of them the slowest nor hide one.
+// disturbed opening counting. The few slowest are then opened in turns, so that a busy stretch of the machine falls on
+// a few openings of each rather than on all of one's, until the slowest of all has been opened many times: one whose
+// first openings were disturbed falls back, and the screen behind it is opened as often before it can count.
 double SlowestScreenOpenFrames() {
   constexpr int kFirstRuns = 3;
   constexpr int kCandidates = 3;
-  constexpr int kMoreRuns = 15;
+  constexpr int kRuns = 18;
   const LocalService service;
   SampleApp sample(service.AppOptions());
   std::vector<Opened> screens;
@@ -259,19 +264,21 @@ double SlowestScreenOpenFrames() {
     const QByteArray name = sample.Open(type);
     if (name.isEmpty()) continue;
     sample.Close();
-    screens.push_back({type, name, sample.LeastCostToOpen(type, kFirstRuns)});
+    screens.push_back({type, name, sample.LeastCostToOpen(type, kFirstRuns), kFirstRuns});
   }
   if (screens.empty()) return std::numeric_limits<double>::infinity();
-  std::ranges::sort(screens, std::ranges::greater{}, [](const Opened& opened) { return opened.cost.own; });
-  screens.resize(std::min<size_t>(screens.size(), kCandidates));
-  // In turns, so that a busy stretch of the machine falls on a few openings of each rather than on all of one's.
-  for (int run = 0; run < kMoreRuns; ++run) {
-    for (Opened& opened : screens) {
+  const auto ownCost = [](const Opened& opened) { return opened.cost.own; };
+  for (;;) {
+    std::ranges::sort(screens, std::ranges::greater{}, ownCost);
+    if (screens.front().runs >= kRuns) break;
+    for (Opened& opened : std::span(screens).first(std::min<size_t>(screens.size(), kCandidates))) {
+      if (opened.runs >= kRuns) continue;
       const OpenCost more = sample.LeastCostToOpen(opened.type, 1);
+      ++opened.runs;
       if (more.own < opened.cost.own) opened.cost = more;
     }
   }
-  const Opened& slowest = *std::ranges::max_element(screens, {}, [](const Opened& opened) { return opened.cost.own; });
+  const Opened& slowest = screens.front();
   const double frame = SecondsPerCall([&sample] { sample.DrawHomeFrame(); });
   std::fprintf(stderr,
                "slowest screen to open: %s, %.1f ms of its own, as long as %.1f drawn frames of the home list "
