@@ -17,6 +17,9 @@ DeferredPart::DeferredPart(QQuickItem* parent) : QQuickItem(parent) {
 
 void DeferredPart::Make() {
   if (m_item || !m_content) return;
+  // Made as its foot comes into sight from above, it grows or shrinks upwards, so that what is in sight stays put.
+  const bool fromAbove = m_view && mapToItem(m_view->Viewport(), QPointF()).y() < 0;
+  const double placeHeight = height();
   m_item = Templates::Make(m_content, this);
   m_item->setWidth(width());
   // Its own height, rather than what its layouts have worked out so far, places the parts below it.
@@ -25,6 +28,7 @@ void DeferredPart::Make() {
   if (!hasActiveFocus()) setActiveFocusOnTab(false);
   connect(m_item, &QQuickItem::implicitHeightChanged, this, &DeferredPart::FitItem);
   FitItem();
+  if (fromAbove) m_view->ShiftContent({0, placeHeight - implicitHeight()});
   for (const QMetaObject::Connection& connection : m_watching) QObject::disconnect(connection);
   m_watching.clear();
   emit Made(m_item);

@@ -104,6 +104,14 @@ void TQ2DScrollRect::SetNormalizedPositionOn(double value, Axis axis) {
   m_content->setPosition(position);
 }
 
+void TQ2DScrollRect::ShiftContent(QPointF distance) {
+  if (distance.isNull()) return;
+  m_content->setPosition(m_content->position() + distance);
+  m_contentStart += distance;
+  m_reported.content.translate(distance);
+  Wake();
+}
+
 void TQ2DScrollRect::ScrollIntoView(const QQuickItem* item, double margin) {
   ForcePendingLayout();
   const QRectF wanted = item->mapRectToItem(m_content, {{}, item->size()}).adjusted(-margin, -margin, margin, margin);

@@ -77,6 +77,9 @@ class TQ2DScrollRect : public DragReceiver {
   void SetVerticalNormalizedPosition(double value) { SetNormalizedPositionOn(value, kY); }
   // Scrolls no further than it takes to show `item`, which lies somewhere in the content, with `margin` around it.
   void ScrollIntoView(const QQuickItem* item, double margin = 0);
+  // Moves the content by `distance` without it counting as a scroll, for content that changed its height above what is
+  // in sight: a drag under way goes on from where the content now is, and the speed stays as it was.
+  void ShiftContent(QPointF distance);
 
   // Units a second.
   QPointF Velocity() const { return m_velocity; }

@@ -76,6 +76,36 @@ TEST_P(FocusInto, APartThatTheKeyboardsFocusReachesIsMadeAndTheFocusGoesIntoIt) 
   EXPECT_EQ(Focused(), backwards ? "b2" : "b1");
 }
 
+// Dragged back up to a part that was passed over unmade, it is made as its foot comes into sight, and what the finger
+// holds below it keeps to the finger rather than jumping by the part's change of height.
+TEST(DeferredPart, MadeFromAboveLeavesWhatIsInSightUnderTheFinger) {
+  Stage stage;
+  auto* page = stage.Show<TQ2DScrollRect>(R"(ScrollView {
+    width: 900; height: 900; contentHeight: column.height; inertia: false
+    ColumnLayout { id: column; width: 900; spacing: 0
+      Button { Layout.fillWidth: true; Layout.preferredHeight: 900 }
+      DeferredPart { objectName: 'part'; Layout.fillWidth: true; Item { implicitHeight: 400 } }
+      Button { objectName: 'below'; Layout.fillWidth: true; Layout.preferredHeight: 3000 }
+    } })");
+  auto* part = stage.Named<DeferredPart>("part");
+  const auto below = [&] { return stage.Named<QQuickItem>("below")->mapToItem(page->Viewport(), QPointF()).y(); };
+  page->Content()->setY(-1800);
+  stage.device.RunFrames();
+  stage.finger.LayOut();
+  ASSERT_EQ(part->Item(), nullptr) << "its place of 900 lies just above sight";
+
+  stage.finger.Press({450, 300});
+  for (const double y : {350, 400}) stage.finger.MoveTo({450, y});
+  const double held = below();
+  stage.finger.LayOut();
+  ASSERT_NE(part->Item(), nullptr);
+  EXPECT_NEAR(below(), held, 0.01);
+  stage.finger.MoveTo({450, 500});
+  // Within the rounding of the finger to the window's pixels.
+  EXPECT_NEAR(below(), held + 100, 3) << "the drag goes on from where the page is";
+  stage.finger.Release();
+}
+
 TEST_F(DeferredParts, AreMadeAtOnceWhereNothingScrollsThem) {
   auto* part = Show<DeferredPart>("DeferredPart { y: 5000; Item { objectName: 'inner'; implicitHeight: 10 } }");
   device.RunFrames();
