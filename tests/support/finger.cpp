@@ -141,7 +141,8 @@ void Finger::ScrollTo(QQuickItem* item) {
 void Finger::ScrollThroughParts(QQuickItem* root) {
   ASSERT_NE(root, nullptr);
   for (DeferredPart* part : root->findChildren<DeferredPart*>()) {
-    if (part->Item()) continue;
+    // A page out of sight, under another screen, is left as it is.
+    if (part->Item() || !part->isVisible()) continue;
     ScrollTo(part);
     LayOut();
     ASSERT_NE(part->Item(), nullptr) << "a part in sight wasn't made";
