@@ -1,6 +1,5 @@
 #include "controls/deferred_part.h"
 
-#include <QAccessible>
 #include <QFocusEvent>
 #include <vector>
 
@@ -13,6 +12,13 @@ namespace kelvo {
 DeferredPart::DeferredPart(QQuickItem* parent) : QQuickItem(parent) {
   // Until it is made, the focus stops here on its way through the page, to make it and to go on into it.
   setActiveFocusOnTab(true);
+  QAccessible::installActivationObserver(this);
+}
+
+DeferredPart::~DeferredPart() { QAccessible::removeActivationObserver(this); }
+
+void DeferredPart::accessibilityActiveChanged(bool active) {
+  if (active && !m_item) polish();
 }
 
 void DeferredPart::Make() {

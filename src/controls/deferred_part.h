@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QMetaObject>
 #include <QPointer>
 #include <QQmlComponent>
@@ -15,7 +16,7 @@ class TQ2DScrollRect;
 // list makes its rows; until then it keeps the place of one view's height, about what a part of a page takes. Once made
 // it stays. It is made at once where no view scrolls it or an assistive technology reads the window, and when the
 // keyboard's focus reaches it, which then goes on to the first control in it (or the last, going backwards).
-class DeferredPart : public QQuickItem {
+class DeferredPart : public QQuickItem, public QAccessible::ActivationObserver {
   Q_OBJECT
   QML_ELEMENT
   Q_CLASSINFO("DefaultProperty", "content")
@@ -24,6 +25,7 @@ class DeferredPart : public QQuickItem {
 
  public:
   explicit DeferredPart(QQuickItem* parent = nullptr);
+  ~DeferredPart() override;
 
   QQuickItem* Item() const { return m_item; }
   // Makes it now, in sight or not; nothing when it is made already.
@@ -38,6 +40,8 @@ class DeferredPart : public QQuickItem {
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
   void updatePolish() override;
   void focusInEvent(QFocusEvent* event) override;
+  // A screen reader that starts later reads the whole page too.
+  void accessibilityActiveChanged(bool active) override;
 
  private:
   // Finds the scroll view that holds it, again whenever it moves to another parent or window.

@@ -16,6 +16,10 @@ void AccountSettingsScreen::Init() {
   _navBar = NavigationBarType::Back;
   _showLock = true;
   _showHelp = false;
+  // Before the first drawing, which can already make a card that shows.
+  WhenMade(ChoresPart, &AccountSettingsScreen::AdoptChores);
+  WhenMade(PasscodesPart, &AccountSettingsScreen::AdoptPasscodes);
+  WhenMade(AccountPart, &AccountSettingsScreen::AdoptAccount);
 }
 
 std::vector<AccountSettingsScreen::FlagSwitch> AccountSettingsScreen::FlagSwitches() const {
@@ -65,15 +69,15 @@ void AccountSettingsScreen::OnStart() {
   connect(Daily, &Button::Clicked, this, [this] { OnPeriodClicked(AllowanceRepeatTypes::Daily); });
   connect(Weekly, &Button::Clicked, this, [this] { OnPeriodClicked(AllowanceRepeatTypes::Weekly); });
   connect(ByDate, &Button::Clicked, this, [this] { OnPeriodClicked(AllowanceRepeatTypes::Monthly); });
-  WhenMade(ChoresPart, &AccountSettingsScreen::AdoptChores);
-  WhenMade(PasscodesPart, &AccountSettingsScreen::AdoptPasscodes);
-  WhenMade(AccountPart, &AccountSettingsScreen::AdoptAccount);
 }
 
 template <typename Part>
 void AccountSettingsScreen::WhenMade(DeferredPart* part, void (AccountSettingsScreen::*adopt)(Part*)) {
   const auto take = [this, adopt](QQuickItem* item) {
-    if (auto* made = qobject_cast<Part*>(item)) (this->*adopt)(made);
+    auto* made = qobject_cast<Part*>(item);
+    // The template is compiled into the program: a card of another kind is our mistake.
+    if (!made) qFatal("A card of the family's settings is not a %s", Part::staticMetaObject.className());
+    (this->*adopt)(made);
   };
   connect(part, &DeferredPart::Made, this, take);
   if (part->Item()) take(part->Item());
