@@ -35,8 +35,7 @@ void DeferredPart::Make() {
   connect(m_item, &QQuickItem::implicitHeightChanged, this, &DeferredPart::FitItem);
   FitItem();
   if (fromAbove) m_view->ShiftContent({0, placeHeight - implicitHeight()});
-  for (const QMetaObject::Connection& connection : m_watching) QObject::disconnect(connection);
-  m_watching.clear();
+  StopWatching();
   emit Made(m_item);
 }
 
@@ -54,6 +53,9 @@ void DeferredPart::componentComplete() {
 
 void DeferredPart::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);
+  // Taken out of its window, as when the page around it is being destroyed, it watches nothing: the views above may
+  // be half gone.
+  if (change == ItemSceneChange && !value.window) return StopWatching();
   if (change == ItemParentHasChanged || change == ItemSceneChange) Watch();
   if (change == ItemVisibleHasChanged && value.boolValue) polish();
 }
@@ -70,8 +72,7 @@ void DeferredPart::Watch() {
   for (QQuickItem* above = parentItem(); above && !view; above = above->parentItem())
     view = qobject_cast<TQ2DScrollRect*>(above);
   if (view != m_view) {
-    for (const QMetaObject::Connection& connection : m_watching) QObject::disconnect(connection);
-    m_watching.clear();
+    StopWatching();
     m_view = view;
     if (view) {
       m_watching = {connect(view, &TQ2DScrollRect::ValueChanged, this, [this] { polish(); }),
@@ -80,6 +81,12 @@ void DeferredPart::Watch() {
   }
   KeepPlace();
   polish();
+}
+
+void DeferredPart::StopWatching() {
+  for (const QMetaObject::Connection& connection : m_watching) QObject::disconnect(connection);
+  m_watching.clear();
+  m_view = nullptr;
 }
 
 // Every part keeps its place from the start, so that none of them stands where the next one will.

@@ -46,6 +46,7 @@ class DeferredPart : public QQuickItem, public QAccessible::ActivationObserver {
  private:
   // Finds the scroll view that holds it, again whenever it moves to another parent or window.
   void Watch();
+  void StopWatching();
   void KeepPlace();
   bool InSight();
   void FitItem();
