@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "core/allowances_manager.h"
+#include "core/local_data_keeper.h"
 #include "core/profile_manager.h"
 #include "figure.h"
 #include "model/events.h"
@@ -73,9 +74,11 @@ std::vector<AllowancePtr> MakeFamily(int children, int chores, int days) {
 }
 
 // The seconds that one scroll step of the chart takes: the move and the frame in which the rows and their boxes follow.
-double StepSeconds(int children, int chores, int days, bool sideways) {
+// `byChild` shows a row for each child, with a line for each of the child's chores, instead of a row for each chore.
+double StepSeconds(int children, int chores, int days, bool sideways, bool byChild) {
   RunningApp app;
   app.Start();
+  LocalDataKeeper::Instance().SetChoreChartGroupByOption(byChild ? 1 : 0);
   ProfileManager::Instance().Unlock(QString("1234"));
   AllowancesManager::Instance().SetAllowances(MakeFamily(children, chores, days));
   app.screens->ShowScreenAloneOnContentPanel(PanelScreens::ChoreChart, ShowType::Right, false, true);
@@ -98,24 +101,33 @@ double StepSeconds(int children, int chores, int days, bool sideways) {
   });
 }
 
-// The least time of a few rounds of each, taken in turns.
-double RatioOfBest(int children, int chores, int days, bool sideways) {
+// The least time of a few rounds of a large chart and of a small one that fills a phone too, taken in turns.
+double RatioOfBest(bool sideways, bool byChild) {
   constexpr int kRounds = 5;
   double large = std::numeric_limits<double>::infinity();
   double small = large;
   for (int round = 0; round < kRounds; ++round) {
-    large = std::min(large, StepSeconds(children, chores, days, sideways));
-    // Four chores on the chart's least days, a week back and a fortnight on, just fill a phone.
-    small = std::min(small, StepSeconds(3, 4, 22, sideways));
+    if (byChild) {
+      // Two children who share every chore: a row of a hundred lines against one of thirty, which just fills a phone.
+      large = std::min(large, StepSeconds(2, 100, 60, sideways, true));
+      small = std::min(small, StepSeconds(2, 30, 60, sideways, true));
+    } else {
+      large = std::min(large, StepSeconds(8, 100, 60, sideways, false));
+      // Four chores on the chart's least days, a week back and a fortnight on, just fill a phone.
+      small = std::min(small, StepSeconds(3, 4, 22, sideways, false));
+    }
   }
   return large / small;
 }
 
-// A step costs the rows and days in sight, however many chores and days the chart holds.
+// A step costs the rows, lines and days in sight, however many chores, children and days the chart holds, in either
+// grouping.
 const Figure kChart("chart_scroll_large_vs_small", 1.3, [] {
-  const double down = RatioOfBest(8, 100, 60, false);
-  const double sideways = RatioOfBest(8, 100, 60, true);
-  return std::max(down, sideways);
+  double most = 0;
+  for (const bool byChild : {false, true}) {
+    for (const bool sideways : {false, true}) most = std::max(most, RatioOfBest(sideways, byChild));
+  }
+  return most;
 });
 
 }  // namespace
