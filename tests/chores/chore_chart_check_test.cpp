@@ -262,8 +262,9 @@ TEST_F(ChoreChartTicks, TheTicksMarkAndTheCameraShowOnceTheyAreCalledFor) {
   ChoreChartCheckBox* cell = Cell("Make your bed", "Leo", today);
   ASSERT_TRUE(cell);
   ASSERT_FALSE(cell->IsChecked());
-  EXPECT_FALSE(cell->Mark);
-  EXPECT_FALSE(cell->Camera);
+  // A box may come back from another line that was ticked: its mark is then there but hidden.
+  EXPECT_FALSE(cell->Mark && cell->Mark->isVisible());
+  EXPECT_FALSE(cell->Camera && cell->Camera->opacity() > 0);
   app.finger.Tap(cell);
   app.Settle();
   cell = Cell("Make your bed", "Leo", today);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QJsonArray>
+#include <set>
 
 #include "controls/canvas_utility.h"
 #include "core/allowances_manager.h"
@@ -455,6 +456,93 @@ TEST_F(ChoreChart, ChildRowsStayUnlessTheyChangeAndTheirBoxesKeepToTheDays) {
   }
   EXPECT_GT(checked, 0);
   EXPECT_NEAR(row->StripOffset(), chart.HeaderScroll->Content()->x(), 0.5);
+}
+
+// Grouped by children, a child with more chores than the window holds has names and boxes only on the lines that
+// cross the window; a scroll down gives the lines it brings into sight theirs and takes back those of the lines it
+// moves out, and a row drawn again keeps its lines.
+TEST_F(ChoreChart, AChildsLongRowNamesAndDrawsOnlyTheLinesInSight) {
+  constexpr int kChores = 40;
+  const AllowancePtr child = AllowancesManager::Instance().Allowances().front();
+  child->ChoreAssignments.clear();
+  child->ChoreEvents.clear();
+  const TQDate today = FamilyToday();
+  for (int chore = 0; chore < kChores; ++chore) {
+    auto assignment = std::make_shared<ChoreAssignment>();
+    assignment->pk = 5000 + chore;
+    assignment->allowancepk = child->allowancepk;
+    assignment->groupid = 5000 + chore;
+    assignment->order = chore;
+    assignment->chorename = "Chore " + QString::number(chore);
+    assignment->choretype = ChoreTypes::Required;
+    assignment->repeattype = ChoreScheduleRepeatType::RepeatsDaily;
+    assignment->repeatperiod = 1;
+    for (int back = 1; back <= 3; ++back) {
+      auto done = std::make_shared<ChoreEvent>();
+      done->pk = 6000 + chore * 10 + back;
+      done->allowancepk = child->allowancepk;
+      done->choreassignmentpk = assignment->pk;
+      done->groupid = assignment->groupid;
+      done->chorename = assignment->chorename;
+      done->choretype = ChoreTypes::Required;
+      done->date = done->enddate = (today - back).ToIsoDateString();
+      child->ChoreEvents.push_back(done);
+    }
+    child->ChoreAssignments.push_back(assignment);
+  }
+  child->chorecount = kChores;
+  emit AllowancesManager::Instance().AssignmentsRefreshed(child->allowancepk);
+  ChoreChartScreen& chart = *Screen();
+  app.finger.Tap(chart.Options);
+  app.device.Advance(1);
+  app.finger.Tap(chart.GroupByChild);
+  app.Settle();
+  chart.HeaderScroll->ShowColumn(today - 4 - chart.FirstDate(), false);
+  app.Settle();
+
+  ChoreChartChildItem* row = nullptr;
+  for (BaseScrollItem* view : chart.ChildrenScroll->ShownViews()) {
+    auto* shown = qobject_cast<ChoreChartChildItem*>(view);
+    if (shown && shown->Info()->allowance() == child) row = shown;
+  }
+  ASSERT_TRUE(row);
+  ASSERT_EQ(row->Info()->ChoreAssignments().size(), static_cast<size_t>(kChores));
+  const double line = chart.RowHeight();
+  const auto expectLinesInSight = [&](const char* when) {
+    // The lines that cross the list's window, worked out from where the row stands in it.
+    const QRectF window = chart.ChildrenScroll->mapRectToItem(row->NamesParent, chart.ChildrenScroll->boundingRect());
+    const int first = std::max(0, static_cast<int>(std::floor(window.top() / line)));
+    const int end = std::min(kChores, static_cast<int>(std::ceil(window.bottom() / line)));
+    ASSERT_LT(first, end) << when;
+    EXPECT_EQ(row->LinesInSight(), std::make_pair(first, end)) << when;
+    std::vector<ChoreChartLineName*> names = row->Names();
+    ASSERT_EQ(static_cast<int>(names.size()), end - first) << when;
+    std::ranges::sort(names, {}, [](const ChoreChartLineName* name) { return name->y(); });
+    std::set<int> keys;
+    for (int index = first; index < end; ++index) {
+      const ChoreAssignmentPtr& chore = row->Info()->ChoreAssignments()[index];
+      EXPECT_DOUBLE_EQ(names[index - first]->y(), index * line) << when;
+      EXPECT_EQ(names[index - first]->NameText->Text(), chore->chorename) << when;
+      keys.insert(chore->groupid);
+    }
+    int boxes = 0;
+    for (const auto& [key, cells] : row->Cells()) {
+      EXPECT_TRUE(cells.empty() || keys.contains(key)) << when << ": a line out of sight has no boxes";
+      boxes += static_cast<int>(cells.size());
+    }
+    EXPECT_GE(boxes, 3 * (end - first)) << when << ": each line in sight shows its three days";
+  };
+  expectLinesInSight("opened");
+  EXPECT_EQ(row->LinesInSight().first, 0);
+  EXPECT_LT(row->LinesInSight().second, kChores) << "the window holds fewer lines than the child has chores";
+
+  chart.ChildrenScroll->SetScrollOffsetFixed(chart.ChildrenScroll->ScrollOffsetFixed() + 12.5 * line);
+  app.Settle();
+  expectLinesInSight("scrolled down");
+  EXPECT_GT(row->LinesInSight().first, 0);
+
+  chart.ChildrenScroll->UpdateContent();
+  expectLinesInSight("drawn again");
 }
 
 TEST_F(ChoreChart, AFamilyWithoutChoresIsToldSo) {

@@ -348,6 +348,14 @@ void ScrollListAdvancedVertical::UpdateContent() {
     view->DidLayoutForContent();
     emit ViewSetupContentEvent(view);
   }
+  // A view drawn again hears where it stands, as after any placing: a row may draw only its part in the window.
+  if (!m_bStarted) return;
+  for (int index = m_shownBegin; index < m_shownEnd; ++index) {
+    const ItemInfo& row = m_listItemInfo[index];
+    if (!row.view) continue;
+    const double top = row.position();
+    row.view->OnPositionUpdated(top, top - row.size(), m_lastScrollOffset, m_lastScrollOffset - height());
+  }
 }
 
 void ScrollListAdvancedVertical::ForEachItemDo(const std::function<void(BaseScrollItem*)>& action) {

@@ -76,7 +76,7 @@ class ScrollListAdvancedVertical : public TQ2DScrollRect {
 
   // Keeps a copy; the views change at the next refresh. Before the list's first frame nothing happens until then.
   void SetupData(std::vector<RowDataPtr> listItems);
-  // Draws every shown row again with the record it has, as after a change of language.
+  // Draws every shown row again with the record it has, as after a change of language, and tells it where it stands.
   void UpdateContent();
   void ForEachItemDo(const std::function<void(BaseScrollItem*)>& action);
   // The first shown row whose top edge is in the window, else the last shown row; null when none is shown.

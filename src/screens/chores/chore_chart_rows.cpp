@@ -105,47 +105,84 @@ double ChoreChartRow::GetItemHeightForData(const RowData* data) const {
   return top + LineCountFor(data) * RowHeightFor(data) + kLinesPadding;
 }
 
-void ChoreChartRow::SetFrame(const ChoreChartFrame& frame, int lineCount) {
+void ChoreChartRow::ShowLines(const ChoreChartFrame& frame, int lineCount) {
   m_frame = frame;
   m_lineCount = lineCount;
   emit frameChanged();
+  m_lines.assign(lineCount, std::nullopt);
+  ShowLinesInSight(true);
 }
 
-std::vector<ChoreChartLineName*> ChoreChartRow::TakeNames(int count) {
-  std::erase_if(m_names, [](const QPointer<ChoreChartLineName>& name) { return !name; });
-  while (static_cast<int>(m_names.size()) > count) {
-    SceneObjectPool::Return(m_names.back());
-    m_names.pop_back();
+void ChoreChartRow::OnPositionUpdated(double top, double, double windowTop, double windowBottom) {
+  m_sight = {top - windowTop, top - windowBottom};
+  ShowLinesInSight(false);
+}
+
+void ChoreChartRow::ShowLinesInSight(bool refill) {
+  int first = 0;
+  int end = 0;
+  const double h = m_frame.rowHeight;
+  if (m_sight && h > 0) {
+    // The lines begin under the top panel; a line that the window's edge cuts through is in sight.
+    const double linesTop = TopPanel ? TopPanel->height() : 0;
+    first = std::clamp(static_cast<int>(std::floor((m_sight->first - linesTop) / h)), 0, m_lineCount);
+    end = std::clamp(static_cast<int>(std::ceil((m_sight->second - linesTop) / h)), first, m_lineCount);
   }
-  while (static_cast<int>(m_names.size()) < count) {
-    auto* name = SceneObjectPool::Get<ChoreChartLineName>(NameTemplate, NameItemType(), NamesParent);
-    if (!name) break;
-    m_names.emplace_back(name);
+  if (!refill && first == m_firstLine && end == m_endLine) return;
+  m_firstLine = first;
+  m_endLine = end;
+  ShowNames(refill);
+  UpdateVisibleCheckBoxes();
+}
+
+void ChoreChartRow::ShowNames(bool refill) {
+  for (auto it = m_names.begin(); it != m_names.end();) {
+    if (it->second && it->first >= m_firstLine && it->first < m_endLine) {
+      ++it;
+      continue;
+    }
+    if (it->second) SceneObjectPool::Return(it->second);
+    it = m_names.erase(it);
   }
+  for (int line = m_firstLine; line < m_endLine; ++line) {
+    QPointer<ChoreChartLineName>& name = m_names[line];
+    const bool fresh = !name;
+    if (fresh) name = SceneObjectPool::Get<ChoreChartLineName>(NameTemplate, NameItemType(), NamesParent);
+    if (!name) {
+      m_names.erase(line);
+      return;
+    }
+    if (!fresh && !refill) continue;
+    name->setY(line * m_frame.rowHeight);
+    FillName(*name, line);
+  }
+}
+
+std::vector<ChoreChartLineName*> ChoreChartRow::Names() const {
   std::vector<ChoreChartLineName*> names;
-  for (int line = 0; line < static_cast<int>(m_names.size()); ++line) {
-    m_names[line]->setY(line * m_frame.rowHeight);
-    names.push_back(m_names[line]);
+  for (const auto& [line, name] : m_names) {
+    if (name) names.push_back(name);
   }
   return names;
 }
 
-void ChoreChartRow::PrepareLines() {
-  m_lines.clear();
-  for (const Line& line : Lines()) {
-    PreparedLine prepared{line.key, {}};
-    for (const auto& [day, occurrence] : *line.days) {
-      if (!occurrence) continue;
-      const std::optional<TQDate> start = TQDate::FromIsoDateString(occurrence->Date);
-      const std::optional<TQDate> end = TQDate::FromIsoDateString(occurrence->EndDate);
-      if (!start || !end) continue;
-      prepared.cells.push_back({day, *start, occurrence, *start - m_frame.firstDate, *end - m_frame.firstDate, 0});
-    }
-    std::ranges::stable_sort(prepared.cells, {}, &PreparedCell::start);
-    int reach = std::numeric_limits<int>::min();
-    for (PreparedCell& cell : prepared.cells) cell.reach = reach = std::max(reach, cell.end);
-    m_lines.push_back(std::move(prepared));
+const ChoreChartRow::PreparedLine& ChoreChartRow::Prepared(int index) {
+  std::optional<PreparedLine>& known = m_lines[index];
+  if (known) return *known;
+  const Line line = LineAt(index);
+  PreparedLine& prepared = known.emplace(PreparedLine{line.key, {}});
+  if (!line.days) return prepared;
+  for (const auto& [day, occurrence] : *line.days) {
+    if (!occurrence) continue;
+    const std::optional<TQDate> start = TQDate::FromIsoDateString(occurrence->Date);
+    const std::optional<TQDate> end = TQDate::FromIsoDateString(occurrence->EndDate);
+    if (!start || !end) continue;
+    prepared.cells.push_back({day, *start, occurrence, *start - m_frame.firstDate, *end - m_frame.firstDate, 0});
   }
+  std::ranges::stable_sort(prepared.cells, {}, &PreparedCell::start);
+  int reach = std::numeric_limits<int>::min();
+  for (PreparedCell& cell : prepared.cells) cell.reach = reach = std::max(reach, cell.end);
+  return prepared;
 }
 
 void ChoreChartRow::SetHorizPos(double contentWidth, double viewportWidth, double horizOffset) {
@@ -220,8 +257,8 @@ void ChoreChartRow::UpdateVisibleCheckBoxes() {
   };
   std::vector<Wanted> wanted;
   std::map<int, std::map<TQDate, QPointer<ChoreChartCheckBox>>> next;
-  for (int line = 0; line < static_cast<int>(m_lines.size()); ++line) {
-    const PreparedLine& prepared = m_lines[line];
+  for (int line = m_firstLine; line < m_endLine; ++line) {
+    const PreparedLine& prepared = Prepared(line);
     std::map<TQDate, QPointer<ChoreChartCheckBox>>& old = m_cells[prepared.key];
     std::map<TQDate, QPointer<ChoreChartCheckBox>>& shown = next[prepared.key];
     // The cells before the first that reaches into the strip end left of it, so a step costs the cells in sight.
@@ -283,11 +320,15 @@ void ChoreChartRow::ClearStrip() {
     if (shade) SceneObjectPool::Return(shade);
   }
   m_shades.clear();
-  for (const QPointer<ChoreChartLineName>& name : m_names) {
+  for (const auto& [line, name] : m_names) {
     if (name) SceneObjectPool::Return(name);
   }
   m_names.clear();
   m_lines.clear();
+  m_lineCount = 0;
+  // A view that goes back to the pool may next be placed anywhere.
+  m_sight.reset();
+  m_firstLine = m_endLine = 0;
 }
 
 std::vector<ChoreChartShade*> ChoreChartRow::Shades() const {
@@ -321,15 +362,7 @@ void ChoreChartChoreItem::DoSetupContent() {
     Summary().Clear();
   }
 
-  const std::vector<ChoreAssignment>& assignments = info->ChoreAssignments();
-  SetFrame(info->Frame(), static_cast<int>(assignments.size()));
-  const std::vector<ChoreChartLineName*> names = TakeNames(static_cast<int>(assignments.size()));
-  for (size_t line = 0; line < names.size(); ++line) {
-    const AllowancePtr child = AllowancesManager::Instance().GetAllowance(assignments[line].allowancepk);
-    names[line]->setAllowance(child.get(), info->Frame().rowHeight);
-  }
-  PrepareLines();
-  UpdateVisibleCheckBoxes();
+  ShowLines(info->Frame(), static_cast<int>(info->ChoreAssignments().size()));
 
   EditButton->setEnabled(true);
   MainFader->setOpacity(info->isPaused() ? 0.65 : 1);
@@ -345,14 +378,18 @@ void ChoreChartChoreItem::DoClear() {
   ClearStrip();
 }
 
-std::vector<ChoreChartRow::Line> ChoreChartChoreItem::Lines() const {
-  std::vector<Line> lines;
+ChoreChartRow::Line ChoreChartChoreItem::LineAt(int line) const {
   const ChoreChartChoreInfo* info = Info();
-  if (!info) return lines;
-  for (const ChoreAssignment& assignment : info->ChoreAssignments()) {
-    lines.push_back({assignment.allowancepk, &info->GetChoreEventInfoForAllowance(assignment.allowancepk)});
-  }
-  return lines;
+  if (!info || line >= static_cast<int>(info->ChoreAssignments().size())) return {-1, nullptr};
+  const int child = info->ChoreAssignments()[line].allowancepk;
+  return {child, &info->GetChoreEventInfoForAllowance(child)};
+}
+
+void ChoreChartChoreItem::FillName(ChoreChartLineName& name, int line) const {
+  const ChoreChartChoreInfo* info = Info();
+  if (!info || line >= static_cast<int>(info->ChoreAssignments().size())) return;
+  const AllowancePtr child = AllowancesManager::Instance().GetAllowance(info->ChoreAssignments()[line].allowancepk);
+  name.setAllowance(child.get(), info->Frame().rowHeight);
 }
 
 int ChoreChartChoreItem::LineCountFor(const RowData* data) const {
@@ -416,14 +453,7 @@ void ChoreChartChildItem::DoSetupContent() {
   const Allowance& child = *info->allowance();
   Name->SetText(child.name);
   Picture->Show(Allowance::BasicDisplayInfo(child));
-  const std::vector<ChoreAssignmentPtr>& assignments = info->ChoreAssignments();
-  SetFrame(info->Frame(), static_cast<int>(assignments.size()));
-  const std::vector<ChoreChartLineName*> names = TakeNames(static_cast<int>(assignments.size()));
-  for (size_t line = 0; line < names.size(); ++line) {
-    names[line]->setAssignment(assignments[line].get(), info->Frame().rowHeight);
-  }
-  PrepareLines();
-  UpdateVisibleCheckBoxes();
+  ShowLines(info->Frame(), static_cast<int>(info->ChoreAssignments().size()));
 }
 
 void ChoreChartChildItem::DoClear() {
@@ -432,14 +462,17 @@ void ChoreChartChildItem::DoClear() {
   ClearStrip();
 }
 
-std::vector<ChoreChartRow::Line> ChoreChartChildItem::Lines() const {
-  std::vector<Line> lines;
+ChoreChartRow::Line ChoreChartChildItem::LineAt(int line) const {
   const ChoreChartChildInfo* info = Info();
-  if (!info) return lines;
-  for (const ChoreAssignmentPtr& assignment : info->ChoreAssignments()) {
-    lines.push_back({assignment->groupid, &info->GetGroupEvents(assignment->groupid)});
-  }
-  return lines;
+  if (!info || line >= static_cast<int>(info->ChoreAssignments().size())) return {-1, nullptr};
+  const int group = info->ChoreAssignments()[line]->groupid;
+  return {group, &info->GetGroupEvents(group)};
+}
+
+void ChoreChartChildItem::FillName(ChoreChartLineName& name, int line) const {
+  const ChoreChartChildInfo* info = Info();
+  if (!info || line >= static_cast<int>(info->ChoreAssignments().size())) return;
+  name.setAssignment(info->ChoreAssignments()[line].get(), info->Frame().rowHeight);
 }
 
 int ChoreChartChildItem::LineCountFor(const RowData* data) const {

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPointer>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "controls/button.h"
@@ -157,8 +159,9 @@ class ChoreChartLineName : public ComponentExt {
 };
 
 // What both kinds of chart rows share: a name column with a label for each line, and beside it the strip of days that
-// follows the header sideways, with a shade for every second day and a cell for every occurrence. Only the shades and
-// cells that can be seen exist; they come from the app's pool and go back to it.
+// follows the header sideways, with a shade for every second day and a cell for every occurrence. Only what can be
+// seen exists: the names and cells of the lines in the list's window and the shades and cells of the days in the
+// header's. They come from the app's pool and go back to it, so a row of a hundred lines costs the thirty in sight.
 class ChoreChartRow : public BaseScrollItem {
   Q_OBJECT
   QML_ANONYMOUS
@@ -182,6 +185,8 @@ class ChoreChartRow : public BaseScrollItem {
   ~ChoreChartRow() override;
 
   double GetItemHeightForData(const RowData* data) const override;
+  // The list tells the row where the window is; the lines that cross it get their names and cells.
+  void OnPositionUpdated(double top, double bottom, double windowTop, double windowBottom) override;
   // The strip takes the header's width and its sideways scroll; it is drawn again when either changed.
   void SetHorizPos(double contentWidth, double viewportWidth, double horizOffset);
   void UpdateVisibleCheckBoxes();
@@ -190,6 +195,10 @@ class ChoreChartRow : public BaseScrollItem {
   double LinesHeight() const { return m_frame.rowHeight * m_lineCount + kLinesPadding; }
   double StripWidth() const { return m_contentWidth; }
   double StripOffset() const { return m_horizOffset; }
+  // The lines in the window, from the first to one past the last; none before the list has placed the row.
+  std::pair<int, int> LinesInSight() const { return {m_firstLine, m_endLine}; }
+  // The names shown, by line.
+  std::vector<ChoreChartLineName*> Names() const;
   // The cells shown, line key to day to cell.
   const std::map<int, std::map<TQDate, QPointer<ChoreChartCheckBox>>>& Cells() const { return m_cells; }
   std::vector<ChoreChartShade*> Shades() const;
@@ -209,20 +218,18 @@ class ChoreChartRow : public BaseScrollItem {
  protected:
   struct Line {
     int key;
-    ChoreChartDays* days;
+    const ChoreChartDays* days;
   };
 
-  // Of the record shown.
-  virtual std::vector<Line> Lines() const = 0;
+  // Of the record shown, by its place in the row.
+  virtual Line LineAt(int line) const = 0;
+  virtual void FillName(ChoreChartLineName& name, int line) const = 0;
   virtual int LineCountFor(const RowData* data) const = 0;
   virtual double RowHeightFor(const RowData* data) const = 0;
   virtual QString NameItemType() const = 0;
 
-  void SetFrame(const ChoreChartFrame& frame, int lineCount);
-  // Reads the days of every occurrence once, when the row is filled, so that a scroll only compares numbers.
-  void PrepareLines();
-  // Labels already under the names' column are used again in order; more come from the pool, the rest go back.
-  std::vector<ChoreChartLineName*> TakeNames(int count);
+  // Takes a new record's frame and lines: those in sight are named and drawn again.
+  void ShowLines(const ChoreChartFrame& frame, int lineCount);
   void ClearStrip();
 
  private:
@@ -240,6 +247,13 @@ class ChoreChartRow : public BaseScrollItem {
     std::vector<PreparedCell> cells;
   };
 
+  // Reads the days of a line's occurrences the first time the line comes into sight, so that a scroll only compares
+  // numbers.
+  const PreparedLine& Prepared(int line);
+  // Works out the lines in sight; when they changed, or `refill`, the names and cells follow.
+  void ShowLinesInSight(bool refill);
+  // Names already shown keep their lines; those of lines gone from sight go back to the pool before more are taken.
+  void ShowNames(bool refill);
   void DrawShades();
   void ReturnCell(ChoreChartCheckBox* cell);
 
@@ -248,9 +262,13 @@ class ChoreChartRow : public BaseScrollItem {
   double m_contentWidth = 0;
   double m_viewportWidth = -1;
   double m_horizOffset = 0;
+  // The part of the row in the list's window, downwards from its top edge; unknown until the list places the row.
+  std::optional<std::pair<double, double>> m_sight;
+  int m_firstLine = 0;
+  int m_endLine = 0;
   std::vector<QPointer<ChoreChartShade>> m_shades;
-  std::vector<QPointer<ChoreChartLineName>> m_names;
-  std::vector<PreparedLine> m_lines;
+  std::map<int, QPointer<ChoreChartLineName>> m_names;
+  std::vector<std::optional<PreparedLine>> m_lines;
   std::map<int, std::map<TQDate, QPointer<ChoreChartCheckBox>>> m_cells;
 };
 
@@ -331,7 +349,8 @@ class ChoreChartChoreItem : public ChoreChartRow {
   void componentComplete() override;
   void DoSetupContent() override;
   void DoClear() override;
-  std::vector<Line> Lines() const override;
+  Line LineAt(int line) const override;
+  void FillName(ChoreChartLineName& name, int line) const override;
   int LineCountFor(const RowData* data) const override;
   double RowHeightFor(const RowData* data) const override;
   QString NameItemType() const override { return ChoreChartLineName::kChildItemType; }
@@ -367,7 +386,8 @@ class ChoreChartChildItem : public ChoreChartRow {
  protected:
   void DoSetupContent() override;
   void DoClear() override;
-  std::vector<Line> Lines() const override;
+  Line LineAt(int line) const override;
+  void FillName(ChoreChartLineName& name, int line) const override;
   int LineCountFor(const RowData* data) const override;
   double RowHeightFor(const RowData* data) const override;
   QString NameItemType() const override { return ChoreChartLineName::kChoreItemType; }
