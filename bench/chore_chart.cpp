@@ -73,7 +73,8 @@ std::vector<AllowancePtr> MakeFamily(int children, int chores, int days) {
   return family;
 }
 
-// The seconds that one scroll step of the chart takes: the move and the frame in which the rows and their boxes follow.
+// The seconds that one scroll step of the chart takes: the move, the frame in which the rows and their boxes follow,
+// and the drawing of the window, where new names and boxes lay out their texts.
 // `byChild` shows a row for each child, with a line for each of the child's chores, instead of a row for each chore.
 double StepSeconds(int children, int chores, int days, bool sideways, bool byChild) {
   RunningApp app;
@@ -98,6 +99,7 @@ double StepSeconds(int children, int chores, int days, bool sideways, bool byChi
       content->setY(-(start + offset));
     }
     app.device.RunFrames();
+    app.window.grabWindow();
   });
 }
 
