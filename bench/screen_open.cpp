@@ -125,6 +125,13 @@ QByteArray NameOf(const BaseScreen& screen) {
   return QByteArray(type->className()).replace("kelvo::", "");
 }
 
+// The processor time that this thread has had.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // Adds up the time that the work it is handed takes.
 class Stopwatch {
  public:
@@ -143,7 +150,9 @@ class Stopwatch {
 };
 
 // What opening a screen cost: the app's own work of making, filling and drawing it, and apart from that the time spent
-// waiting for the service's answers, which the service, being in this process, spends as well.
+// waiting for the service's answers and for pictures decoded off the app's thread. The service runs in another
+// process, so what the app's thread works while it waits is the app's handling of the answers, which counts as its
+// own.
 struct OpenCost {
   double own = 0;
   double waiting = 0;
@@ -189,15 +198,18 @@ class SampleApp {
     if (!screen) return {};
     QByteArray name = NameOf(*screen);
     // Filled means no request in flight and every picture it asked for decoded.
+    double handling = 0;
     do {
       own.Time([this] { m_device.RunFrames(); });
+      const double worked = ThreadSeconds();
       waiting.Time([this] { m_device.WaitForAnswers(); });
+      handling += ThreadSeconds() - worked;
     } while (!HttpClient::Instance().IsIdle());
     own.Time([this] {
       m_device.RunFrames();
       m_app.Window().grabWindow();
     });
-    if (cost) *cost = {own.Seconds(), waiting.Seconds()};
+    if (cost) *cost = {own.Seconds() + handling, std::max(0.0, waiting.Seconds() - handling)};
     return name;
   }
 
@@ -249,16 +261,59 @@ struct Opened {
   int runs;
 };
 
+// Runs this program as a child in the role that `arguments` name, and gives what it printed. The caller's event loop
+// keeps running meanwhile, for the service to answer the child; what the child says of itself goes to our own errors.
+QByteArray ChildOutput(const QStringList& arguments) {
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QEventLoop loop;
+  QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+  child.start(QCoreApplication::applicationFilePath(), arguments);
+  loop.exec();
+  return child.readAllStandardOutput();
+}
+
+// The service runs here, the app in a child of its own, so that the service's work and the app's fall on different
+// processors and the app's thread works only for the app.
+const Figure slowestScreenOpen("slowest_screen_open_frames", 2, [] {
+  const LocalService service;
+  const Options app = service.AppOptions();
+  for (const QByteArray& line : ChildOutput({"--show", "open", app.host, app.caFile}).split('\n')) {
+    if (line.startsWith("own ")) return line.mid(4).toDouble() / kFrameSeconds;
+  }
+  return std::numeric_limits<double>::infinity();
+});
+
+const Figure reopenMemory("reopen_memory_growth", 1.1, [] {
+  const LocalService service;
+  const Options app = service.AppOptions();
+  std::vector<double> resident;
+  for (const QByteArray& line : ChildOutput({"--show", "reopen", app.host, app.caFile, "5", "50"}).split('\n')) {
+    if (line.startsWith("rss ")) resident.push_back(line.mid(4).toDouble());
+  }
+  if (resident.size() != 2) return std::numeric_limits<double>::infinity();
+  std::fprintf(stderr, "resident after 5 rounds: %.0f kB, after 50: %.0f kB\n", resident[0], resident[1]);
+  return resident[1] / resident[0];
+});
+
+Options SampleOptions(const QString& host, const QString& caFile) {
+  Options options;
+  options.host = options.webHost = host;
+  options.caFile = caFile;
+  return options;
+}
+
+}  // namespace
+
 // Each screen is opened once to compile its template and to fetch what it shows, and then a few times more, the least
 // disturbed opening counting. The few slowest are then opened in turns, so that a busy stretch of the machine falls on
 // a few openings of each rather than on all of one's, until the slowest of all has been opened many times: one whose
 // first openings were disturbed falls back, and the screen behind it is opened as often before it can count.
-double SlowestScreenOpenFrames() {
+int OpenScreens(const QString& host, const QString& caFile) {
   constexpr int kFirstRuns = 3;
   constexpr int kCandidates = 3;
   constexpr int kRuns = 18;
-  const LocalService service;
-  SampleApp sample(service.AppOptions());
+  SampleApp sample(SampleOptions(host, caFile));
   std::vector<Opened> screens;
   for (const PanelScreens type : sample.AllKinds()) {
     const QByteArray name = sample.Open(type);
@@ -266,7 +321,7 @@ double SlowestScreenOpenFrames() {
     sample.Close();
     screens.push_back({type, name, sample.LeastCostToOpen(type, kFirstRuns), kFirstRuns});
   }
-  if (screens.empty()) return std::numeric_limits<double>::infinity();
+  if (screens.empty()) return 1;
   const auto ownCost = [](const Opened& opened) { return opened.cost.own; };
   for (;;) {
     std::ranges::sort(screens, std::ranges::greater{}, ownCost);
@@ -282,44 +337,16 @@ double SlowestScreenOpenFrames() {
   const double frame = SecondsPerCall([&sample] { sample.DrawHomeFrame(); });
   std::fprintf(stderr,
                "slowest screen to open: %s, %.1f ms of its own, as long as %.1f drawn frames of the home list "
-               "(%.1f ms each); it waited %.1f ms for the service besides\n",
+               "(%.1f ms each); it waited %.1f ms for the service and its pictures besides\n",
                slowest.name.constData(), slowest.cost.own * 1e3, slowest.cost.own / frame, frame * 1e3,
                slowest.cost.waiting * 1e3);
-  return slowest.cost.own / kFrameSeconds;
+  std::printf("own %.9f\n", slowest.cost.own);
+  std::fflush(stdout);
+  return 0;
 }
-
-const Figure slowestScreenOpen("slowest_screen_open_frames", 2, SlowestScreenOpenFrames);
-
-// Runs this program as the child that reopens the screens, and gives the resident memory that it reports after each
-// of the rounds, in kilobytes. The caller's event loop keeps running meanwhile, for the service to answer the child.
-std::vector<double> ResidentAfterRounds(const Options& app, const QStringList& rounds) {
-  QProcess child;
-  QEventLoop loop;
-  QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
-  child.start(QCoreApplication::applicationFilePath(), QStringList{"--show", "reopen", app.host, app.caFile} + rounds);
-  loop.exec();
-  std::vector<double> resident;
-  for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-    if (line.startsWith("rss ")) resident.push_back(line.mid(4).toDouble());
-  }
-  return resident;
-}
-
-const Figure reopenMemory("reopen_memory_growth", 1.1, [] {
-  const LocalService service;
-  const std::vector<double> resident = ResidentAfterRounds(service.AppOptions(), {"5", "50"});
-  if (resident.size() != 2) return std::numeric_limits<double>::infinity();
-  std::fprintf(stderr, "resident after 5 rounds: %.0f kB, after 50: %.0f kB\n", resident[0], resident[1]);
-  return resident[1] / resident[0];
-});
-
-}  // namespace
 
 int ReopenScreens(const QString& host, const QString& caFile, const QStringList& rounds) {
-  Options options;
-  options.host = options.webHost = host;
-  options.caFile = caFile;
-  SampleApp sample(options);
+  SampleApp sample(SampleOptions(host, caFile));
   int done = 0;
   for (const QString& round : rounds) {
     for (; done < round.toInt(); ++done) {

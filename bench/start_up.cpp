@@ -76,6 +76,7 @@ std::optional<int> RunChild(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   const QByteArray role = argv[2];
   if (role == "home" && argc == 5) return ShowHome(argv[3], argv[4]);
+  if (role == "open" && argc == 5) return OpenScreens(argv[3], argv[4]);
   if (role == "reopen" && argc >= 5) return ReopenScreens(argv[3], argv[4], QCoreApplication::arguments().mid(5));
   return role == "sign-in" ? ShowSignIn(application) : ShowEmptyWindow(application);
 }
