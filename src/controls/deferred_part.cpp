@@ -18,6 +18,7 @@ DeferredPart::DeferredPart(QQuickItem* parent) : QQuickItem(parent) {
 DeferredPart::~DeferredPart() { QAccessible::removeActivationObserver(this); }
 
 void DeferredPart::accessibilityActiveChanged(bool active) {
+  m_screenReader = active;
   if (active && !m_item) polish();
 }
 
@@ -100,7 +101,7 @@ void DeferredPart::updatePolish() {
 
 bool DeferredPart::InSight() {
   if (!window()) return false;
-  if (!m_view || QAccessible::isActive()) return true;
+  if (!m_view || m_screenReader) return true;
   if (!isVisible()) return false;
   // Where the layouts above will place it this frame, rather than where they placed it in the last one.
   std::vector<QQuickItem*> above;

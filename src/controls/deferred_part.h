@@ -56,6 +56,8 @@ class DeferredPart : public QQuickItem, public QAccessible::ActivationObserver {
   QPointer<TQ2DScrollRect> m_view;
   std::vector<QMetaObject::Connection> m_watching;
   bool m_backwards = false;
+  // Whether a screen reader reads the window, as the platform last told.
+  bool m_screenReader = QAccessible::isActive();
 };
 
 }  // namespace kelvo

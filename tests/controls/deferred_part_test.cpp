@@ -113,5 +113,16 @@ TEST_F(DeferredParts, AreMadeAtOnceWhereNothingScrollsThem) {
   EXPECT_NE(Named<QQuickItem>("inner"), nullptr);
 }
 
+// A screen reader needs every part of the page to read it out, so the parts out of sight are made once the platform
+// tells that one has started.
+TEST_F(DeferredParts, AreAllMadeOnceAScreenReaderStarts) {
+  ASSERT_EQ(second->Item(), nullptr);
+  for (QAccessible::ActivationObserver* part : {first, second}) part->accessibilityActiveChanged(true);
+  device.RunFrames();
+  finger.LayOut();
+  ASSERT_NE(second->Item(), nullptr);
+  EXPECT_EQ(second->height(), 400);
+}
+
 }  // namespace
 }  // namespace kelvo
