@@ -226,7 +226,8 @@ QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   }
   // On the graphics card the whole box is one picture, made in the screen's pixels, and so is each inlay.
   const QRectF onScreen = mapRectToScene(boundingRect());
-  const double scale = onScreen.width() / width() * window()->effectiveDevicePixelRatio();
+  const double scale =
+      CanvasUtility::PicturePixelsPerUnit(*this, onScreen.width() / width() * window()->effectiveDevicePixelRatio());
   const auto picture = [this, scale](QSGImageNode* node, const QRectF& box, const Look& look) {
     const QSize pixels(std::max(1, qRound(box.width() * scale)), std::max(1, qRound(box.height() * scale)));
     node->setTexture(window()->createTextureFromImage(Pictures::Instance().Of(pixels, InPixels(look, scale, pixels))));

@@ -2,6 +2,7 @@
 
 #include <QMetaMethod>
 #include <QQuickWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/screen_metrics.h"
@@ -25,6 +26,11 @@ double CanvasUtility::ReferenceHeight(QSizeF screen) {
 }
 
 double CanvasUtility::PixelsPerUnit() const { return scale() * (window() ? window()->effectiveDevicePixelRatio() : 1); }
+
+double CanvasUtility::PicturePixelsPerUnit(const QQuickItem& item, double onScreen) {
+  if (!HasInstance() || Instance().window() != item.window()) return onScreen;
+  return std::max(onScreen, Instance().PixelsPerUnit());
+}
 
 DeviceOrientation CanvasUtility::getCurrentOrientation() const {
   return width() < height() ? DeviceOrientation::Portrait : DeviceOrientation::Landscape;

@@ -21,6 +21,10 @@ class CanvasUtility : public ComponentExt, public SingleInstance<CanvasUtility> 
   void FitToWindow();
   // Device pixels, for whatever is painted into a picture.
   double PixelsPerUnit() const;
+  // The device pixels to a unit of a picture of `item` on the graphics card, which takes `onScreen` of them now: never
+  // fewer than at the canvas's scale, so that what is first drawn while a panel grows in from nothing, or while it
+  // shrinks for a while, isn't shown from a picture of a few pixels once it has grown back.
+  static double PicturePixelsPerUnit(const QQuickItem& item, double onScreen);
   DeviceOrientation getCurrentOrientation() const;
   bool IsLandscape() const { return width() > height(); }
   bool IsTabletDevice() const;

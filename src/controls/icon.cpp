@@ -148,7 +148,7 @@ QSGNode* Icon::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const QQuickItem* frame = parentItem() ? parentItem() : this;
   const double ratio = window()->effectiveDevicePixelRatio();
   const double framed = frame->mapRectToScene(QRectF(0, 0, 1, 1)).width() * ratio;
-  const double scale = framed > 0 ? framed : ratio;
+  const double scale = CanvasUtility::PicturePixelsPerUnit(*this, framed > 0 ? framed : ratio);
   QImage picture(std::max(1, qRound(area.width() * scale)), std::max(1, qRound(area.height() * scale)),
                  QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
