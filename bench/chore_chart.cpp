@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/allowances_manager.h"
@@ -85,9 +86,17 @@ double StepSeconds(int children, int chores, int days, bool sideways, bool byChi
   app.screens->ShowScreenAloneOnContentPanel(PanelScreens::ChoreChart, ShowType::Right, false, true);
   app.Settle();
   auto* chart = qobject_cast<ChoreChartScreen*>(app.screens->ContentNavigationPanel->CurrentPanel());
-  if (!chart) return std::numeric_limits<double>::quiet_NaN();
-  QQuickItem* content = sideways ? chart->HeaderScroll->Content() : chart->ChoresScroll->Content();
+  if (!chart) return std::numeric_limits<double>::infinity();
+  // The list of the grouping shown; the other one is hidden, and moving it would draw nothing.
+  ScrollListAdvancedVertical* rows = byChild ? static_cast<ScrollListAdvancedVertical*>(chart->ChildrenScroll)
+                                             : static_cast<ScrollListAdvancedVertical*>(chart->ChoresScroll);
+  if (!rows->isVisible() || rows->ShownViews().empty()) return std::numeric_limits<double>::infinity();
+  const QQuickItem* window = sideways ? chart->HeaderScroll->Viewport() : rows->Viewport();
+  QQuickItem* content = sideways ? chart->HeaderScroll->Content() : rows->Content();
   const double start = sideways ? -content->x() : -content->y();
+  // Every step must move what is in sight: the content reaches past the window by the whole span.
+  const double room = sideways ? content->width() - window->width() : content->height() - window->height();
+  if (room < start + kSpan) return std::numeric_limits<double>::infinity();
   double offset = 0;
   double direction = 1;
   return SecondsPerCall([&] {
@@ -119,6 +128,8 @@ double RatioOfBest(bool sideways, bool byChild) {
       small = std::min(small, StepSeconds(3, 4, 22, sideways, false));
     }
   }
+  // A chart that could not be stepped fails the figure.
+  if (!std::isfinite(large) || !std::isfinite(small)) return std::numeric_limits<double>::infinity();
   return large / small;
 }
 
