@@ -125,10 +125,10 @@ QByteArray NameOf(const BaseScreen& screen) {
   return QByteArray(type->className()).replace("kelvo::", "");
 }
 
-// The processor time that this thread has had.
-double ThreadSeconds() {
+// The processor time that the app has had, on all of its threads: the network's and the picture decoders' too.
+double AppSeconds() {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
@@ -150,9 +150,8 @@ class Stopwatch {
 };
 
 // What opening a screen cost: the app's own work of making, filling and drawing it, and apart from that the time spent
-// waiting for the service's answers and for pictures decoded off the app's thread. The service runs in another
-// process, so what the app's thread works while it waits is the app's handling of the answers, which counts as its
-// own.
+// waiting for the service's answers. The service runs in another process, so whatever the app works while it waits, on
+// any thread, is its own: reading and handling the answers, and decoding the pictures that the screen asked for.
 struct OpenCost {
   double own = 0;
   double waiting = 0;
@@ -201,9 +200,9 @@ class SampleApp {
     double handling = 0;
     do {
       own.Time([this] { m_device.RunFrames(); });
-      const double worked = ThreadSeconds();
+      const double worked = AppSeconds();
       waiting.Time([this] { m_device.WaitForAnswers(); });
-      handling += ThreadSeconds() - worked;
+      handling += AppSeconds() - worked;
     } while (!HttpClient::Instance().IsIdle());
     own.Time([this] {
       m_device.RunFrames();
@@ -274,7 +273,7 @@ QByteArray ChildOutput(const QStringList& arguments) {
 }
 
 // The service runs here, the app in a child of its own, so that the service's work and the app's fall on different
-// processors and the app's thread works only for the app.
+// processors and the app's process works only for the app.
 const Figure slowestScreenOpen("slowest_screen_open_frames", 2, [] {
   const LocalService service;
   const Options app = service.AppOptions();
@@ -337,7 +336,7 @@ int OpenScreens(const QString& host, const QString& caFile) {
   const double frame = SecondsPerCall([&sample] { sample.DrawHomeFrame(); });
   std::fprintf(stderr,
                "slowest screen to open: %s, %.1f ms of its own, as long as %.1f drawn frames of the home list "
-               "(%.1f ms each); it waited %.1f ms for the service and its pictures besides\n",
+               "(%.1f ms each); it waited %.1f ms for the service besides\n",
                slowest.name.constData(), slowest.cost.own * 1e3, slowest.cost.own / frame, frame * 1e3,
                slowest.cost.waiting * 1e3);
   std::printf("own %.9f\n", slowest.cost.own);
