@@ -75,5 +75,34 @@ TEST(ChoreChartPeriod, ScrollsToThePeriodOrToAsMuchOfItAroundTodayAsFits) {
   EXPECT_EQ(RefineChoreChartScroll(none, Day(2025, 3, 12), 5), Day(2025, 3, 10));
 }
 
+// A line's cells come by their first day, each with the furthest column that it or any before it reaches, so that a
+// long box that began out of sight is still found; an occurrence whose days can't be read is left out.
+TEST(ChoreChartLine, PlacesCellsByTheirFirstDayAndKeepsTheFurthestReach) {
+  const TQDate first = Day(2025, 3, 1);
+  const auto occurrence = [](const char* start, const char* end) {
+    auto info = std::make_shared<ChoreEventInfo>();
+    info->Date = start;
+    info->EndDate = end;
+    return info;
+  };
+  // Kept under the day each shows on, which for the long one is its last.
+  const ChoreChartDays days = {
+      {Day(2025, 3, 9), occurrence("2025-03-02", "2025-03-09")},
+      {Day(2025, 3, 4), occurrence("2025-03-04", "2025-03-04")},
+      {Day(2025, 3, 3), occurrence("2025-03-03", "2025-03-05")},
+      {Day(2025, 3, 12), occurrence("soon", "2025-03-12")},
+  };
+  const ChoreChartLine line = PlaceChoreChartLine(7, days, first);
+  EXPECT_EQ(line.key, 7);
+  ASSERT_EQ(line.cells.size(), 3u);
+  const std::vector<std::tuple<TQDate, int, int, int>> expected = {
+      {Day(2025, 3, 9), 1, 8, 8}, {Day(2025, 3, 3), 2, 4, 8}, {Day(2025, 3, 4), 3, 3, 8}};
+  for (size_t index = 0; index < expected.size(); ++index) {
+    const ChoreChartCell& cell = line.cells[index];
+    EXPECT_EQ(std::make_tuple(cell.day, cell.start, cell.end, cell.reach), expected[index]) << index;
+    EXPECT_EQ(cell.startDate, first + cell.start) << index;
+  }
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -1,6 +1,7 @@
 #include "screens/chores/chore_chart_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "model/events.h"
 #include "model/profile_locale.h"
@@ -45,6 +46,16 @@ bool ChoreChartChoreInfo::isPaused() const { return FirstAssignment() && FirstAs
 
 ChoreChartDays& ChoreChartChoreInfo::GetChoreEventInfoForAllowance(int allowancePk) const {
   return (*m_groups)[groupid()][allowancePk];
+}
+
+const ChoreChartLine& ChoreChartChoreInfo::Line(int line) const {
+  m_placed.resize(m_assignments->size());
+  std::optional<ChoreChartLine>& placed = m_placed.at(line);
+  if (!placed) {
+    const int child = (*m_assignments)[line].allowancepk;
+    placed = PlaceChoreChartLine(child, GetChoreEventInfoForAllowance(child), m_frame.firstDate);
+  }
+  return *placed;
 }
 
 const ChoreAssignment* ChoreChartChoreInfo::ChoreAssignmentForAllowancePK(int allowancePk) const {
@@ -95,7 +106,7 @@ bool ChoreChartChildInfo::operator==(const ChoreChartChildInfo& other) const {
   const auto same = [](const auto& a, const auto& b) {
     return a.first == b.first && a.second && b.second && a.second->Equals(b.second.get());
   };
-  for (const Line& line : m_lines) {
+  for (const Named& line : m_lines) {
     if (!std::ranges::equal(GetGroupEvents(line.groupid), other.GetGroupEvents(line.groupid), same)) return false;
   }
   return true;
@@ -103,6 +114,32 @@ bool ChoreChartChildInfo::operator==(const ChoreChartChildInfo& other) const {
 
 ChoreChartDays& ChoreChartChildInfo::GetGroupEvents(int groupid) const {
   return (*m_groups)[groupid][m_allowance ? m_allowance->allowancepk : -1];
+}
+
+const ChoreChartLine& ChoreChartChildInfo::Line(int line) const {
+  m_placed.resize(m_assignments.size());
+  std::optional<ChoreChartLine>& placed = m_placed.at(line);
+  if (!placed) {
+    const int group = m_assignments[line]->groupid;
+    placed = PlaceChoreChartLine(group, GetGroupEvents(group), m_frame.firstDate);
+  }
+  return *placed;
+}
+
+ChoreChartLine PlaceChoreChartLine(int key, const ChoreChartDays& days, const TQDate& firstDate) {
+  ChoreChartLine line{key, {}};
+  line.cells.reserve(days.size());
+  for (const auto& [day, occurrence] : days) {
+    if (!occurrence) continue;
+    const std::optional<TQDate> start = TQDate::FromIsoDateString(occurrence->Date);
+    const std::optional<TQDate> end = TQDate::FromIsoDateString(occurrence->EndDate);
+    if (!start || !end) continue;
+    line.cells.push_back({day, *start, occurrence, *start - firstDate, *end - firstDate, 0});
+  }
+  std::ranges::stable_sort(line.cells, {}, &ChoreChartCell::start);
+  int reach = std::numeric_limits<int>::min();
+  for (ChoreChartCell& cell : line.cells) cell.reach = reach = std::max(reach, cell.end);
+  return line;
 }
 
 ChoreChartAssembly AssembleChoreChart(const std::vector<AllowancePtr>& children, const TQDate& today) {

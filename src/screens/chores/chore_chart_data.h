@@ -44,6 +44,28 @@ struct ChoreChartFrame {
   double checkBoxMargin = 5;
 };
 
+// One occurrence on a line of the chart, placed on the columns of its days.
+struct ChoreChartCell {
+  // The day it is kept under in its line, and its first day.
+  TQDate day;
+  TQDate startDate;
+  ChoreEventInfoPtr occurrence;
+  // Columns of its first and last day, and the last column that it or any cell before it in the line reaches.
+  int start = 0;
+  int end = 0;
+  int reach = 0;
+};
+
+// The occurrences of one line of a chart row, by their first column, so that the cells in sight are found by a search
+// rather than a walk through every day the line holds. `key` is the line's child or group.
+struct ChoreChartLine {
+  int key = -1;
+  std::vector<ChoreChartCell> cells;
+};
+
+// Reads the days of a line's occurrences; one without readable days is left out.
+ChoreChartLine PlaceChoreChartLine(int key, const ChoreChartDays& days, const TQDate& firstDate);
+
 // The record of a chart row that shows one chore group: the group's assignments in rotation order, one line for each
 // child, and the texts under its name.
 class ChoreChartChoreInfo : public BaseScrollData<ChoreChartChoreInfo> {
@@ -68,6 +90,8 @@ class ChoreChartChoreInfo : public BaseScrollData<ChoreChartChoreInfo> {
 
   // The child's occurrences in this group, made empty when the child has none yet.
   ChoreChartDays& GetChoreEventInfoForAllowance(int allowancePk) const;
+  // The line of the `line`th child, read the first time it is asked for and kept with the record.
+  const ChoreChartLine& Line(int line) const;
   const ChoreAssignment* ChoreAssignmentForAllowancePK(int allowancePk) const;
   bool isAssignedTo(int allowancePk) const;
 
@@ -95,6 +119,7 @@ class ChoreChartChoreInfo : public BaseScrollData<ChoreChartChoreInfo> {
   ChoreChartFrame m_frame;
   std::shared_ptr<const std::vector<ChoreAssignment>> m_assignments;
   ChoreChartGroupsPtr m_groups;
+  mutable std::vector<std::optional<ChoreChartLine>> m_placed;
 };
 
 // The record of a chart row that shows one child, with a line for each of the child's chores.
@@ -112,13 +137,16 @@ class ChoreChartChildInfo : public BaseScrollData<ChoreChartChildInfo> {
   const std::vector<ChoreAssignmentPtr>& ChoreAssignments() const { return m_assignments; }
   // The child's occurrences in a group, made empty when missing.
   ChoreChartDays& GetGroupEvents(int groupid) const;
+  // The line of the `line`th chore, read the first time it is asked for and kept with the record.
+  const ChoreChartLine& Line(int line) const;
 
   const ChoreChartFrame& Frame() const { return m_frame; }
   void SetLeftSideWidth(double width) { m_frame.leftSideWidth = width; }
 
  private:
-  struct Line {
-    bool operator==(const Line&) const = default;
+  // What the row shows of one of the child's chores.
+  struct Named {
+    bool operator==(const Named&) const = default;
 
     int groupid;
     QString chorename;
@@ -129,8 +157,9 @@ class ChoreChartChildInfo : public BaseScrollData<ChoreChartChildInfo> {
   AllowancePtr m_allowance;
   Allowance::BasicDisplayInfo m_shown;
   std::vector<ChoreAssignmentPtr> m_assignments;
-  std::vector<Line> m_lines;
+  std::vector<Named> m_lines;
   ChoreChartGroupsPtr m_groups;
+  mutable std::vector<std::optional<ChoreChartLine>> m_placed;
 };
 
 // One day of the chart's header.

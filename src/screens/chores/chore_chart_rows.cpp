@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "controls/lists/pool.h"
 #include "controls/set_property.h"
@@ -109,7 +108,6 @@ void ChoreChartRow::ShowLines(const ChoreChartFrame& frame, int lineCount) {
   m_frame = frame;
   m_lineCount = lineCount;
   emit frameChanged();
-  m_lines.assign(lineCount, std::nullopt);
   ShowLinesInSight(true);
 }
 
@@ -164,25 +162,6 @@ std::vector<ChoreChartLineName*> ChoreChartRow::Names() const {
     if (name) names.push_back(name);
   }
   return names;
-}
-
-const ChoreChartRow::PreparedLine& ChoreChartRow::Prepared(int index) {
-  std::optional<PreparedLine>& known = m_lines[index];
-  if (known) return *known;
-  const Line line = LineAt(index);
-  PreparedLine& prepared = known.emplace(PreparedLine{line.key, {}});
-  if (!line.days) return prepared;
-  for (const auto& [day, occurrence] : *line.days) {
-    if (!occurrence) continue;
-    const std::optional<TQDate> start = TQDate::FromIsoDateString(occurrence->Date);
-    const std::optional<TQDate> end = TQDate::FromIsoDateString(occurrence->EndDate);
-    if (!start || !end) continue;
-    prepared.cells.push_back({day, *start, occurrence, *start - m_frame.firstDate, *end - m_frame.firstDate, 0});
-  }
-  std::ranges::stable_sort(prepared.cells, {}, &PreparedCell::start);
-  int reach = std::numeric_limits<int>::min();
-  for (PreparedCell& cell : prepared.cells) cell.reach = reach = std::max(reach, cell.end);
-  return prepared;
 }
 
 void ChoreChartRow::SetHorizPos(double contentWidth, double viewportWidth, double horizOffset) {
@@ -252,19 +231,21 @@ void ChoreChartRow::UpdateVisibleCheckBoxes() {
   // for a cell that came into sight, so that a long jump takes no more boxes than are in sight.
   struct Wanted {
     int line;
-    const PreparedCell* placed;
+    const ChoreChartCell* placed;
     QPointer<ChoreChartCheckBox>* box;
   };
   std::vector<Wanted> wanted;
   std::map<int, std::map<TQDate, QPointer<ChoreChartCheckBox>>> next;
   for (int line = m_firstLine; line < m_endLine; ++line) {
-    const PreparedLine& prepared = Prepared(line);
+    const ChoreChartLine* placedLine = LineAt(line);
+    if (!placedLine) continue;
+    const ChoreChartLine& prepared = *placedLine;
     std::map<TQDate, QPointer<ChoreChartCheckBox>>& old = m_cells[prepared.key];
     std::map<TQDate, QPointer<ChoreChartCheckBox>>& shown = next[prepared.key];
     // The cells before the first that reaches into the strip end left of it, so a step costs the cells in sight.
     const auto inSight = std::ranges::partition_point(
-        prepared.cells, [&](const PreparedCell& placed) { return w * (placed.reach + 1) - m < -o; });
-    for (const PreparedCell& placed : std::ranges::subrange(inSight, prepared.cells.cend())) {
+        prepared.cells, [&](const ChoreChartCell& placed) { return w * (placed.reach + 1) - m < -o; });
+    for (const ChoreChartCell& placed : std::ranges::subrange(inSight, prepared.cells.cend())) {
       // The cells of a line come by their first day: past the strip's right edge, none is in sight.
       if (w * placed.start + m > v - o) break;
       if (w * (placed.end + 1) - m < -o) continue;
@@ -288,7 +269,7 @@ void ChoreChartRow::UpdateVisibleCheckBoxes() {
     }
     ChoreChartCheckBox* box = *cell.box;
     if (!box) continue;
-    const PreparedCell& placed = *cell.placed;
+    const ChoreChartCell& placed = *cell.placed;
     const double right = w * (placed.end + 1) - m;
     const double left = w * placed.start + m;
     if (!Near(box->x(), left) || !Near(box->width(), right - left)) {
@@ -324,7 +305,6 @@ void ChoreChartRow::ClearStrip() {
     if (name) SceneObjectPool::Return(name);
   }
   m_names.clear();
-  m_lines.clear();
   m_lineCount = 0;
   // A view that goes back to the pool may next be placed anywhere.
   m_sight.reset();
@@ -378,11 +358,10 @@ void ChoreChartChoreItem::DoClear() {
   ClearStrip();
 }
 
-ChoreChartRow::Line ChoreChartChoreItem::LineAt(int line) const {
+const ChoreChartLine* ChoreChartChoreItem::LineAt(int line) const {
   const ChoreChartChoreInfo* info = Info();
-  if (!info || line >= static_cast<int>(info->ChoreAssignments().size())) return {-1, nullptr};
-  const int child = info->ChoreAssignments()[line].allowancepk;
-  return {child, &info->GetChoreEventInfoForAllowance(child)};
+  if (!info || line < 0 || line >= static_cast<int>(info->ChoreAssignments().size())) return nullptr;
+  return &info->Line(line);
 }
 
 void ChoreChartChoreItem::FillName(ChoreChartLineName& name, int line) const {
@@ -462,11 +441,10 @@ void ChoreChartChildItem::DoClear() {
   ClearStrip();
 }
 
-ChoreChartRow::Line ChoreChartChildItem::LineAt(int line) const {
+const ChoreChartLine* ChoreChartChildItem::LineAt(int line) const {
   const ChoreChartChildInfo* info = Info();
-  if (!info || line >= static_cast<int>(info->ChoreAssignments().size())) return {-1, nullptr};
-  const int group = info->ChoreAssignments()[line]->groupid;
-  return {group, &info->GetGroupEvents(group)};
+  if (!info || line < 0 || line >= static_cast<int>(info->ChoreAssignments().size())) return nullptr;
+  return &info->Line(line);
 }
 
 void ChoreChartChildItem::FillName(ChoreChartLineName& name, int line) const {

@@ -216,13 +216,8 @@ class ChoreChartRow : public BaseScrollItem {
   void stripChanged();
 
  protected:
-  struct Line {
-    int key;
-    const ChoreChartDays* days;
-  };
-
-  // Of the record shown, by its place in the row.
-  virtual Line LineAt(int line) const = 0;
+  // Of the record shown, by its place in the row; null when there is no such line.
+  virtual const ChoreChartLine* LineAt(int line) const = 0;
   virtual void FillName(ChoreChartLineName& name, int line) const = 0;
   virtual int LineCountFor(const RowData* data) const = 0;
   virtual double RowHeightFor(const RowData* data) const = 0;
@@ -233,23 +228,6 @@ class ChoreChartRow : public BaseScrollItem {
   void ClearStrip();
 
  private:
-  struct PreparedCell {
-    TQDate day;
-    TQDate startDate;
-    ChoreEventInfoPtr occurrence;
-    // Columns of its first and last day, and the last column that it or any cell before it in the line reaches.
-    int start;
-    int end;
-    int reach;
-  };
-  struct PreparedLine {
-    int key;
-    std::vector<PreparedCell> cells;
-  };
-
-  // Reads the days of a line's occurrences the first time the line comes into sight, so that a scroll only compares
-  // numbers.
-  const PreparedLine& Prepared(int line);
   // Works out the lines in sight; when they changed, or `refill`, the names and cells follow.
   void ShowLinesInSight(bool refill);
   // Names already shown keep their lines; those of lines gone from sight go back to the pool before more are taken.
@@ -268,7 +246,6 @@ class ChoreChartRow : public BaseScrollItem {
   int m_endLine = 0;
   std::vector<QPointer<ChoreChartShade>> m_shades;
   std::map<int, QPointer<ChoreChartLineName>> m_names;
-  std::vector<std::optional<PreparedLine>> m_lines;
   std::map<int, std::map<TQDate, QPointer<ChoreChartCheckBox>>> m_cells;
 };
 
@@ -349,7 +326,7 @@ class ChoreChartChoreItem : public ChoreChartRow {
   void componentComplete() override;
   void DoSetupContent() override;
   void DoClear() override;
-  Line LineAt(int line) const override;
+  const ChoreChartLine* LineAt(int line) const override;
   void FillName(ChoreChartLineName& name, int line) const override;
   int LineCountFor(const RowData* data) const override;
   double RowHeightFor(const RowData* data) const override;
@@ -386,7 +363,7 @@ class ChoreChartChildItem : public ChoreChartRow {
  protected:
   void DoSetupContent() override;
   void DoClear() override;
-  Line LineAt(int line) const override;
+  const ChoreChartLine* LineAt(int line) const override;
   void FillName(ChoreChartLineName& name, int line) const override;
   int LineCountFor(const RowData* data) const override;
   double RowHeightFor(const RowData* data) const override;
