@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "core/allowances_manager.h"
@@ -112,21 +113,43 @@ double StepSeconds(int children, int chores, int days, bool sideways, bool byChi
   });
 }
 
-// The least time of a few rounds of a large chart and of a small one that fills a phone too, taken in turns.
-double RatioOfBest(bool sideways, bool byChild) {
+// What a chart holds and how it is grouped.
+struct Shape {
+  int children;
+  int chores;
+  int days;
+  bool byChild;
+};
+
+// A large chart against a small one that fills a phone too.
+struct Pair {
+  Shape large;
+  Shape small;
+};
+
+const Pair kPairs[] = {
+    // Eight children and a hundred chores against four chores on the chart's least days, a week back and a fortnight
+    // on.
+    {{8, 100, 60, false}, {3, 4, 22, false}},
+    // Two children who share every chore: a row of a hundred lines against one of thirty.
+    {{2, 100, 60, true}, {2, 30, 60, true}},
+    // Five years of days against the least, and two years of a child's row of thirty lines against two months.
+    {{3, 4, 1826, false}, {3, 4, 22, false}},
+    {{2, 30, 730, true}, {2, 30, 60, true}},
+};
+
+double StepSeconds(const Shape& shape, bool sideways) {
+  return StepSeconds(shape.children, shape.chores, shape.days, sideways, shape.byChild);
+}
+
+// The least time of a few rounds of each, taken in turns.
+double RatioOfBest(const Pair& pair, bool sideways) {
   constexpr int kRounds = 5;
   double large = std::numeric_limits<double>::infinity();
   double small = large;
   for (int round = 0; round < kRounds; ++round) {
-    if (byChild) {
-      // Two children who share every chore: a row of a hundred lines against one of thirty, which just fills a phone.
-      large = std::min(large, StepSeconds(2, 100, 60, sideways, true));
-      small = std::min(small, StepSeconds(2, 30, 60, sideways, true));
-    } else {
-      large = std::min(large, StepSeconds(8, 100, 60, sideways, false));
-      // Four chores on the chart's least days, a week back and a fortnight on, just fill a phone.
-      small = std::min(small, StepSeconds(3, 4, 22, sideways, false));
-    }
+    large = std::min(large, StepSeconds(pair.large, sideways));
+    small = std::min(small, StepSeconds(pair.small, sideways));
   }
   // A chart that could not be stepped fails the figure.
   if (!std::isfinite(large) || !std::isfinite(small)) return std::numeric_limits<double>::infinity();
@@ -137,8 +160,15 @@ double RatioOfBest(bool sideways, bool byChild) {
 // grouping.
 const Figure kChart("chart_scroll_large_vs_small", 1.3, [] {
   double most = 0;
-  for (const bool byChild : {false, true}) {
-    for (const bool sideways : {false, true}) most = std::max(most, RatioOfBest(sideways, byChild));
+  for (const Pair& pair : kPairs) {
+    for (const bool sideways : {false, true}) {
+      const double ratio = RatioOfBest(pair, sideways);
+      const Shape& large = pair.large;
+      std::fprintf(stderr, "a step of a chart of %d children, %d chores and %d days by %s, %s: %.2f of a small one's\n",
+                   large.children, large.chores, large.days, large.byChild ? "child" : "chore",
+                   sideways ? "sideways" : "down", ratio);
+      most = std::max(most, ratio);
+    }
   }
   return most;
 });
