@@ -112,9 +112,11 @@ double ListViewStep(int rows) {
   return SecondsPerCall([&] { scroller.Step(); });
 }
 
-// The least time of a few rounds of each, taken in turns, so that a busy moment of the machine falls on both.
+// The least time of several rounds of each, taken in turns, so that a busy moment of the machine falls on both. On a
+// shared machine a whole round of a step this short can run at half speed, now on one side and now on the other, so
+// there are enough rounds for each side to have an undisturbed one.
 double RatioOfBest(const std::function<double()>& measured, const std::function<double()>& reference) {
-  constexpr int kRounds = 3;
+  constexpr int kRounds = 7;
   double best = std::numeric_limits<double>::infinity();
   double bestReference = best;
   for (int round = 0; round < kRounds; ++round) {
